@@ -1,0 +1,11 @@
+#include "program.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    tv::Program program;
+    program.start();
+    return app.exec();
+}

@@ -1,0 +1,47 @@
+#include "platform/layout.h"
+
+#include <QLabel>
+#include <QPalette>
+
+namespace tv {
+
+QFont windowFont(const QString &face, qreal points, FontStyle style)
+{
+    QFont font(face);
+    font.setPointSizeF(points);
+    font.setBold(style == FontStyle::Bold);
+    font.setItalic(style == FontStyle::Italic);
+    return font;
+}
+
+void setOpaqueBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
+                  const QFont &font, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    return label;
+}
+
+} // namespace tv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace tv {
+
+// Layouts are given in twips; 15 twips make one logical pixel (1440 twips an inch at 96 logical
+// pixels an inch). Qt's high-DPI scaling enlarges the whole layout on dense screens.
+constexpr int twips(int value)
+{
+    return value / 15;
+}
+
+constexpr QRect twipsRect(int left, int top, int width, int height)
+{
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+// A font by face, point size and style, as the windows ask for it.
+enum class FontStyle { Normal, Bold, Italic };
+QFont windowFont(const QString &face, qreal points, FontStyle style = FontStyle::Normal);
+
+// Gives a widget an opaque background of its own.
+void setOpaqueBackground(QWidget *widget, const QColor &colour);
+void setTextColour(QWidget *widget, const QColor &colour);
+
+// A plain-text label at a place in twips; transparent unless given a background.
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
+                  const QFont &font, Qt::Alignment alignment);
+
+} // namespace tv

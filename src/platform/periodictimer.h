@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+namespace tv {
+
+// Marks that a modal message or prompt of the program is open. While any is open no
+// PeriodicTimer delivers a tick; a tick that falls due meanwhile comes once the last one closes.
+// This is what keeps a hand from being paid or lost twice and a hand from starting inside another.
+class ModalScope
+{
+public:
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope &) = delete;
+    ModalScope &operator=(const ModalScope &) = delete;
+
+    static bool isOpen();
+};
+
+// A named periodic timer of a window, with the two properties a window's timer has: its interval
+// and whether it is enabled.
+//
+// A timer paced by change (Pace::OnChange) keeps its interval and its enabled flag, but only
+// runs a tick when wake() has been called since its last one: the window calls wake() whenever
+// something the handler reads really changed, and the tick follows within one interval. A tick
+// that would find nothing new is skipped, so an idle window does not wake the process at all.
+class PeriodicTimer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int interval READ interval WRITE setInterval)
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled)
+
+public:
+    enum class Pace { EveryInterval, OnChange };
+
+    PeriodicTimer(const QString &name, int intervalMs, QObject *parent, Pace pace = Pace::EveryInterval);
+
+    int interval() const { return m_interval; }
+    void setInterval(int ms);
+
+    bool isEnabled() const { return m_enabled; }
+    // Switching a timer on starts a fresh interval.
+    void setEnabled(bool on);
+
+    Pace pace() const { return m_pace; }
+
+    // For timers paced by change: something the handler reads may have changed.
+    void wake();
+
+    // Makes every timer paced by change tick on every interval instead, as a plain timer
+    // would. Tests use it to show that skipping idle ticks changes nothing in the game.
+    static void setEveryTickForced(bool forced);
+    static bool isEveryTickForced();
+
+    // How many ticks this timer has delivered; for tests and measurements.
+    quint64 ticksDelivered() const { return m_delivered; }
+
+signals:
+    void tick();
+
+private:
+    void tryTick();
+    void deliverHeldTick();
+    bool isPacedByChange() const;
+
+    QTimer m_timer;
+    int m_interval;
+    bool m_enabled = false;
+    bool m_running = false;
+    bool m_held = false;
+    Pace m_pace;
+    quint64 m_delivered = 0;
+};
+
+} // namespace tv

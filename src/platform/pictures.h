@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace tv {
+
+// The four suit picture files of the game.
+inline constexpr const char *SuitPictureFiles[] = {"misc34.ICO", "misc35.ICO", "misc36.ICO",
+                                                   "misc37.ICO"};
+
+// Reads a suit picture file by name from the working directory. When it is missing or cannot be
+// read, the built-in copy of the same picture is returned, so a card never loses its suit.
+QIcon loadSuitPicture(const QString &fileName);
+
+// The program's own copy of a suit picture file ("misc34.ICO" to "misc37.ICO"); a null icon for
+// any other name.
+QIcon builtInPicture(const QString &fileName);
+
+} // namespace tv

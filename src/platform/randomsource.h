@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace tv {
+
+// The program's random source: a 64-bit Mersenne Twister reseeded from the time of day at the
+// clock's full resolution, so two reseeds within one second still give different draws.
+class RandomSource
+{
+public:
+    // Reseeds from the nanoseconds since midnight, local time.
+    void reseedFromClock();
+    void seed(std::uint64_t value) { m_engine.seed(value); }
+    // Uniform in [0, 1).
+    double draw();
+
+private:
+    std::mt19937_64 m_engine{0};
+};
+
+} // namespace tv

@@ -1,0 +1,99 @@
+#include "platform/scriptedservices.h"
+
+#include "platform/periodictimer.h"
+#include "platform/pictures.h"
+
+namespace tv {
+
+void ScriptedServices::open(const Dialog &dialog)
+{
+    m_log.push_back(dialog);
+    ModalScope scope;
+    if (whileOpen)
+        whileOpen(dialog);
+}
+
+MessageAnswer ScriptedServices::message(const QString &text, MessageButtons buttons)
+{
+    const bool question = buttons == MessageButtons::YesNo;
+    if (m_ending)
+        return question ? MessageAnswer::No : MessageAnswer::Ok;
+    const Dialog dialog{question ? Kind::Question : Kind::Message, text, {}, {}};
+    open(dialog);
+    if (!question)
+        return MessageAnswer::Ok;
+    if (!m_questions.empty()) {
+        const bool yes = m_questions.front();
+        m_questions.pop_front();
+        return yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    if (answerer)
+        return answerer(dialog) ? MessageAnswer::Yes : MessageAnswer::No;
+    m_ending = true;
+    return MessageAnswer::No;
+}
+
+QString ScriptedServices::prompt(const QString &text, const QString &title,
+                                 const QString &defaultAnswer)
+{
+    if (m_ending)
+        return {};
+    const Dialog dialog{Kind::Prompt, text, title, defaultAnswer};
+    open(dialog);
+    if (!m_prompts.empty()) {
+        const QString answer = m_prompts.front() ? *m_prompts.front() : QString();
+        m_prompts.pop_front();
+        return answer;
+    }
+    if (answerer) {
+        if (auto answer = answerer(dialog))
+            return *answer;
+    }
+    m_ending = true;
+    return {};
+}
+
+void ScriptedServices::reseed()
+{
+    ++m_reseeds;
+}
+
+double ScriptedServices::draw()
+{
+    if (m_draws.empty())
+        return m_fallback.draw();
+    const double value = m_draws.front();
+    m_draws.pop_front();
+    return value;
+}
+
+void ScriptedServices::queueDraws(std::initializer_list<double> draws)
+{
+    m_draws.insert(m_draws.end(), draws.begin(), draws.end());
+}
+
+void ScriptedServices::queueDraws(const std::vector<double> &draws)
+{
+    m_draws.insert(m_draws.end(), draws.begin(), draws.end());
+}
+
+QIcon ScriptedServices::picture(const QString &fileName)
+{
+    ++m_pictureLoads;
+    return loadSuitPicture(fileName);
+}
+
+void ScriptedServices::endProgram()
+{
+    m_ending = true;
+}
+
+QStringList ScriptedServices::texts() const
+{
+    QStringList result;
+    for (const auto &dialog : m_log)
+        result << dialog.text;
+    return result;
+}
+
+} // namespace tv

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/randomsource.h"
+#include "platform/services.h"
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tv {
+
+// Services for tests and benchmarks: prompts and Yes/No questions are answered from queues,
+// every message and prompt is recorded, draws come from a script, and a hook runs while each
+// dialog is "open" (inside a ModalScope), so a test can let timers tick at that moment.
+//
+// When a prompt or a Yes/No question finds no answer queued and no answerer set, the services
+// end the program: the chain of hands stops there, and the test looks at the table as it stood
+// with that dialog open.
+class ScriptedServices : public Services
+{
+public:
+    enum class Kind { Message, Question, Prompt };
+    struct Dialog
+    {
+        Kind kind;
+        QString text;
+        QString title;
+        QString defaultAnswer;
+    };
+
+    MessageAnswer message(const QString &text, MessageButtons buttons) override;
+    QString prompt(const QString &text, const QString &title, const QString &defaultAnswer) override;
+    void reseed() override;
+    double draw() override;
+    QIcon picture(const QString &fileName) override;
+    void endProgram() override;
+    bool isEnding() const override { return m_ending; }
+
+    // Queues the answer of the next prompt; std::nullopt cancels it.
+    void answerPrompt(std::optional<QString> answer) { m_prompts.push_back(std::move(answer)); }
+    // Queues the answer of the next Yes/No question.
+    void answerQuestion(bool yes) { m_questions.push_back(yes); }
+    // Answers every dialog that finds its queue empty; return std::nullopt to end the program
+    // (for a prompt) or for No (for a question).
+    std::function<std::optional<QString>(const Dialog &)> answerer;
+    // Runs while each message or prompt is open.
+    std::function<void(const Dialog &)> whileOpen;
+
+    // Queues draws; once they are used up, draws come from a generator with a fixed seed.
+    void queueDraws(std::initializer_list<double> draws);
+    void queueDraws(const std::vector<double> &draws);
+    void seedFallback(std::uint64_t seed) { m_fallback.seed(seed); }
+
+    // Lets a test play on after the program was ended by an unanswered dialog.
+    void resume() { m_ending = false; }
+    // Forgets the recorded dialogs.
+    void clearLog() { m_log.clear(); }
+
+    const std::vector<Dialog> &log() const { return m_log; }
+    // The texts of the recorded dialogs, in order.
+    QStringList texts() const;
+    int reseeds() const { return m_reseeds; }
+    int pictureLoads() const { return m_pictureLoads; }
+    bool ended() const { return m_ending; }
+
+private:
+    void open(const Dialog &dialog);
+
+    std::deque<std::optional<QString>> m_prompts;
+    std::deque<bool> m_questions;
+    std::deque<double> m_draws;
+    std::vector<Dialog> m_log;
+    RandomSource m_fallback;
+    int m_reseeds = 0;
+    int m_pictureLoads = 0;
+    bool m_ending = false;
+};
+
+} // namespace tv

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+
+namespace tv {
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+// What every window asks of the desktop: modal messages and prompts, the random source, the
+// suit pictures and the end of the program. The program runs on QtServices; tests run on
+// ScriptedServices, which answers from a queue and records what was asked.
+class Services
+{
+public:
+    virtual ~Services() = default;
+
+    // Modal. Returns Yes or No for MessageButtons::YesNo, Ok otherwise. A message without a
+    // title of its own is captioned with the program's name.
+    virtual MessageAnswer message(const QString &text,
+                                  MessageButtons buttons = MessageButtons::Ok) = 0;
+
+    // Modal. Returns the typed text, or the empty text when the player cancels. An empty title
+    // means the program's name.
+    virtual QString prompt(const QString &text, const QString &title = {},
+                           const QString &defaultAnswer = {}) = 0;
+
+    // Reseeds the random source from the time of day.
+    virtual void reseed() = 0;
+    // A uniform draw from 0 up to but not including 1.
+    virtual double draw() = 0;
+
+    // The picture of a suit picture file, read by name from the working directory; when the
+    // file is missing or unreadable, the program's built-in copy of that picture.
+    virtual QIcon picture(const QString &fileName) = 0;
+
+    // Ends the program: every window closes and the event loop is left. Code that comes back
+    // from a modal dialog checks isEnding() and stops playing.
+    virtual void endProgram() = 0;
+    virtual bool isEnding() const = 0;
+
+    // A whole number from 1 to n: the whole part of a draw times n, plus 1.
+    int drawWhole(int n);
+};
+
+// Shows a window without blocking the windows already open, bringing it to the front.
+void showWindow(QWidget *window);
+
+} // namespace tv

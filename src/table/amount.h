@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace tv {
+
+// Amounts (the money, the pot, a bid) and totals live as text in the table's labels.
+
+// Plain decimal text with at most 15 significant digits: never an exponent, no trailing zeros
+// after the point, no point when whole, "-" for a negative number, "0" for zero (and for -0).
+// An infinity is written as the largest finite amount of its sign and a NaN as "0".
+QString writeAmount(double value);
+
+// An empty text reads as 0. A plain decimal (optional spaces around, an optional leading "-",
+// digits with at most one "." and at least one digit) reads as its value. Any other text, and a
+// plain decimal too large for a double, reads as 0.
+double readAmount(QStringView text);
+
+} // namespace tv

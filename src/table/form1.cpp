@@ -1,0 +1,485 @@
+#include "table/form1.h"
+
+#include "platform/layout.h"
+#include "platform/periodictimer.h"
+#include "platform/services.h"
+#include "table/amount.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tv {
+
+namespace {
+
+const QString MsSansSerif = QStringLiteral("MS Sans Serif");
+const QString TimesNewRoman = QStringLiteral("Times New Roman");
+const QColor Cyan{0, 255, 255};
+const QColor Yellow{255, 255, 0};
+const QColor Red{255, 0, 0};
+const QColor Blue{0, 0, 255};
+const QColor Magenta{255, 0, 255};
+
+QString indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+} // namespace
+
+Form1::Form1(Services &services, QWidget *parent) : QMainWindow(parent), m_services(services)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tallyvine 1.0"));
+    // A fixed single-line border: system menu and close box, no minimize or maximize button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setGeometry(twipsRect(-105, 525, 9210, 6330));
+    createControls();
+    createCardSlots();
+    createTimers();
+    load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::createControls()
+{
+    auto *table = new QWidget(this);
+    table->setObjectName(QStringLiteral("table"));
+    setOpaqueBackground(table, Green);
+    setCentralWidget(table);
+
+    const auto label = [table](const char *name, const char *text, QRect place, QFont font,
+                               Qt::Alignment alignment) {
+        return makeLabel(table, QLatin1String(name), QString::fromUtf8(text), place, font,
+                         alignment | Qt::AlignTop);
+    };
+    const QFont caption = windowFont(TimesNewRoman, 18, FontStyle::Bold);
+    const QFont small = windowFont(MsSansSerif, 9.75);
+    const QFont smallBold = windowFont(MsSansSerif, 9.75, FontStyle::Bold);
+
+    Label1 = label("Label1", "Dealer's Hand", twipsRect(3720, 0, 2415, 375), caption, Qt::AlignLeft);
+    label2 = label("label2", "Player's Hand", twipsRect(1200, 3120, 7335, 375), caption,
+                   Qt::AlignHCenter);
+    Label3 = label("Label3", " Dealer's Total  ", twipsRect(360, 480, 975, 495), smallBold,
+                   Qt::AlignHCenter);
+    dtotal = label("dtotal", "", twipsRect(600, 1080, 375, 255), small, Qt::AlignHCenter);
+    setOpaqueBackground(dtotal, Cyan);
+    Label4 = label("Label4", "Player's Total ", twipsRect(360, 3960, 855, 495), smallBold,
+                   Qt::AlignHCenter);
+    ptotal = label("ptotal", "", twipsRect(600, 4560, 375, 255), small, Qt::AlignHCenter);
+    setOpaqueBackground(ptotal, Cyan);
+    Label24 = label("Label24", "POT", twipsRect(4440, 2280, 735, 255), smallBold, Qt::AlignHCenter);
+    setTextColour(Label24, Red);
+    pot = label("pot", "", twipsRect(4200, 2640, 1215, 255), small, Qt::AlignHCenter);
+    setOpaqueBackground(pot, Yellow);
+    Label23 = label("Label23", "Money Left  $", twipsRect(3840, 3600, 1215, 255), small,
+                    Qt::AlignLeft);
+    setOpaqueBackground(Label23, Blue);
+    setTextColour(Label23, White);
+    money = label("money", "100", twipsRect(5040, 3600, 855, 255), small, Qt::AlignRight);
+    setOpaqueBackground(money, Blue);
+    setTextColour(money, Yellow);
+    tvlabel = label("tvlabel", "Tally               vine", twipsRect(960, 2280, 7935, 1215),
+                    windowFont(TimesNewRoman, 48), Qt::AlignLeft);
+    setTextColour(tvlabel, Magenta);
+    tvlabel->hide();
+
+    const QFont buttonFont = windowFont(MsSansSerif, 12, FontStyle::Bold);
+    const auto button = [table, &buttonFont](const char *name, const char *text, QRect place) {
+        auto *b = new QPushButton(QString::fromUtf8(text), table);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(place);
+        b->setFont(buttonFont);
+        b->setAutoDefault(false);
+        return b;
+    };
+    // Created in tab order: "Hold" before "Hit Me".
+    Command1 = button("Command1", "Hold", twipsRect(3600, 5760, 1095, 375));
+    Command2 = button("Command2", "Hit Me", twipsRect(4920, 5760, 1095, 375));
+    connect(Command1, &QPushButton::clicked, this, &Form1::hold);
+    connect(Command2, &QPushButton::clicked, this, &Form1::hit);
+}
+
+void Form1::createCardSlots()
+{
+    static constexpr int Left[] = {0, 1560, 2880, 4200, 5520, 6840};
+    const QFont rankFont = windowFont(MsSansSerif, 12);
+    QWidget *table = centralWidget();
+
+    const auto slot = [&](const char *frameName, const char *topName, const char *bottomName,
+                          const char *pictureName, int i, int top, QFrame *&frame, QLabel *&topRank,
+                          QLabel *&bottomRank, QLabel *&picture) {
+        frame = new QFrame(table);
+        frame->setObjectName(indexed(frameName, i));
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setGeometry(twipsRect(Left[i], top, 1215, 1575));
+        setOpaqueBackground(frame, White);
+        topRank = makeLabel(frame, indexed(topName, i), {}, twipsRect(0, 0, 375, 375), rankFont,
+                            Qt::AlignCenter);
+        bottomRank = makeLabel(frame, indexed(bottomName, i), {}, twipsRect(840, 1200, 375, 375),
+                               rankFont, Qt::AlignCenter);
+        picture = new QLabel(frame);
+        picture->setObjectName(indexed(pictureName, i));
+        picture->setGeometry(twipsRect(360, 600, 495, 495));
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setOpaqueBackground(picture, White);
+        if (i >= 3)
+            frame->hide();
+    };
+    for (int i = 1; i <= SlotCount; ++i) {
+        slot("dealercard", "dealer1", "dealer2", "dealpic", i, 480, dealercard[i], dealer1[i],
+             dealer2[i], dealpic[i]);
+        slot("playercard", "player1", "player2", "playpic", i, 3960, playercard[i], player1[i],
+             player2[i], playpic[i]);
+    }
+    // The hole card lies face down.
+    setOpaqueBackground(dealercard[1], CardBack);
+    dealer1[1]->hide();
+    dealer2[1]->hide();
+    dealpic[1]->hide();
+}
+
+void Form1::createTimers()
+{
+    Timer2 = new PeriodicTimer(QStringLiteral("Timer2"), 5, this, PeriodicTimer::Pace::OnChange);
+    Timer1 = new PeriodicTimer(QStringLiteral("Timer1"), 5, this, PeriodicTimer::Pace::OnChange);
+    connect(Timer2, &PeriodicTimer::tick, this, &Form1::refresh);
+    connect(Timer1, &PeriodicTimer::tick, this, &Form1::bustWatch);
+    Timer2->setEnabled(true);
+}
+
+void Form1::load()
+{
+    bidd = StoredValue::whole(10);
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // Closing the table ends the program, every other window with it.
+    event->accept();
+    m_services.endProgram();
+}
+
+bool Form1::isEnding() const
+{
+    return m_services.isEnding();
+}
+
+// Writing the table -----------------------------------------------------------------------------
+
+void Form1::writeText(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    Timer1->wake();
+    Timer2->wake();
+}
+
+void Form1::setShown(QWidget *control, bool shown)
+{
+    if (isShown(control) == shown)
+        return;
+    control->setVisible(shown);
+    Timer1->wake();
+    Timer2->wake();
+}
+
+void Form1::setBackColour(QWidget *control, const QColor &colour)
+{
+    if (backColour(control) == colour)
+        return;
+    setOpaqueBackground(control, colour);
+    Timer1->wake();
+    Timer2->wake();
+}
+
+bool Form1::isShown(const QWidget *control)
+{
+    return !control->isHidden();
+}
+
+QColor Form1::backColour(const QWidget *control)
+{
+    return control->palette().color(QPalette::Window);
+}
+
+// Reading the table -----------------------------------------------------------------------------
+
+Side Form1::playerSide() const
+{
+    Side side;
+    for (int i = 1; i <= SlotCount; ++i) {
+        side.ranks[i - 1] = player1[i]->text();
+        side.counted[i - 1] = i <= 2 || isShown(playercard[i]);
+    }
+    return side;
+}
+
+Side Form1::dealerSide() const
+{
+    Side side;
+    for (int i = 1; i <= SlotCount; ++i) {
+        side.ranks[i - 1] = dealer1[i]->text();
+        if (i == 1)
+            side.counted[0] = backColour(dealercard[1]) == White;
+        else
+            side.counted[i - 1] = i == 2 || isShown(dealercard[i]);
+    }
+    return side;
+}
+
+// The hand --------------------------------------------------------------------------------------
+
+void Form1::firstcards()
+{
+    if (readAmount(money->text()) < MinimumBid) {
+        lose();
+        return;
+    }
+    m_services.reseed();
+    turnHoleCardDown();
+    writeText(dtotal, QStringLiteral("0"));
+    writeText(ptotal, QStringLiteral("0"));
+    for (int i = 3; i <= SlotCount; ++i) {
+        setShown(playercard[i], false);
+        setShown(dealercard[i], false);
+    }
+    askForBid();
+    if (isEnding())
+        return;
+    writeText(money, writeAmount(readAmount(money->text()) - bid.toNumber()));
+    writeText(pot, writeAmount(bid.toNumber() * 2));
+    deal();
+}
+
+void Form1::askForBid()
+{
+    const QString text = QStringLiteral("You have ") + money->text() +
+                         QStringLiteral(" dollars left. Minimum Bid $10. Place your Bid");
+    for (;;) {
+        const QString answer = m_services.prompt(text, QStringLiteral("BID"), bidd.toText());
+        if (isEnding())
+            return;
+        bid = StoredValue::text(answer);
+        if (answer.isEmpty())
+            bid = StoredValue::whole(MinimumBid);
+        if (bid.toNumber() < MinimumBid)
+            bid = StoredValue::whole(MinimumBid);
+        if (!(bid.toNumber() > readAmount(money->text())))
+            return;
+    }
+}
+
+void Form1::deal()
+{
+    // All ten cards are drawn again until the deal passes the redeal rule. Only the deal that
+    // stands can be seen, so the slots and pictures are written once, for it.
+    const Deal cards = dealHand([this](int n) { return m_services.drawWhole(n); });
+
+    std::array<QIcon, 5> pictures;
+    const auto pictureOf = [&](int suit) -> const QIcon & {
+        QIcon &picture = pictures[suit];
+        if (picture.isNull())
+            picture = m_services.picture(tableSuitFile(suit));
+        return picture;
+    };
+    for (int i = 1; i <= SlotCount; ++i) {
+        pictureOf(cards.dealer[i - 1].suit);
+        pictureOf(cards.player[i - 1].suit);
+        writeCard(i, cards.dealer[i - 1], cards.player[i - 1], pictures);
+    }
+    // The window's icon ends on the picture loaded last, that of the player's slot 5 card.
+    setWindowIcon(pictures[cards.player[SlotCount - 1].suit]);
+}
+
+void Form1::writeCard(int slot, const Card &dealerCard, const Card &playerCard,
+                      const std::array<QIcon, 5> &pictures)
+{
+    const auto setPicture = [](QLabel *box, const QIcon &picture) {
+        box->setPixmap(picture.pixmap(QSize(32, 32)));
+    };
+    setPicture(dealpic[slot], pictures[dealerCard.suit]);
+    setPicture(playpic[slot], pictures[playerCard.suit]);
+    writeText(dealer1[slot], rankText(dealerCard.rank));
+    writeText(player1[slot], rankText(playerCard.rank));
+    writeText(dealer2[slot], dealer1[slot]->text());
+    writeText(player2[slot], player1[slot]->text());
+}
+
+void Form1::turnHoleCardDown()
+{
+    setBackColour(dealercard[1], CardBack);
+    setShown(dealer1[1], false);
+    setShown(dealer2[1], false);
+    setShown(dealpic[1], false);
+}
+
+void Form1::turnHoleCardUp()
+{
+    setBackColour(dealercard[1], White);
+    setShown(dealer1[1], true);
+    setShown(dealer2[1], true);
+    setShown(dealpic[1], true);
+}
+
+void Form1::refresh()
+{
+    const HandTotal player = handTotal(playerSide());
+    writeText(ptotal, QString::number(player.total));
+    const HandTotal dealer = handTotal(dealerSide());
+    writeText(dtotal, QString::number(dealer.total));
+    if (!isNatural(player))
+        return;
+    setShown(tvlabel, true);
+    m_services.message(QStringLiteral("Tallyvine You Win"));
+    if (isEnding())
+        return;
+    win();
+}
+
+void Form1::win()
+{
+    writeText(money, writeAmount(readAmount(money->text()) + readAmount(pot->text())));
+    setShown(tvlabel, false);
+    firstcards();
+}
+
+void Form1::hit()
+{
+    if (!isShown(playercard[3]))
+        setShown(playercard[3], true);
+    else if (!isShown(playercard[4]))
+        setShown(playercard[4], true);
+    else
+        setShown(playercard[5], true);
+    Timer1->setEnabled(true);
+}
+
+void Form1::bustWatch()
+{
+    if (readAmount(ptotal->text()) <= 21)
+        return;
+    m_services.message(QStringLiteral("You Bust. Dealer Wins"));
+    if (isEnding())
+        return;
+    firstcards();
+}
+
+void Form1::hold()
+{
+    const int playerTotal = handTotal(playerSide()).total;
+    writeText(ptotal, QString::number(playerTotal));
+    turnHoleCardUp();
+
+    int dealerTotal = 0;
+    for (;;) {
+        dealerTotal = handTotal(dealerSide()).total;
+        writeText(dtotal, QString::number(dealerTotal));
+        if (dealerTotal >= 17)
+            break;
+        int next = 3;
+        while (next <= SlotCount && isShown(dealercard[next]))
+            ++next;
+        if (next > SlotCount) {
+            // Five dealer cards and still under 17.
+            m_services.message(QStringLiteral("You Lose"));
+            if (!isEnding())
+                firstcards();
+            return;
+        }
+        setShown(dealercard[next], true);
+    }
+
+    if (dealerTotal > 21) {
+        m_services.message(QStringLiteral("Dealer Bust. You Win"));
+        if (!isEnding())
+            win();
+    } else if (playerTotal > dealerTotal) {
+        m_services.message(QStringLiteral("You Win"));
+        if (!isEnding())
+            win();
+    } else if (playerTotal == dealerTotal) {
+        m_services.message(QStringLiteral("PUSH"));
+        if (isEnding())
+            return;
+        writeText(money, writeAmount(readAmount(money->text()) + bid.toNumber()));
+        firstcards();
+    } else {
+        m_services.message(QStringLiteral("You Lose"));
+        if (!isEnding())
+            firstcards();
+    }
+}
+
+// New games -------------------------------------------------------------------------------------
+
+QString Form1::askForName(bool untilGiven)
+{
+    for (;;) {
+        const QString name = m_services.prompt(QStringLiteral("Enter Your Name"));
+        if (isEnding() || !untilGiven || !name.isEmpty())
+            return name;
+    }
+}
+
+void Form1::captionHand()
+{
+    writeText(label2, playername.toText() + QStringLiteral("'s Hand"));
+}
+
+void Form1::newGame()
+{
+    writeText(money, QString::number(NewGameMoney));
+    const QString name = askForName(false);
+    if (isEnding())
+        return;
+    playername = StoredValue::text(name.isEmpty() ? QStringLiteral("Player") : name);
+    captionHand();
+    firstcards();
+}
+
+void Form1::restart()
+{
+    m_services.message(QStringLiteral("Welcome back ") + playername.toText());
+    if (isEnding())
+        return;
+    captionHand();
+    firstcards();
+}
+
+void Form1::lose()
+{
+    const QString path = thefile.toText();
+    if (!path.isEmpty() && rewriteBankroll) {
+        const QString error = rewriteBankroll(path);
+        if (!error.isEmpty()) {
+            m_services.message(QStringLiteral("The saved game could not be updated.\n") + error);
+            if (isEnding())
+                return;
+        }
+    }
+    const MessageAnswer answer = m_services.message(
+        QStringLiteral("You do not have enouph money to continue playing.  Do you wish to start a "
+                       "new game???"),
+        MessageButtons::YesNo);
+    if (isEnding())
+        return;
+    if (answer != MessageAnswer::Yes) {
+        m_services.endProgram();
+        return;
+    }
+    writeText(money, QString::number(NewGameMoney));
+    const QString name = askForName(true);
+    if (isEnding())
+        return;
+    playername = StoredValue::text(name);
+    captionHand();
+    firstcards();
+}
+
+} // namespace tv

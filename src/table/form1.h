@@ -1,0 +1,122 @@
+#pragma once
+
+#include "savegame/storedvalue.h"
+#include "table/handrules.h"
+
+#include <QColor>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace tv {
+
+class PeriodicTimer;
+class Services;
+
+// The card table, the program's main window. Its controls are the game's state: which cards are
+// in play is which frames are shown, ranks are label texts and amounts are label texts. Every
+// operation reads the state from the controls and writes it back; nothing is cached.
+//
+// Whatever changes a control of the table goes through writeText(), setShown() or
+// setBackColour(), which tell the table's timers that there is something new to look at.
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static inline const QColor White{255, 255, 255};
+    static inline const QColor CardBack{4, 34, 242};
+    static inline const QColor Green{0, 255, 0};
+
+    explicit Form1(Services &services, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // Public operations of the table.
+    void firstcards();
+    void win();
+    void lose();
+    void restart();
+    // The menu's New Game.
+    void newGame();
+
+    // Handlers.
+    void hit();       // Command2, "Hit Me"
+    void hold();      // Command1, "Hold"
+    void refresh();   // Timer2
+    void bustWatch(); // Timer1
+
+    // Writes to the table's controls. Each changes the control only when the value differs, and
+    // then wakes the table's timers.
+    void writeText(QLabel *label, const QString &text);
+    void setShown(QWidget *control, bool shown);
+    void setBackColour(QWidget *control, const QColor &colour);
+
+    // Whether a control is shown on the table (its own visibility, whether or not the table
+    // window itself is on the screen yet).
+    static bool isShown(const QWidget *control);
+    static QColor backColour(const QWidget *control);
+
+    // Members.
+    StoredValue playername;
+    StoredValue bid;
+    StoredValue thefile;
+    StoredValue bidd;
+
+    // Called by lose() to put 500 back into the saved game named by thefile; returns an error
+    // text, empty on success. Unset, nothing is written.
+    std::function<QString(const QString &path)> rewriteBankroll;
+
+    // Controls, indexed by slot number 1 to 5 (element 0 is unused).
+    QLabel *Label1 = nullptr;
+    QLabel *label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *dtotal = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *ptotal = nullptr;
+    QLabel *Label24 = nullptr;
+    QLabel *pot = nullptr;
+    QLabel *Label23 = nullptr;
+    QLabel *money = nullptr;
+    QLabel *tvlabel = nullptr;
+    std::array<QFrame *, 6> playercard{};
+    std::array<QFrame *, 6> dealercard{};
+    std::array<QLabel *, 6> player1{};
+    std::array<QLabel *, 6> player2{};
+    std::array<QLabel *, 6> dealer1{};
+    std::array<QLabel *, 6> dealer2{};
+    std::array<QLabel *, 6> playpic{};
+    std::array<QLabel *, 6> dealpic{};
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    PeriodicTimer *Timer1 = nullptr;
+    PeriodicTimer *Timer2 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void createCardSlots();
+    void createTimers();
+    void load();
+
+    Side playerSide() const;
+    Side dealerSide() const;
+    void turnHoleCardDown();
+    void turnHoleCardUp();
+    void askForBid();
+    void deal();
+    void writeCard(int slot, const Card &dealerCard, const Card &playerCard,
+                   const std::array<QIcon, 5> &pictures);
+    QString askForName(bool untilGiven);
+    void captionHand();
+    bool isEnding() const;
+
+    Services &m_services;
+};
+
+} // namespace tv

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <functional>
+
+namespace tv {
+
+inline constexpr int MinimumBid = 10;
+inline constexpr int NewGameMoney = 500;
+inline constexpr int SlotCount = 5;
+
+// "A", "2" to "10", "J", "Q", "K" for the rank numbers 1 to 13.
+QString rankText(int rank);
+
+// What a card counts before the softening pass: 11 for "A", 10 for a face card, the number of a
+// number card, 0 for an empty slot (or any text that is no rank).
+int cardValue(QStringView rank);
+
+// One side of the table as the hand-total rule sees it: the rank texts of slots 1 to 5 and which
+// of them are counted.
+struct Side
+{
+    std::array<QString, SlotCount> ranks;
+    std::array<bool, SlotCount> counted{};
+};
+
+struct HandTotal
+{
+    int total = 0;
+    // The card values of slots 1 to 5 as the softening pass left them.
+    std::array<int, SlotCount> values{};
+};
+
+// Sums the counted slots; while the total is over 21, lowers counted aces from 11 to 1 one by one
+// in slot order.
+HandTotal handTotal(const Side &side);
+
+// True when the player's first two cards, as the softening pass left them, make exactly 21.
+bool isNatural(const HandTotal &player);
+
+// The table's picture file of a suit number 1 to 4: "misc34.ICO" to "misc37.ICO".
+QString tableSuitFile(int suit);
+
+struct Card
+{
+    int rank = 0; // 1 to 13
+    int suit = 0; // 1 to 4
+    int key() const { return rank + suit; }
+};
+
+struct Deal
+{
+    std::array<Card, SlotCount> dealer;
+    std::array<Card, SlotCount> player;
+    int draws = 0; // how many times all ten cards were drawn
+};
+
+// The redeal rule: the player's cards are compared with each other in all ten pairs, player slot 1
+// with all five dealer slots and player slot i > 1 with dealer slots i+1 to 5; 21 pairs in all.
+// The dealer's cards are never compared with each other.
+bool needsRedeal(const Deal &deal);
+
+// Draws ten cards, slot by slot (dealer's suit, player's suit, dealer's rank, player's rank),
+// until a deal passes the redeal rule. `drawWhole(n)` gives a whole number from 1 to n.
+Deal dealHand(const std::function<int(int)> &drawWhole);
+
+} // namespace tv
