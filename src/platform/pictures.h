@@ -13,6 +13,13 @@ inline constexpr const char *SuitPictureFiles[] = {"misc34.ICO", "misc35.ICO", "
 // read, the built-in copy of the same picture is returned, so a card never loses its suit.
 QIcon loadSuitPicture(const QString &fileName);
 
+// The four suits the pictures show. The files are numbered so: misc34 the heart, misc35 the club,
+// misc36 the spade and misc37 the diamond.
+enum class Suit { Heart, Club, Spade, Diamond };
+
+// The program's own picture of a suit, compiled in: a 32 by 32 and a 16 by 16 image.
+QIcon builtInSuitPicture(Suit suit);
+
 // The program's own copy of a suit picture file ("misc34.ICO" to "misc37.ICO"); a null icon for
 // any other name.
 QIcon builtInPicture(const QString &fileName);

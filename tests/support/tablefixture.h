@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/periodictimer.h"
+#include "platform/scriptedservices.h"
+#include "table/form1.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace tv::testing {
+
+// Draws that make the given card: the whole part of a draw times n, plus 1, gives the number.
+inline double drawFor(int number, int n)
+{
+    return (number - 0.5) / n;
+}
+
+// The 20 draws of one deal: per slot the dealer's suit, the player's suit, the dealer's rank and
+// the player's rank. Ranks 1 to 13, suits 1 to 4.
+struct ScriptedCard
+{
+    int rank;
+    int suit;
+};
+inline std::vector<double> dealDraws(const std::array<ScriptedCard, 5> &dealer,
+                                     const std::array<ScriptedCard, 5> &player)
+{
+    std::vector<double> draws;
+    for (int i = 0; i < 5; ++i) {
+        draws.push_back(drawFor(dealer[i].suit, 4));
+        draws.push_back(drawFor(player[i].suit, 4));
+        draws.push_back(drawFor(dealer[i].rank, 13));
+        draws.push_back(drawFor(player[i].rank, 13));
+    }
+    return draws;
+}
+
+// A table window on scripted services.
+class TableTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { table = std::make_unique<Form1>(services); }
+
+    // Lets the event loop run, timers included, for about `ms` milliseconds.
+    static void letTimersRun(int ms = 30)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    QString text(QLabel *label) const { return label->text(); }
+
+    ScriptedServices services;
+    std::unique_ptr<Form1> table;
+};
+
+} // namespace tv::testing
