@@ -11,8 +11,10 @@ QString writeAmount(double value)
 {
     if (std::isnan(value))
         return QStringLiteral("0");
-    if (std::isinf(value))
-        value = std::copysign(DBL_MAX, value);
+    // The largest amount whose 15-digit rounding still reads back as a finite number.
+    constexpr double Largest = 1.79769313486231e308;
+    if (std::fabs(value) > Largest)
+        value = std::copysign(Largest, value);
 
     // Round to 15 significant digits, then spell the digits out in positional notation.
     char buffer[64];

@@ -9,7 +9,7 @@ namespace tv {
 
 // Plain decimal text with at most 15 significant digits: never an exponent, no trailing zeros
 // after the point, no point when whole, "-" for a negative number, "0" for zero (and for -0).
-// An infinity is written as the largest finite amount of its sign and a NaN as "0".
+// An infinity is written as the largest amount that reads back, of its sign, and a NaN as "0".
 QString writeAmount(double value);
 
 // An empty text reads as 0. A plain decimal (optional spaces around, an optional leading "-",

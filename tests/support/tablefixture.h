@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace tv::testing {
 
@@ -37,6 +38,34 @@ inline std::vector<double> dealDraws(const std::array<ScriptedCard, 5> &dealer,
         draws.push_back(drawFor(player[i].rank, 13));
     }
     return draws;
+}
+
+// Draws for a deal of the given ranks (1 to 13, slots 1 to 5) whose suits are chosen so that the
+// deal passes the redeal rule at once.
+inline std::vector<double> dealOf(const std::array<int, 5> &dealerRanks,
+                                  const std::array<int, 5> &playerRanks)
+{
+    Deal deal;
+    for (int i = 0; i < 5; ++i) {
+        deal.dealer[i] = {dealerRanks[i], 1};
+        deal.player[i] = {playerRanks[i], 1};
+    }
+    // Walk through the suit combinations in a fixed order until the rule is met.
+    for (std::uint32_t code = 0; code < (1u << 20); ++code) {
+        for (int i = 0; i < 5; ++i) {
+            deal.dealer[i].suit = 1 + static_cast<int>((code >> (4 * i)) & 3);
+            deal.player[i].suit = 1 + static_cast<int>((code >> (4 * i + 2)) & 3);
+        }
+        if (!needsRedeal(deal))
+            break;
+    }
+    std::array<ScriptedCard, 5> dealer{};
+    std::array<ScriptedCard, 5> player{};
+    for (int i = 0; i < 5; ++i) {
+        dealer[i] = {deal.dealer[i].rank, deal.dealer[i].suit};
+        player[i] = {deal.player[i].rank, deal.player[i].suit};
+    }
+    return dealDraws(dealer, player);
 }
 
 // A table window on scripted services.

@@ -1,0 +1,78 @@
+#include "table/amount.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace tv {
+namespace {
+
+struct WriteCase
+{
+    double value;
+    const char *text;
+};
+
+TEST(AmountText, WritesPlainDecimalWithFifteenSignificantDigits)
+{
+    const WriteCase cases[] = {
+        {500, "500"},
+        {0, "0"},
+        {-0.0, "0"},
+        {500 - 15.5, "484.5"},
+        {489.9 + 20.2, "510.1"},
+        {0.1 + 0.2, "0.3"},
+        {31, "31"},
+        {-20, "-20"},
+        {1e20, "100000000000000000000"},
+        {1.5e-7, "0.00000015"},
+        {123456789012345678.0, "123456789012346000"},
+        {std::numeric_limits<double>::quiet_NaN(), "0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(writeAmount(c.value).toStdString(), c.text) << "value " << c.value;
+}
+
+TEST(AmountText, NeverWritesAnExponentOrInfinity)
+{
+    const QString huge = writeAmount(std::numeric_limits<double>::infinity());
+    EXPECT_FALSE(huge.contains(u'e'));
+    EXPECT_FALSE(huge.contains(QLatin1String("inf")));
+    EXPECT_GT(readAmount(huge), 1.7e308);
+    EXPECT_TRUE(writeAmount(-std::numeric_limits<double>::infinity()).startsWith(u'-'));
+}
+
+struct ReadCase
+{
+    const char *text;
+    double value;
+};
+
+TEST(AmountText, ReadsPlainDecimalsAndAnythingElseAsZero)
+{
+    const ReadCase cases[] = {
+        {"", 0},        {"500", 500},      {"484.5", 484.5}, {"  25  ", 25},  {"-20", -20},
+        {"15.5", 15.5}, {"5.", 5},         {".5", 0.5},      {"-0", 0},       {"007", 7},
+        {"abc", 0},     {"1,000", 0},      {"1e3", 0},       {"nan", 0},      {"inf", 0},
+        {"12abc", 0},   {"   ", 0},        {"+5", 0},        {"1.2.3", 0},    {".", 0},
+        {"-", 0},       {"--5", 0},        {"5-", 0},        {"1 000", 0},    {"\t7\n", 7},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(readAmount(QString::fromLatin1(c.text)), c.value) << "text '" << c.text << "'";
+}
+
+TEST(AmountText, ReadsTooLargeANumberAsZeroAndNeverNaN)
+{
+    const QString tooLarge = QString(400, u'9');
+    EXPECT_EQ(readAmount(tooLarge), 0);
+    EXPECT_EQ(readAmount(QString(10000, u'x')), 0);
+}
+
+TEST(AmountText, WhatIsWrittenReadsBack)
+{
+    for (double value : {0.0, 10.0, 484.5, 510.1, 1e15, 0.000001, -7.25, 123456.789})
+        EXPECT_EQ(readAmount(writeAmount(value)), value) << value;
+}
+
+} // namespace
+} // namespace tv

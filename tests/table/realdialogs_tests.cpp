@@ -1,0 +1,84 @@
+#include "platform/qtservices.h"
+#include "table/form1.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace tv {
+namespace {
+
+// Answers the modal dialogs of the real services as a player would: `step` runs on each one.
+void answerDialogs(const std::function<bool(QWidget *)> &step)
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, step] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            if (!step(dialog))
+                poll->deleteLater();
+        }
+    });
+    poll->start(20);
+}
+
+TEST(RealDialogs, BidPromptAndMessagesOnRealQtDialogs)
+{
+    QtServices services;
+    Form1 table(services);
+    table.show();
+    table.writeText(table.money, QStringLiteral("500"));
+
+    QStringList seen;
+    int step = 0;
+    answerDialogs([&](QWidget *dialog) {
+        if (auto *prompt = qobject_cast<QInputDialog *>(dialog)) {
+            seen << prompt->windowTitle() + QLatin1Char('|') + prompt->labelText() +
+                        QLatin1Char('|') + prompt->textValue();
+            if (step++ == 0) {
+                prompt->setTextValue(QStringLiteral("25"));
+                prompt->accept();
+            } else {
+                prompt->reject();
+                return false;
+            }
+        } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            seen << box->windowTitle() + QLatin1Char('|') + box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+        return true;
+    });
+    table.firstcards();
+    EXPECT_EQ(table.money->text(), QLatin1String("475"));
+    EXPECT_EQ(table.pot->text(), QLatin1String("50"));
+
+    // Hold: a message, then the next bid prompt, cancelled: a bid of 10.
+    table.hold();
+    ASSERT_GE(seen.size(), 3);
+    EXPECT_EQ(seen[0],
+              QLatin1String("BID|You have 500 dollars left. Minimum Bid $10. Place your Bid|10"));
+    EXPECT_TRUE(seen[1].startsWith(QLatin1String("Tallyvine|"))) << seen[1].toStdString();
+    EXPECT_TRUE(seen[2].startsWith(QLatin1String("BID|"))) << seen[2].toStdString();
+}
+
+TEST(RealDialogs, YesNoQuestionOnARealMessageBox)
+{
+    QtServices services;
+    answerDialogs([](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box)
+            return true;
+        EXPECT_NE(box->button(QMessageBox::No), nullptr);
+        box->button(QMessageBox::Yes)->click();
+        return false;
+    });
+    EXPECT_EQ(services.message(QStringLiteral("Again?"), MessageButtons::YesNo),
+              MessageAnswer::Yes);
+}
+
+} // namespace
+} // namespace tv
