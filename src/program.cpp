@@ -12,7 +12,7 @@ void Program::start()
 {
     installFontSubstitutions();
     // Until the title screen stands, the program opens on the table as it is loaded.
-    form1().showMaximized();
+    form1().showTable();
 }
 
 Form1 &Program::form1()

@@ -1,23 +1,42 @@
-// FIXME: placeholder until the pixel art lands; draws a flat square per suit.
 #include "platform/pictures.h"
 
+#include "suitartdata.h"
+
+#include <QImage>
 #include <QPixmap>
 
 namespace tv {
 
+namespace {
+
+QIcon iconOf(const suitart::Picture &picture)
+{
+    QIcon icon;
+    for (const suitart::Image &image : picture.images) {
+        // The data is constant and outlives the program, but copy() keeps the icon independent
+        // of where the pixels live.
+        const QImage pixels(reinterpret_cast<const uchar *>(image.pixels), image.size, image.size,
+                            image.size * 4, QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(pixels.copy()));
+    }
+    return icon;
+}
+
+} // namespace
+
 QIcon builtInSuitPicture(Suit suit)
 {
-    static const QColor colours[] = {Qt::red, Qt::black, Qt::black, Qt::red};
-    QPixmap pixmap(32, 32);
-    pixmap.fill(colours[static_cast<int>(suit)]);
-    return QIcon(pixmap);
+    const int index = static_cast<int>(suit);
+    if (index < 0 || index >= suitart::pictureCount)
+        return {};
+    return iconOf(suitart::pictures[index]);
 }
 
 QIcon builtInPicture(const QString &fileName)
 {
-    for (int i = 0; i < 4; ++i) {
-        if (fileName == QLatin1String(SuitPictureFiles[i]))
-            return builtInSuitPicture(static_cast<Suit>(i));
+    for (int i = 0; i < suitart::pictureCount; ++i) {
+        if (fileName == QLatin1String(suitart::pictures[i].fileName))
+            return iconOf(suitart::pictures[i]);
     }
     return {};
 }

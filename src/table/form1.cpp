@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 
 namespace tv {
 
@@ -155,6 +156,27 @@ void Form1::createTimers()
 void Form1::load()
 {
     bidd = StoredValue::whole(10);
+}
+
+void Form1::showTable()
+{
+    if (isVisible()) {
+        showWindow(this);
+        return;
+    }
+    showMaximized();
+    activateWindow();
+}
+
+void Form1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // Once the window manager has given the shown table its maximized size, that size is fixed:
+    // the border has no resize handles and the window manager offers no maximize button.
+    if (!m_sizeHeld && isVisible() && isMaximized()) {
+        m_sizeHeld = true;
+        setFixedSize(event->size());
+    }
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -95,8 +95,12 @@ public:
     PeriodicTimer *Timer1 = nullptr;
     PeriodicTimer *Timer2 = nullptr;
 
+    // Shows the table maximized, then holds it at that size: the table cannot be resized.
+    void showTable();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createControls();
@@ -117,6 +121,7 @@ private:
     bool isEnding() const;
 
     Services &m_services;
+    bool m_sizeHeld = false;
 };
 
 } // namespace tv
