@@ -1,25 +1,72 @@
 #include "program.h"
 
+#include "menus/readme.h"
+#include "menus/tablemenus.h"
 #include "platform/fonts.h"
 #include "table/form1.h"
 
 namespace tv {
 
+namespace {
+
+// Shows the window held by `slot`, making it first when there is none (never made, or removed by
+// its close box).
+template <typename Window, typename Make>
+void showRemovable(QPointer<Window> &slot, Make make)
+{
+    if (!slot) {
+        slot = make();
+        slot->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    showWindow(slot);
+}
+
+} // namespace
+
 Program::Program() = default;
-Program::~Program() = default;
+
+Program::~Program()
+{
+    delete m_readme;
+}
 
 void Program::start()
 {
     installFontSubstitutions();
     // Until the title screen stands, the program opens on the table as it is loaded.
-    form1().showTable();
+    showTable();
 }
 
 Form1 &Program::form1()
 {
-    if (!m_form1)
+    if (!m_form1) {
         m_form1 = std::make_unique<Form1>(m_services);
+        createMenus(*m_form1, MenuCommands{
+                                  [this] { showSaveDialog(); },
+                                  [this] { showLoadDialog(); },
+                                  [this] { showAbout(); },
+                                  [this] { m_services.endProgram(); },
+                              });
+    }
     return *m_form1;
+}
+
+void Program::showTable()
+{
+    form1().showTable();
+}
+
+void Program::showSaveDialog()
+{
+}
+
+void Program::showLoadDialog()
+{
+}
+
+void Program::showAbout()
+{
+    showRemovable(m_readme, [] { return new Readme; });
 }
 
 } // namespace tv

@@ -85,6 +85,14 @@ protected:
 
     QString text(QLabel *label) const { return label->text(); }
 
+    // Starts a hand with the given money and bid answer, on whatever cards the draws give.
+    void startHandWith(const char *startMoney, const char *bidAnswer)
+    {
+        table->writeText(table->money, QString::fromLatin1(startMoney));
+        services.answerPrompt(QString::fromLatin1(bidAnswer));
+        table->firstcards();
+    }
+
     ScriptedServices services;
     std::unique_ptr<Form1> table;
 };

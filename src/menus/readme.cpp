@@ -1,0 +1,34 @@
+#include "menus/readme.h"
+
+#include "platform/layout.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace tv {
+
+Readme::Readme(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Readme"));
+    setWindowTitle(QStringLiteral("About..."));
+    setGeometry(twipsRect(1515, 660, 5100, 4935));
+    setOpaqueBackground(this, QColor(106, 80, 177));
+    setFont(windowFont(QStringLiteral("Times New Roman"), 14.25));
+
+    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Tallyvine"),
+                       twipsRect(1440, 120, 2175, 1095), windowFont(QStringLiteral("Playbill"), 48),
+                       Qt::AlignLeft | Qt::AlignTop);
+    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Ver 1.0"),
+                       twipsRect(2160, 1080, 735, 255),
+                       windowFont(QStringLiteral("MS Sans Serif"), 9.75), Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(Label2, Qt::white);
+
+    Command1 = new QPushButton(QStringLiteral("Close"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twipsRect(1920, 3960, 1335, 615));
+    Command1->setFont(windowFont(QStringLiteral("Times New Roman"), 12, FontStyle::Bold));
+    Command1->setAutoDefault(false);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+} // namespace tv

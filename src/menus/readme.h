@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace tv {
+
+// The About box: the program's title and version on purple. "Close" hides it.
+class Readme : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Readme(QWidget *parent = nullptr);
+
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *Command1 = nullptr;
+};
+
+} // namespace tv

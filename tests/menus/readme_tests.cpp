@@ -1,0 +1,48 @@
+#include "menus/readme.h"
+#include "program.h"
+#include "table/form1.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tv {
+namespace {
+
+TEST(AboutBox, LooksAsDesignedAndCloseHidesIt)
+{
+    Readme about;
+    EXPECT_EQ(about.objectName(), QLatin1String("Readme"));
+    EXPECT_EQ(about.windowTitle(), QLatin1String("About..."));
+    EXPECT_EQ(about.palette().color(QPalette::Window), QColor(106, 80, 177));
+    EXPECT_EQ(about.Label1->text(), QLatin1String("Tallyvine"));
+    EXPECT_EQ(about.Label1->font().pointSizeF(), 48);
+    EXPECT_EQ(about.Label2->text(), QLatin1String("Ver 1.0"));
+    EXPECT_EQ(about.Label2->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_FALSE(about.Label1->autoFillBackground());
+    EXPECT_EQ(about.Command1->text(), QLatin1String("Close"));
+    EXPECT_EQ(about.Command1->geometry(), QRect(128, 264, 89, 41));
+    about.show();
+    QTest::mouseClick(about.Command1, Qt::LeftButton);
+    EXPECT_TRUE(about.isHidden());
+}
+
+TEST(AboutBox, OneInstanceAndTheTableGoesOn)
+{
+    Program program;
+    program.showAbout();
+    program.showAbout();
+    const auto boxes = QApplication::topLevelWidgets();
+    int count = 0;
+    for (QWidget *w : boxes)
+        count += w->objectName() == QLatin1String("Readme") && w->isVisible();
+    EXPECT_EQ(count, 1);
+    // The table is not blocked: Hit still works while the About box is open.
+    Form1 &table = program.form1();
+    table.hit();
+    EXPECT_TRUE(Form1::isShown(table.playercard[3]));
+}
+
+} // namespace
+} // namespace tv
