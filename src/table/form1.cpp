@@ -173,7 +173,9 @@ void Form1::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     // Once the window manager has given the shown table its maximized size, that size is fixed:
     // the border has no resize handles and the window manager offers no maximize button.
-    if (!m_sizeHeld && isVisible() && isMaximized()) {
+    const QSize designed = twipsRect(0, 0, 9210, 6330).size();
+    if (!m_sizeHeld && isVisible() && isMaximized() && event->size().width() > designed.width() &&
+        event->size().height() > designed.height()) {
         m_sizeHeld = true;
         setFixedSize(event->size());
     }
