@@ -1,0 +1,56 @@
+#include "platform/scriptedservices.h"
+#include "table/form1.h"
+#include "table/handrules.h"
+
+#include <QLabel>
+#include <benchmark/benchmark.h>
+
+namespace tv {
+namespace {
+
+// One firstcards: the bid prompt answered by the scripted services, the deal with its redeals,
+// the slots written and the suit pictures read from the working directory.
+void BM_Firstcards(benchmark::State &state)
+{
+    ScriptedServices services;
+    services.seedFallback(1);
+    services.answerer = [](const ScriptedServices::Dialog &) { return QStringLiteral("10"); };
+    Form1 table(services);
+    for (auto _ : state) {
+        table.writeText(table.money, QStringLiteral("500"));
+        table.firstcards();
+    }
+    state.counters["picture_loads_per_deal"] =
+        benchmark::Counter(services.pictureLoads(), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Firstcards)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One tick of the refresh on a dealt hand.
+void BM_RefreshTick(benchmark::State &state)
+{
+    ScriptedServices services;
+    services.seedFallback(2);
+    services.answerPrompt(QStringLiteral("10"));
+    Form1 table(services);
+    table.writeText(table.money, QStringLiteral("500"));
+    table.firstcards();
+    // Leave out a natural, which would end the hand on the first tick.
+    table.writeText(table.player1[1], QStringLiteral("9"));
+    for (auto _ : state)
+        table.refresh();
+}
+BENCHMARK(BM_RefreshTick)->Unit(benchmark::kNanosecond);
+
+void BM_HandTotal(benchmark::State &state)
+{
+    Side side;
+    side.ranks = {QStringLiteral("9"), QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("5"),
+                  QStringLiteral("K")};
+    side.counted = {true, true, true, true, false};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(handTotal(side));
+}
+BENCHMARK(BM_HandTotal)->Unit(benchmark::kNanosecond);
+
+} // namespace
+} // namespace tv
