@@ -80,6 +80,7 @@ void ScriptedServices::queueDraws(const std::vector<double> &draws)
 QIcon ScriptedServices::picture(const QString &fileName)
 {
     ++m_pictureLoads;
+    m_pictureFiles << fileName;
     return loadSuitPicture(fileName);
 }
 

@@ -63,6 +63,8 @@ public:
     QStringList texts() const;
     int reseeds() const { return m_reseeds; }
     int pictureLoads() const { return m_pictureLoads; }
+    // The names of the picture files asked for, in order.
+    const QStringList &pictureFiles() const { return m_pictureFiles; }
     bool ended() const { return m_ending; }
 
 private:
@@ -75,6 +77,7 @@ private:
     RandomSource m_fallback;
     int m_reseeds = 0;
     int m_pictureLoads = 0;
+    QStringList m_pictureFiles;
     bool m_ending = false;
 };
 

@@ -1,0 +1,286 @@
+#include "title/intro.h"
+
+#include "platform/layout.h"
+#include "platform/periodictimer.h"
+#include "platform/pictures.h"
+#include "platform/services.h"
+#include "table/form1.h"
+#include "title/titlesuits.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tv {
+
+namespace {
+
+const QString MsSansSerif = QStringLiteral("MS Sans Serif");
+const QString TimesNewRoman = QStringLiteral("Times New Roman");
+const QString BrushScript = QStringLiteral("Brush Script MT");
+const QColor Cyan{0, 255, 255};
+const QColor White{255, 255, 255};
+const QColor Blue{0, 0, 255};
+const QColor Red{255, 0, 0};
+const QColor Green{0, 255, 0};
+const QColor Yellow{255, 255, 0};
+
+constexpr int PictureSize = 32;
+constexpr char16_t Escape = 27;
+constexpr char16_t Space = 32;
+
+QString indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// A shown label or picture box keeps a click to itself, so that only a click on the window's own
+// surface skips the reveal; a QLabel would otherwise hand the click on to the window.
+void keepClicks(QWidget *control)
+{
+    control->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+// A picture box shows the 32 by 32 image of its picture and takes that size.
+void showPicture(QLabel *box, const QIcon &picture)
+{
+    const QPixmap pixmap = picture.pixmap(QSize(PictureSize, PictureSize));
+    box->setPixmap(pixmap);
+    box->resize(pixmap.isNull() ? QSize(PictureSize, PictureSize)
+                                : pixmap.deviceIndependentSize().toSize());
+}
+
+// The character code of a typed key: its text, or for a key that brings none the code of
+// Escape, which some platforms deliver without a text.
+char16_t characterCode(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (text.size() == 1)
+        return text.front().unicode();
+    if (text.isEmpty() && event->key() == Qt::Key_Escape)
+        return Escape;
+    return 0;
+}
+
+} // namespace
+
+Intro::Intro(Services &services, std::function<Form1 &()> table,
+             std::function<void()> showLoadDialog, QWidget *parent)
+    : QWidget(parent), m_services(services), m_table(std::move(table)),
+      m_showLoadDialog(std::move(showLoadDialog))
+{
+    setObjectName(QStringLiteral("intro"));
+    setWindowTitle(QStringLiteral("Tallyvine 1.0"));
+    setGeometry(twipsRect(-75, 705, 9075, 5985));
+    setOpaqueBackground(this, DarkRed);
+    setWindowIcon(builtInSuitPicture(Suit::Heart));
+    createLabels();
+    createPictures();
+    createButtons();
+    createTimers();
+    load();
+}
+
+Intro::~Intro() = default;
+
+void Intro::createLabels()
+{
+    struct Design
+    {
+        const char *text;
+        QRect place;
+        QColor colour; // invalid: the standard text colour
+        QFont font;
+        Qt::Alignment alignment;
+    };
+    const QFont title = windowFont(TimesNewRoman, 48);
+    const Design designs[] = {
+        {"ZENTROVA", twipsRect(960, 480, 7695, 1215), Cyan,
+         windowFont(TimesNewRoman, 48, FontStyle::Italic), Qt::AlignHCenter},
+        {"Presents", twipsRect(3240, 1800, 3135, 495), White, windowFont(MsSansSerif, 24),
+         Qt::AlignHCenter},
+        {"Tally", twipsRect(3000, 2400, 2175, 975), QColor(), title, Qt::AlignLeft},
+        {"v", twipsRect(5160, 2400, 255, 1215), Blue, title, Qt::AlignLeft},
+        {"i", twipsRect(5400, 2400, 495, 975), Red, title, Qt::AlignLeft},
+        {"n", twipsRect(5880, 2400, 495, 975), Green, title, Qt::AlignLeft},
+        {"e", twipsRect(6360, 2400, 495, 975), Yellow, title, Qt::AlignLeft},
+        {"Created By:", twipsRect(3240, 3960, 1575, 375), Blue, windowFont(MsSansSerif, 13.5),
+         Qt::AlignLeft},
+        {"Velloquin", twipsRect(4800, 3960, 2415, 495), White,
+         windowFont(BrushScript, 18, FontStyle::Italic), Qt::AlignLeft},
+    };
+    for (int i = 0; i < static_cast<int>(Label.size()); ++i) {
+        const Design &design = designs[i];
+        Label[i] = makeLabel(this, indexed("Label", i), QLatin1String(design.text), design.place,
+                             design.font, design.alignment | Qt::AlignTop);
+        if (design.colour.isValid())
+            setTextColour(Label[i], design.colour);
+        keepClicks(Label[i]);
+        Label[i]->hide();
+    }
+    // The last letter of the title is opaque, in the window's own colour.
+    setOpaqueBackground(Label[6], DarkRed);
+}
+
+void Intro::createPictures()
+{
+    static constexpr QPoint Places[] = {{720, 1920}, {720, 3840}, {8280, 1920}, {8280, 3840}};
+    static constexpr Suit Suits[] = {Suit::Heart, Suit::Club, Suit::Spade, Suit::Diamond};
+    for (int i = 0; i < static_cast<int>(iconpic.size()); ++i) {
+        auto *box = new QLabel(this);
+        box->setObjectName(indexed("iconpic", i));
+        box->setGeometry(twipsRect(Places[i].x(), Places[i].y(), 480, 480));
+        box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setOpaqueBackground(box, DarkRed);
+        showPicture(box, builtInSuitPicture(Suits[i]));
+        keepClicks(box);
+        box->hide();
+        iconpic[i] = box;
+    }
+}
+
+void Intro::createButtons()
+{
+    const auto button = [this](const char *name, const char *text, QRect place) {
+        auto *b = new QPushButton(QLatin1String(text), this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(place);
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->hide();
+        return b;
+    };
+    // Created in tab order: "New Game" before "Load Game".
+    Command1 = button("Command1", "New Game", twipsRect(3600, 5160, 1095, 495));
+    Command2 = button("Command2", "Load Game", twipsRect(5280, 5160, 1095, 495));
+    connect(Command1, &QPushButton::clicked, this, &Intro::newGame);
+    connect(Command2, &QPushButton::clicked, this, &Intro::loadGame);
+}
+
+void Intro::createTimers()
+{
+    Timer3 = new PeriodicTimer(QStringLiteral("Timer3"), 800, this);
+    Timer2 = new PeriodicTimer(QStringLiteral("Timer2"), 3150, this);
+    Timer1 = new PeriodicTimer(QStringLiteral("Timer1"), 400, this);
+    connect(Timer3, &PeriodicTimer::tick, this, &Intro::letterTimer);
+    connect(Timer2, &PeriodicTimer::tick, this, &Intro::creditTimer);
+    connect(Timer1, &PeriodicTimer::tick, this, &Intro::pictureTimer);
+}
+
+void Intro::load()
+{
+    onnum = StoredValue::whole(0);
+    // The letter and credit timers are enabled from the start and count from the load.
+    Timer3->setEnabled(true);
+    Timer2->setEnabled(true);
+}
+
+void Intro::showTitle()
+{
+    showMaximized();
+    activateWindow();
+}
+
+// The reveal --------------------------------------------------------------------------------------
+
+void Intro::letterTimer()
+{
+    const int index = onnum.wholeNumber();
+    if (index >= 0 && index < static_cast<int>(Label.size()))
+        Label[index]->show();
+    if (index == 2) {
+        for (int i = 3; i <= 6; ++i)
+            Label[i]->show();
+        Timer3->setEnabled(false);
+    }
+    onnum = StoredValue::whole(static_cast<qint16>(index + 1));
+}
+
+void Intro::creditTimer()
+{
+    Label[7]->show();
+    Label[8]->show();
+    Timer2->setEnabled(false);
+    Timer1->setEnabled(true);
+    for (QLabel *box : iconpic)
+        box->show();
+    Command1->show();
+    Command2->show();
+}
+
+void Intro::pictureTimer()
+{
+    m_services.reseed();
+    for (QLabel *box : iconpic) {
+        setWindowIcon(m_services.picture(titleSuitFile(m_services.drawWhole(4))));
+        showPicture(box, windowIcon());
+    }
+}
+
+void Intro::skip()
+{
+    for (QLabel *label : Label)
+        label->show();
+    Command1->show();
+    Command2->show();
+    Timer3->setEnabled(false);
+    Timer2->setEnabled(false);
+    // Already on after the reveal: it goes on with its interval as it was.
+    Timer1->setEnabled(true);
+    for (QLabel *box : iconpic)
+        box->show();
+}
+
+void Intro::keyPressEvent(QKeyEvent *event)
+{
+    const char16_t code = characterCode(event);
+    if (code == Escape || code == Space) {
+        skip();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Intro::mouseReleaseEvent(QMouseEvent *event)
+{
+    // Shown labels, pictures and buttons keep their clicks; this is the window's own surface.
+    event->accept();
+    skip();
+}
+
+// Leaving the title -----------------------------------------------------------------------------
+
+void Intro::newGame()
+{
+    Timer1->setEnabled(false);
+    Form1 &form = m_table();
+    form.writeText(form.money, QStringLiteral("500"));
+    const QString answer = m_services.prompt(QStringLiteral("Enter Your Name"));
+    if (m_services.isEnding())
+        return;
+    form.playername = StoredValue::text(answer.isEmpty() ? QStringLiteral("Player") : answer);
+    form.writeText(form.label2, form.playername.toText() + QStringLiteral("'s Hand"));
+    form.showTable();
+    hide();
+    form.firstcards();
+}
+
+void Intro::loadGame()
+{
+    Timer1->setEnabled(false);
+    m_table().showTable();
+    hide();
+    m_showLoadDialog();
+}
+
+void Intro::closeEvent(QCloseEvent *event)
+{
+    // While the title is shown no other window exists yet, so closing it ends the program. Once
+    // a button has hidden it, the table is the program.
+    event->accept();
+    if (isVisible())
+        m_services.endProgram();
+}
+
+} // namespace tv

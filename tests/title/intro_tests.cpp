@@ -1,0 +1,461 @@
+#include "support/tablefixture.h"
+
+#include "platform/layout.h"
+#include "platform/pictures.h"
+#include "title/intro.h"
+#include "title/titlesuits.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QWindow>
+
+namespace tv::testing {
+namespace {
+
+const QColor DarkRed{64, 0, 0};
+
+std::string str(const QString &text)
+{
+    return text.toStdString();
+}
+
+QImage imageOf(const QIcon &icon)
+{
+    return icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage imageOf(const QLabel *box)
+{
+    return box->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The title window on scripted services, with a real table behind it that is loaded by its first
+// use, as the program does it.
+class IntroTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        intro = std::make_unique<Intro>(
+            services,
+            [this]() -> Form1 & {
+                if (!table)
+                    table = std::make_unique<Form1>(services);
+                return *table;
+            },
+            [this] {
+                ++loadDialogShows;
+                titleHiddenAtLoadDialog = intro->isHidden();
+                tableShownAtLoadDialog = table && table->isVisible();
+            });
+        intro->show();
+    }
+
+    // What is shown, as a row of 0s and 1s: the nine labels, the four pictures, the two buttons.
+    std::string shown() const
+    {
+        std::string row;
+        for (const QLabel *label : intro->Label)
+            row += label->isHidden() ? '0' : '1';
+        row += ' ';
+        for (const QLabel *box : intro->iconpic)
+            row += box->isHidden() ? '0' : '1';
+        row += ' ';
+        row += intro->Command1->isHidden() ? '0' : '1';
+        row += intro->Command2->isHidden() ? '0' : '1';
+        return row;
+    }
+
+    // Which of the timers 3, 2 and 1 are enabled, in that order.
+    std::string timersOn() const
+    {
+        std::string row;
+        for (const PeriodicTimer *timer : {intro->Timer3, intro->Timer2, intro->Timer1})
+            row += timer->property("enabled").toBool() ? '1' : '0';
+        return row;
+    }
+
+    bool showsBuiltInPictures() const
+    {
+        const Suit suits[] = {Suit::Heart, Suit::Club, Suit::Spade, Suit::Diamond};
+        for (int i = 0; i < 4; ++i) {
+            if (imageOf(intro->iconpic[i]) != imageOf(builtInSuitPicture(suits[i])))
+                return false;
+        }
+        return true;
+    }
+
+    // Releases a mouse button where a player would: the window decides which control is there.
+    void releaseAt(QPoint place, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(intro->windowHandle(), button, {}, place);
+        QCoreApplication::processEvents();
+    }
+
+    static constexpr const char *NothingShown = "000000000 0000 00";
+    static constexpr const char *AllShown = "111111111 1111 11";
+
+    ScriptedServices services;
+    std::unique_ptr<Form1> table;
+    std::unique_ptr<Intro> intro;
+    int loadDialogShows = 0;
+    bool titleHiddenAtLoadDialog = false;
+    bool tableShownAtLoadDialog = false;
+};
+
+TEST_F(IntroTest, LoadsWithTheDesignState)
+{
+    EXPECT_EQ(str(intro->objectName()), "intro");
+    EXPECT_EQ(str(intro->windowTitle()), "Tallyvine 1.0");
+    EXPECT_TRUE(intro->isWindow());
+    EXPECT_NE(intro->minimumSize(), intro->maximumSize()) << "the frame is resizable";
+    EXPECT_TRUE(intro->autoFillBackground());
+    EXPECT_EQ(intro->palette().color(QPalette::Window), DarkRed);
+    EXPECT_EQ(imageOf(intro->windowIcon()), imageOf(builtInSuitPicture(Suit::Heart)));
+    EXPECT_EQ(intro->onnum, StoredValue::whole(0));
+    EXPECT_EQ(shown(), NothingShown);
+    EXPECT_TRUE(showsBuiltInPictures());
+
+    const struct
+    {
+        const char *name;
+        PeriodicTimer *timer;
+        int interval;
+        bool enabled;
+    } timers[] = {{"Timer3", intro->Timer3, 800, true},
+                  {"Timer2", intro->Timer2, 3150, true},
+                  {"Timer1", intro->Timer1, 400, false}};
+    for (const auto &t : timers) {
+        EXPECT_EQ(intro->findChild<PeriodicTimer *>(QLatin1String(t.name)), t.timer) << t.name;
+        EXPECT_EQ(t.timer->property("interval").toInt(), t.interval) << t.name;
+        EXPECT_EQ(t.timer->property("enabled").toBool(), t.enabled) << t.name;
+    }
+
+    const QPoint places[] = {{720, 1920}, {720, 3840}, {8280, 1920}, {8280, 3840}};
+    for (int i = 0; i < 4; ++i) {
+        const QLabel *box = intro->iconpic[i];
+        EXPECT_EQ(intro->findChild<QLabel *>(QStringLiteral("iconpic(%1)").arg(i)), box) << i;
+        EXPECT_EQ(box->geometry(), twipsRect(places[i].x(), places[i].y(), 480, 480)) << i;
+        EXPECT_EQ(box->frameShape(), QFrame::NoFrame) << i;
+        EXPECT_TRUE(box->autoFillBackground()) << i;
+        EXPECT_EQ(box->palette().color(QPalette::Window), DarkRed) << i;
+    }
+
+    const struct
+    {
+        QPushButton *button;
+        const char *name;
+        const char *caption;
+        QRect place;
+    } buttons[] = {{intro->Command1, "Command1", "New Game", twipsRect(3600, 5160, 1095, 495)},
+                   {intro->Command2, "Command2", "Load Game", twipsRect(5280, 5160, 1095, 495)}};
+    for (const auto &b : buttons) {
+        EXPECT_EQ(str(b.button->objectName()), b.name);
+        EXPECT_EQ(str(b.button->text()), b.caption);
+        EXPECT_EQ(b.button->geometry(), b.place) << b.name;
+        EXPECT_FALSE(b.button->isDefault()) << b.name;
+        EXPECT_FALSE(b.button->autoDefault()) << b.name;
+        EXPECT_EQ(b.button->font(), QApplication::font(b.button)) << b.name;
+    }
+    EXPECT_EQ(intro->Command1->nextInFocusChain(), intro->Command2);
+}
+
+TEST_F(IntroTest, LabelsFollowTheirDesign)
+{
+    const QColor standard = QApplication::palette(intro->Label[2]).color(QPalette::WindowText);
+    const struct
+    {
+        const char *text;
+        QRect place;
+        QColor colour;
+        const char *face;
+        qreal points;
+        bool italic;
+        Qt::Alignment alignment;
+    } labels[] = {
+        {"ZENTROVA", {960, 480, 7695, 1215}, {0, 255, 255}, "Times New Roman", 48, true,
+         Qt::AlignHCenter},
+        {"Presents", {3240, 1800, 3135, 495}, {255, 255, 255}, "MS Sans Serif", 24, false,
+         Qt::AlignHCenter},
+        {"Tally", {3000, 2400, 2175, 975}, standard, "Times New Roman", 48, false, Qt::AlignLeft},
+        {"v", {5160, 2400, 255, 1215}, {0, 0, 255}, "Times New Roman", 48, false, Qt::AlignLeft},
+        {"i", {5400, 2400, 495, 975}, {255, 0, 0}, "Times New Roman", 48, false, Qt::AlignLeft},
+        {"n", {5880, 2400, 495, 975}, {0, 255, 0}, "Times New Roman", 48, false, Qt::AlignLeft},
+        {"e", {6360, 2400, 495, 975}, {255, 255, 0}, "Times New Roman", 48, false, Qt::AlignLeft},
+        {"Created By:", {3240, 3960, 1575, 375}, {0, 0, 255}, "MS Sans Serif", 13.5, false,
+         Qt::AlignLeft},
+        {"Velloquin", {4800, 3960, 2415, 495}, {255, 255, 255}, "Brush Script MT", 18, true,
+         Qt::AlignLeft},
+    };
+    for (int i = 0; i < 9; ++i) {
+        const auto &design = labels[i];
+        const QLabel *label = intro->Label[i];
+        SCOPED_TRACE(design.text);
+        EXPECT_EQ(intro->findChild<QLabel *>(QStringLiteral("Label(%1)").arg(i)), label);
+        EXPECT_EQ(str(label->text()), design.text);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        const QRect &p = design.place;
+        EXPECT_EQ(label->geometry(), twipsRect(p.x(), p.y(), p.width(), p.height()));
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), design.colour);
+        EXPECT_EQ(str(label->font().family()), design.face);
+        EXPECT_EQ(label->font().pointSizeF(), design.points);
+        EXPECT_EQ(label->font().italic(), design.italic);
+        EXPECT_FALSE(label->font().bold());
+        EXPECT_FALSE(label->font().underline());
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, design.alignment);
+        // Only the last letter of the title is opaque, in the window's own dark red.
+        EXPECT_EQ(label->autoFillBackground(), i == 6);
+        if (i == 6) {
+            EXPECT_EQ(label->palette().color(QPalette::Window), DarkRed);
+        }
+    }
+}
+
+TEST_F(IntroTest, RevealComesTickByTickAndEndsWithTheCredit)
+{
+    emit intro->Timer3->tick();
+    EXPECT_EQ(shown(), "100000000 0000 00");
+    EXPECT_EQ(intro->onnum, StoredValue::whole(1));
+    emit intro->Timer3->tick();
+    EXPECT_EQ(shown(), "110000000 0000 00");
+    // The third tick shows the whole title at once and stops the letter timer.
+    emit intro->Timer3->tick();
+    EXPECT_EQ(shown(), "111111100 0000 00");
+    EXPECT_EQ(intro->onnum, StoredValue::whole(3));
+    EXPECT_EQ(timersOn(), "010");
+
+    emit intro->Timer2->tick();
+    EXPECT_EQ(shown(), AllShown);
+    EXPECT_EQ(timersOn(), "001");
+    // The pictures are still the built-in ones until the picture timer's first tick.
+    EXPECT_TRUE(showsBuiltInPictures());
+    EXPECT_EQ(services.pictureLoads(), 0);
+    EXPECT_EQ(services.reseeds(), 0);
+}
+
+// The timers themselves, their intervals shortened twentyfold: they tick in the order of the
+// reveal, the letter timer three times and the credit timer once, and the picture timer follows.
+TEST_F(IntroTest, RealTimersPlayTheRevealInOrder)
+{
+    std::vector<std::string> ticks;
+    for (PeriodicTimer *timer : {intro->Timer3, intro->Timer2, intro->Timer1}) {
+        QObject::connect(timer, &PeriodicTimer::tick, timer,
+                [&ticks, timer] { ticks.push_back(str(timer->objectName())); });
+        timer->setProperty("interval", timer->interval() / 20);
+    }
+    std::vector<std::string> shownAtTicks;
+    QObject::connect(intro->Timer2, &PeriodicTimer::tick, intro.get(),
+            [&] { shownAtTicks.push_back(shown()); });
+
+    QElapsedTimer clock;
+    clock.start();
+    while (services.reseeds() < 2 && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+
+    ASSERT_GE(ticks.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(ticks.begin(), ticks.begin() + 6),
+              (std::vector<std::string>{"Timer3", "Timer3", "Timer3", "Timer2", "Timer1",
+                                        "Timer1"}));
+    ASSERT_EQ(shownAtTicks.size(), 1u);
+    EXPECT_EQ(shownAtTicks[0], AllShown);
+    EXPECT_EQ(intro->Timer3->ticksDelivered(), 3u);
+    EXPECT_EQ(intro->Timer2->ticksDelivered(), 1u);
+    EXPECT_EQ(timersOn(), "001");
+}
+
+TEST_F(IntroTest, PictureTimerLoadsTheTitleSuitFilesAndEndsOnTheLastPicture)
+{
+    intro->skip();
+    const struct
+    {
+        std::array<int, 4> suits;
+        QStringList files;
+    } ticks[] = {
+        {{1, 2, 3, 4}, {"misc35.ICO", "misc36.ICO", "misc37.ICO", "misc34.ICO"}},
+        {{4, 4, 2, 1}, {"misc34.ICO", "misc34.ICO", "misc36.ICO", "misc35.ICO"}},
+    };
+    int tick = 0;
+    for (const auto &t : ticks) {
+        ++tick;
+        SCOPED_TRACE(tick);
+        for (int suit : t.suits)
+            services.queueDraws({drawFor(suit, 4)});
+        const qsizetype loadsBefore = services.pictureFiles().size();
+        emit intro->Timer1->tick();
+
+        EXPECT_EQ(services.reseeds(), tick);
+        EXPECT_EQ(services.pictureFiles().mid(loadsBefore), t.files);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(imageOf(intro->iconpic[i]), imageOf(loadSuitPicture(t.files[i]))) << i;
+            EXPECT_EQ(intro->iconpic[i]->size(), QSize(32, 32)) << i;
+        }
+        EXPECT_EQ(imageOf(intro->windowIcon()), imageOf(intro->iconpic[3]));
+    }
+}
+
+TEST_F(IntroTest, EscapeSpaceOrAClickOnTheWindowSkipsTheReveal)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> act;
+    } skips[] = {
+        {"Escape", [this] { QTest::keyClick(intro.get(), Qt::Key_Escape); }},
+        {"Space", [this] { QTest::keyClick(intro.get(), Qt::Key_Space); }},
+        {"left button on the surface", [this] { releaseAt({10, 10}); }},
+        // A hidden label does not catch the click: the window's surface is there.
+        {"right button where a hidden label lies",
+         [this] { releaseAt(intro->Label[1]->geometry().center(), Qt::RightButton); }},
+    };
+    for (const auto &skip : skips) {
+        SCOPED_TRACE(skip.name);
+        SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(intro.get()));
+        emit intro->Timer3->tick(); // at about 800 ms
+        skip.act();
+        EXPECT_EQ(shown(), AllShown);
+        EXPECT_EQ(timersOn(), "001");
+        EXPECT_TRUE(showsBuiltInPictures());
+        EXPECT_EQ(intro->onnum, StoredValue::whole(1)) << "the letter timer's count stays";
+    }
+}
+
+TEST_F(IntroTest, OtherKeysAndClicksOnShownLabelsDoNotSkip)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(intro.get()));
+    emit intro->Timer3->tick();
+    QTest::keyClick(intro.get(), Qt::Key_A);
+    QTest::keyClick(intro.get(), Qt::Key_Return);
+    releaseAt(intro->Label[0]->geometry().center());
+    EXPECT_EQ(shown(), "100000000 0000 00");
+    EXPECT_EQ(timersOn(), "110");
+}
+
+TEST_F(IntroTest, SkipAfterTheRevealChangesNothing)
+{
+    emit intro->Timer3->tick();
+    emit intro->Timer2->tick();
+    services.queueDraws({drawFor(2, 4), drawFor(2, 4), drawFor(2, 4), drawFor(2, 4)});
+    emit intro->Timer1->tick();
+    const QImage picture = imageOf(intro->iconpic[0]);
+
+    QTest::keyClick(intro.get(), Qt::Key_Space);
+    EXPECT_EQ(shown(), AllShown);
+    EXPECT_EQ(timersOn(), "001");
+    EXPECT_EQ(imageOf(intro->iconpic[0]), picture);
+    EXPECT_EQ(intro->onnum, StoredValue::whole(1));
+}
+
+TEST_F(IntroTest, NewGameLoadsTheTableAsksTheNameAndStartsTheFirstHand)
+{
+    const struct
+    {
+        const char *name;
+        std::optional<QString> answer;
+        const char *playername;
+    } answers[] = {{"a name", QStringLiteral("Ann"), "Ann"},
+                   {"an empty answer", QString(), "Player"},
+                   {"cancelled", std::nullopt, "Player"}};
+    for (const auto &a : answers) {
+        SCOPED_TRACE(a.name);
+        intro.reset();
+        table.reset();
+        services = ScriptedServices();
+        SetUp();
+        intro->skip();
+
+        // While the name prompt is open the table is loaded with 500 but not yet shown.
+        std::string moneyAtPrompt;
+        bool tableShownAtPrompt = true;
+        bool refreshOnAtPrompt = false;
+        bool titleShownAtPrompt = false;
+        bool picturesOnAtPrompt = true;
+        services.whileOpen = [&](const ScriptedServices::Dialog &dialog) {
+            if (dialog.text != QLatin1String("Enter Your Name"))
+                return;
+            moneyAtPrompt = table ? str(table->money->text()) : "no table";
+            tableShownAtPrompt = table && table->isVisible();
+            refreshOnAtPrompt = table && table->Timer2->isEnabled();
+            titleShownAtPrompt = intro->isVisible();
+            picturesOnAtPrompt = intro->Timer1->isEnabled();
+        };
+        services.answerPrompt(a.answer);
+        ASSERT_FALSE(table) << "the table is loaded by the button, not before";
+        intro->Command1->click();
+
+        EXPECT_EQ(moneyAtPrompt, "500");
+        EXPECT_FALSE(tableShownAtPrompt);
+        EXPECT_TRUE(refreshOnAtPrompt);
+        EXPECT_TRUE(titleShownAtPrompt);
+        EXPECT_FALSE(picturesOnAtPrompt);
+
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->playername, StoredValue::text(QLatin1String(a.playername)));
+        EXPECT_EQ(str(table->label2->text()), std::string(a.playername) + "'s Hand");
+        EXPECT_TRUE(table->isVisible());
+        EXPECT_TRUE(table->isMaximized());
+        EXPECT_TRUE(intro->isHidden());
+        EXPECT_EQ(timersOn(), "000");
+        EXPECT_EQ(loadDialogShows, 0);
+
+        ASSERT_EQ(services.log().size(), 2u);
+        const auto &namePrompt = services.log()[0];
+        EXPECT_EQ(namePrompt.kind, ScriptedServices::Kind::Prompt);
+        EXPECT_EQ(str(namePrompt.text), "Enter Your Name");
+        EXPECT_TRUE(namePrompt.title.isEmpty());
+        EXPECT_TRUE(namePrompt.defaultAnswer.isEmpty());
+        // The first hand asks for its bid: the table still holds the 500 it was given.
+        const auto &bidPrompt = services.log()[1];
+        EXPECT_EQ(str(bidPrompt.title), "BID");
+        EXPECT_TRUE(bidPrompt.text.startsWith(QLatin1String("You have 500 dollars left.")));
+    }
+}
+
+TEST_F(IntroTest, NewGameStopsWhenTheProgramEndsDuringTheNamePrompt)
+{
+    intro->skip();
+    services.whileOpen = [this](const ScriptedServices::Dialog &) { services.endProgram(); };
+    services.answerPrompt(QStringLiteral("Ann"));
+    intro->Command1->click();
+
+    ASSERT_TRUE(table);
+    EXPECT_FALSE(table->isVisible());
+    EXPECT_TRUE(table->playername.isNothing());
+    EXPECT_EQ(str(table->label2->text()), "Player's Hand");
+    EXPECT_EQ(services.log().size(), 1u) << "no bid is asked for";
+}
+
+TEST_F(IntroTest, LoadGameShowsTheTableAsLoadedThenTheLoadDialog)
+{
+    intro->skip();
+    intro->Command2->click();
+
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_TRUE(table->isMaximized());
+    EXPECT_EQ(str(table->money->text()), "100");
+    EXPECT_TRUE(table->playername.isNothing());
+    EXPECT_FALSE(Form1::isShown(table->playercard[3]));
+    EXPECT_TRUE(intro->isHidden());
+    EXPECT_EQ(timersOn(), "000");
+    EXPECT_EQ(loadDialogShows, 1);
+    EXPECT_TRUE(titleHiddenAtLoadDialog);
+    EXPECT_TRUE(tableShownAtLoadDialog);
+    EXPECT_TRUE(services.log().empty());
+    EXPECT_FALSE(services.isEnding());
+}
+
+TEST_F(IntroTest, ClosingTheShownTitleEndsTheProgramButLeavingItDoesNot)
+{
+    intro->Command2->click();
+    EXPECT_FALSE(services.isEnding()) << "hiding the title is not closing it";
+    intro->close();
+    EXPECT_FALSE(services.isEnding());
+
+    SetUp();
+    intro->close();
+    EXPECT_TRUE(services.isEnding());
+}
+
+} // namespace
+} // namespace tv::testing
