@@ -4,6 +4,7 @@
 #include "menus/tablemenus.h"
 #include "platform/fonts.h"
 #include "table/form1.h"
+#include "title/intro.h"
 
 namespace tv {
 
@@ -33,8 +34,9 @@ Program::~Program()
 void Program::start()
 {
     installFontSubstitutions();
-    // Until the title screen stands, the program opens on the table as it is loaded.
-    showTable();
+    m_intro = std::make_unique<Intro>(
+        m_services, [this]() -> Form1 & { return form1(); }, [this] { showLoadDialog(); });
+    m_intro->showTitle();
 }
 
 Form1 &Program::form1()

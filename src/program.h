@@ -8,6 +8,7 @@
 namespace tv {
 
 class Form1;
+class Intro;
 class Readme;
 
 // The program's windows, one instance of each, each loaded when first used. A window that its
@@ -32,6 +33,7 @@ public:
 
 private:
     QtServices m_services;
+    std::unique_ptr<Intro> m_intro;
     std::unique_ptr<Form1> m_form1;
     QPointer<Readme> m_readme;
 };
