@@ -35,8 +35,8 @@ public:
     //
     // The window is loaded here, so its letter and credit timers start counting at once: the
     // program constructs the title and shows it in the same moment, at start.
-    Intro(Services &services, std::function<Form1 &()> table,
-          std::function<void()> showLoadDialog, QWidget *parent = nullptr);
+    Intro(Services &services, std::function<Form1 &()> table, std::function<void()> showLoadDialog,
+          QWidget *parent = nullptr);
     ~Intro() override;
 
     // Shows the title maximized, as the program does at start.

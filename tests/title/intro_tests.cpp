@@ -163,6 +163,9 @@ TEST_F(IntroTest, LoadsWithTheDesignState)
 TEST_F(IntroTest, LabelsFollowTheirDesign)
 {
     const QColor standard = QApplication::palette(intro->Label[2]).color(QPalette::WindowText);
+    const char *Times = "Times New Roman";
+    const char *Sans = "MS Sans Serif";
+    const char *Brush = "Brush Script MT";
     const struct
     {
         const char *text;
@@ -173,19 +176,15 @@ TEST_F(IntroTest, LabelsFollowTheirDesign)
         bool italic;
         Qt::Alignment alignment;
     } labels[] = {
-        {"ZENTROVA", {960, 480, 7695, 1215}, {0, 255, 255}, "Times New Roman", 48, true,
-         Qt::AlignHCenter},
-        {"Presents", {3240, 1800, 3135, 495}, {255, 255, 255}, "MS Sans Serif", 24, false,
-         Qt::AlignHCenter},
-        {"Tally", {3000, 2400, 2175, 975}, standard, "Times New Roman", 48, false, Qt::AlignLeft},
-        {"v", {5160, 2400, 255, 1215}, {0, 0, 255}, "Times New Roman", 48, false, Qt::AlignLeft},
-        {"i", {5400, 2400, 495, 975}, {255, 0, 0}, "Times New Roman", 48, false, Qt::AlignLeft},
-        {"n", {5880, 2400, 495, 975}, {0, 255, 0}, "Times New Roman", 48, false, Qt::AlignLeft},
-        {"e", {6360, 2400, 495, 975}, {255, 255, 0}, "Times New Roman", 48, false, Qt::AlignLeft},
-        {"Created By:", {3240, 3960, 1575, 375}, {0, 0, 255}, "MS Sans Serif", 13.5, false,
-         Qt::AlignLeft},
-        {"Velloquin", {4800, 3960, 2415, 495}, {255, 255, 255}, "Brush Script MT", 18, true,
-         Qt::AlignLeft},
+        {"ZENTROVA", {960, 480, 7695, 1215}, {0, 255, 255}, Times, 48, true, Qt::AlignHCenter},
+        {"Presents", {3240, 1800, 3135, 495}, {255, 255, 255}, Sans, 24, false, Qt::AlignHCenter},
+        {"Tally", {3000, 2400, 2175, 975}, standard, Times, 48, false, Qt::AlignLeft},
+        {"v", {5160, 2400, 255, 1215}, {0, 0, 255}, Times, 48, false, Qt::AlignLeft},
+        {"i", {5400, 2400, 495, 975}, {255, 0, 0}, Times, 48, false, Qt::AlignLeft},
+        {"n", {5880, 2400, 495, 975}, {0, 255, 0}, Times, 48, false, Qt::AlignLeft},
+        {"e", {6360, 2400, 495, 975}, {255, 255, 0}, Times, 48, false, Qt::AlignLeft},
+        {"Created By:", {3240, 3960, 1575, 375}, {0, 0, 255}, Sans, 13.5, false, Qt::AlignLeft},
+        {"Velloquin", {4800, 3960, 2415, 495}, {255, 255, 255}, Brush, 18, true, Qt::AlignLeft},
     };
     for (int i = 0; i < 9; ++i) {
         const auto &design = labels[i];
@@ -240,12 +239,12 @@ TEST_F(IntroTest, RealTimersPlayTheRevealInOrder)
     std::vector<std::string> ticks;
     for (PeriodicTimer *timer : {intro->Timer3, intro->Timer2, intro->Timer1}) {
         QObject::connect(timer, &PeriodicTimer::tick, timer,
-                [&ticks, timer] { ticks.push_back(str(timer->objectName())); });
+                         [&ticks, timer] { ticks.push_back(str(timer->objectName())); });
         timer->setProperty("interval", timer->interval() / 20);
     }
     std::vector<std::string> shownAtTicks;
     QObject::connect(intro->Timer2, &PeriodicTimer::tick, intro.get(),
-            [&] { shownAtTicks.push_back(shown()); });
+                     [&] { shownAtTicks.push_back(shown()); });
 
     QElapsedTimer clock;
     clock.start();
@@ -253,9 +252,9 @@ TEST_F(IntroTest, RealTimersPlayTheRevealInOrder)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 
     ASSERT_GE(ticks.size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(ticks.begin(), ticks.begin() + 6),
-              (std::vector<std::string>{"Timer3", "Timer3", "Timer3", "Timer2", "Timer1",
-                                        "Timer1"}));
+    EXPECT_EQ(
+        std::vector<std::string>(ticks.begin(), ticks.begin() + 6),
+        (std::vector<std::string>{"Timer3", "Timer3", "Timer3", "Timer2", "Timer1", "Timer1"}));
     ASSERT_EQ(shownAtTicks.size(), 1u);
     EXPECT_EQ(shownAtTicks[0], AllShown);
     EXPECT_EQ(intro->Timer3->ticksDelivered(), 3u);
@@ -300,9 +299,13 @@ TEST_F(IntroTest, EscapeSpaceOrAClickOnTheWindowSkipsTheReveal)
         const char *name;
         std::function<void()> act;
     } skips[] = {
-        {"Escape", [this] { QTest::keyClick(intro.get(), Qt::Key_Escape); }},
-        {"Space", [this] { QTest::keyClick(intro.get(), Qt::Key_Space); }},
-        {"left button on the surface", [this] { releaseAt({10, 10}); }},
+        // Typed on the window, which passes them to whatever holds the keyboard focus.
+        {"Escape", [this] { QTest::keyClick(intro->windowHandle(), Qt::Key_Escape); }},
+        {"Space", [this] { QTest::keyClick(intro->windowHandle(), Qt::Key_Space); }},
+        {"left button on the surface",
+         [this] {
+             releaseAt({10, 10});
+         }},
         // A hidden label does not catch the click: the window's surface is there.
         {"right button where a hidden label lies",
          [this] { releaseAt(intro->Label[1]->geometry().center(), Qt::RightButton); }},
@@ -324,8 +327,8 @@ TEST_F(IntroTest, OtherKeysAndClicksOnShownLabelsDoNotSkip)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(intro.get()));
     emit intro->Timer3->tick();
-    QTest::keyClick(intro.get(), Qt::Key_A);
-    QTest::keyClick(intro.get(), Qt::Key_Return);
+    QTest::keyClick(intro->windowHandle(), Qt::Key_A);
+    QTest::keyClick(intro->windowHandle(), Qt::Key_Return);
     releaseAt(intro->Label[0]->geometry().center());
     EXPECT_EQ(shown(), "100000000 0000 00");
     EXPECT_EQ(timersOn(), "110");
