@@ -1,5 +1,6 @@
 #include "savegame/windows1252.h"
 
+#include <QList>
 #include <array>
 
 namespace tv {

@@ -1,0 +1,27 @@
+#include "savegame/namecheck.h"
+
+#include <QDir>
+
+namespace tv {
+
+NameCheck checkName(const QString &boxText, const QString &directory)
+{
+    NameCheck check;
+    check.boxText = boxText;
+    if (boxText.startsWith(QLatin1Char('*'))) {
+        check.outcome = NameCheck::Outcome::Pattern;
+        return check;
+    }
+    const qsizetype dots = boxText.count(QLatin1Char('.'));
+    if (dots > 1) {
+        check.outcome = NameCheck::Outcome::Invalid;
+        return check;
+    }
+    if (dots == 0)
+        check.boxText += QStringLiteral(".sve");
+    check.outcome = NameCheck::Outcome::Target;
+    check.target = QDir::cleanPath(QDir(directory).absoluteFilePath(check.boxText));
+    return check;
+}
+
+} // namespace tv

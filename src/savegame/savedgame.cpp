@@ -1,0 +1,297 @@
+#include "savegame/savedgame.h"
+
+#include "savegame/windows1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QtEndian>
+
+namespace tv {
+
+namespace {
+
+qint64 offsetOf(int record)
+{
+    return qint64(record - 1) * RecordSize;
+}
+
+void appendWord(QByteArray *bytes, quint16 word)
+{
+    bytes->append(static_cast<char>(word & 0xFF));
+    bytes->append(static_cast<char>(word >> 8));
+}
+
+QString writeFailure(const QIODevice &device)
+{
+    return QStringLiteral("Writing the file failed: %1").arg(device.errorString());
+}
+
+QString readFailure(const QIODevice &device)
+{
+    return QStringLiteral("Reading the file failed: %1").arg(device.errorString());
+}
+
+QString notRandomAccess()
+{
+    return QStringLiteral("This is not an ordinary file, so it cannot hold a saved game.");
+}
+
+bool writeAll(QIODevice &device, const QByteArray &bytes)
+{
+    return device.write(bytes) == bytes.size();
+}
+
+QString tooShort(int record)
+{
+    return QStringLiteral("The file ends before the value of record %1, so it is too short to be "
+                          "a saved game.")
+        .arg(record);
+}
+
+// Moves to the start of a record. A reader or writer that is already there does not seek, so a
+// device that cannot seek still gets as far as its first record and reports its own error.
+QString seekRecord(QIODevice &device, int record)
+{
+    const qint64 offset = offsetOf(record);
+    if (device.pos() == offset)
+        return {};
+    if (device.isSequential())
+        return notRandomAccess();
+    if (!device.seek(offset))
+        return QStringLiteral("Moving to record %1 failed: %2")
+            .arg(record)
+            .arg(device.errorString());
+    return {};
+}
+
+// Reads exactly `count` bytes of record `record`.
+QString readBytes(QIODevice &device, int record, qint64 count, QByteArray *bytes)
+{
+    bytes->resize(count);
+    qint64 done = 0;
+    while (done < count) {
+        const qint64 got = device.read(bytes->data() + done, count - done);
+        if (got < 0)
+            return readFailure(device);
+        if (got == 0)
+            break;
+        done += got;
+    }
+    if (done < count)
+        return tooShort(record);
+    return {};
+}
+
+QString readWord(QIODevice &device, int record, quint16 *word)
+{
+    QByteArray bytes;
+    const QString error = readBytes(device, record, 2, &bytes);
+    if (error.isEmpty())
+        *word = qFromLittleEndian<quint16>(bytes.constData());
+    return error;
+}
+
+QString inFile(const QString &path, const QString &error)
+{
+    return QDir::toNativeSeparators(path) + QLatin1Char('\n') + error;
+}
+
+// The errors a write leaves until the data reaches the system, checked before the file counts
+// as written. QFile::close() drops the error of its own flush, so flush first.
+QString finishWriting(QFile &file)
+{
+    if (!file.flush())
+        return writeFailure(file);
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return writeFailure(file);
+    return {};
+}
+
+QString encodeSavedGame(const StoredValue &name, const QString &money, QByteArray *nameBytes,
+                        QByteArray *moneyBytes)
+{
+    QString error = encodeValue(name, nameBytes);
+    if (!error.isEmpty())
+        return QStringLiteral("The player's name is too long. ") + error;
+    error = encodeValue(StoredValue::text(money), moneyBytes);
+    if (!error.isEmpty())
+        return QStringLiteral("The money is too long. ") + error;
+    return {};
+}
+
+// Opened for reading and writing so that nothing is truncated, and unbuffered so that the
+// system's answer to each write (a full disk, say) comes back from that write.
+constexpr QIODevice::OpenMode WriteInPlace = QIODevice::ReadWrite | QIODevice::Unbuffered;
+
+} // namespace
+
+QString encodeValue(const StoredValue &value, QByteArray *bytes)
+{
+    bytes->clear();
+    switch (value.kind()) {
+    case StoredValue::Kind::Nothing:
+        appendWord(bytes, quint16(ValueTag::Nothing));
+        return {};
+    case StoredValue::Kind::Whole:
+        appendWord(bytes, quint16(ValueTag::Whole));
+        appendWord(bytes, static_cast<quint16>(value.wholeNumber()));
+        return {};
+    case StoredValue::Kind::Text: {
+        const QByteArray text = toWindows1252(value.textValue());
+        if (text.size() > MaxTextBytes)
+            return QStringLiteral("It has %1 characters, and a saved game holds at most %2.")
+                .arg(text.size())
+                .arg(MaxTextBytes);
+        appendWord(bytes, quint16(ValueTag::Text));
+        appendWord(bytes, static_cast<quint16>(text.size()));
+        bytes->append(text);
+        return {};
+    }
+    }
+    return {};
+}
+
+QString writeRecord(QIODevice &device, int record, const QByteArray &bytes)
+{
+    const qint64 offset = offsetOf(record);
+    if (device.pos() != offset && !device.isSequential() && device.size() < offset) {
+        // Past the end: fill the gap, whatever the device would leave there by itself.
+        if (!device.seek(device.size()))
+            return QStringLiteral("Moving to the end of the file failed: %1")
+                .arg(device.errorString());
+        if (!writeAll(device, QByteArray(offset - device.pos(), '\0')))
+            return writeFailure(device);
+    }
+    if (const QString error = seekRecord(device, record); !error.isEmpty())
+        return error;
+    if (!writeAll(device, bytes))
+        return writeFailure(device);
+    return {};
+}
+
+QString readRecord(QIODevice &device, int record, StoredValue *value)
+{
+    if (!device.isSequential() && device.size() < offsetOf(record))
+        return tooShort(record);
+    if (const QString error = seekRecord(device, record); !error.isEmpty())
+        return error;
+    quint16 tag = 0;
+    if (const QString error = readWord(device, record, &tag); !error.isEmpty())
+        return error;
+    switch (ValueTag(tag)) {
+    case ValueTag::Nothing:
+        *value = StoredValue();
+        return {};
+    case ValueTag::Whole: {
+        quint16 word = 0;
+        if (const QString error = readWord(device, record, &word); !error.isEmpty())
+            return error;
+        *value = StoredValue::whole(static_cast<qint16>(word));
+        return {};
+    }
+    case ValueTag::Text: {
+        quint16 length = 0;
+        if (const QString error = readWord(device, record, &length); !error.isEmpty())
+            return error;
+        // Read as a signed number the length would be negative from 0x8000 on; either way it
+        // runs past the record.
+        if (length > MaxTextBytes)
+            return QStringLiteral("Record %1 of the file gives a text length of %2 bytes, which "
+                                  "runs past the record, so it is not a saved game.")
+                .arg(record)
+                .arg(length);
+        QByteArray text;
+        if (const QString error = readBytes(device, record, length, &text); !error.isEmpty())
+            return error;
+        *value = StoredValue::text(fromWindows1252(text));
+        return {};
+    }
+    }
+    return QStringLiteral("Record %1 of the file holds a value of an unknown kind (tag %2), so it "
+                          "is not a saved game.")
+        .arg(record)
+        .arg(tag);
+}
+
+QString writeSavedGame(QIODevice &device, const StoredValue &name, const QString &money)
+{
+    QByteArray nameBytes;
+    QByteArray moneyBytes;
+    if (const QString error = encodeSavedGame(name, money, &nameBytes, &moneyBytes);
+        !error.isEmpty())
+        return error;
+    if (const QString error = writeRecord(device, NameRecord, nameBytes); !error.isEmpty())
+        return error;
+    return writeRecord(device, MoneyRecord, moneyBytes);
+}
+
+QString readSavedGame(QIODevice &device, SavedGame *game)
+{
+    SavedGame read;
+    if (const QString error = readRecord(device, NameRecord, &read.name); !error.isEmpty())
+        return error;
+    if (const QString error = readRecord(device, MoneyRecord, &read.money); !error.isEmpty())
+        return error;
+    *game = read;
+    return {};
+}
+
+QString rewriteBankroll(QIODevice &device)
+{
+    QByteArray bytes;
+    encodeValue(StoredValue::whole(RestartBankroll), &bytes);
+    return writeRecord(device, MoneyRecord, bytes);
+}
+
+QString writeSavedGameFile(const QString &path, const StoredValue &name, const QString &money)
+{
+    // A value that does not fit is refused before the file is created or touched.
+    QByteArray nameBytes;
+    QByteArray moneyBytes;
+    if (const QString error = encodeSavedGame(name, money, &nameBytes, &moneyBytes);
+        !error.isEmpty())
+        return error;
+
+    QFile file(path);
+    if (!file.open(WriteInPlace))
+        return inFile(path,
+                      QStringLiteral("The file cannot be opened: %1").arg(file.errorString()));
+    if (const QString error = writeSavedGame(file, name, money); !error.isEmpty())
+        return inFile(path, error);
+    if (const QString error = finishWriting(file); !error.isEmpty())
+        return inFile(path, error);
+    return {};
+}
+
+QString readSavedGameFile(const QString &path, SavedGame *game)
+{
+    // Opening for reading alone creates nothing, and also lets a read-only saved game load.
+    if (!QFileInfo::exists(path))
+        return inFile(path, QStringLiteral("There is no saved game of this name: the file does "
+                                           "not exist."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return inFile(path,
+                      QStringLiteral("The file cannot be opened: %1").arg(file.errorString()));
+    if (const QString error = readSavedGame(file, game); !error.isEmpty())
+        return inFile(path, error);
+    return {};
+}
+
+QString rewriteBankrollFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(WriteInPlace))
+        return inFile(path,
+                      QStringLiteral("The file cannot be opened: %1").arg(file.errorString()));
+    if (const QString error = rewriteBankroll(file); !error.isEmpty())
+        return inFile(path, error);
+    if (const QString error = finishWriting(file); !error.isEmpty())
+        return inFile(path, error);
+    return {};
+}
+
+} // namespace tv
