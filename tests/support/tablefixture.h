@@ -10,7 +10,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <vector>
+
+// Failure messages show texts as texts.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace tv::testing {
 
@@ -68,20 +75,22 @@ inline std::vector<double> dealOf(const std::array<int, 5> &dealerRanks,
     return dealDraws(dealer, player);
 }
 
+// Lets the event loop run, timers included, for about `ms` milliseconds.
+inline void letTimersRun(int ms = 30)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 // A table window on scripted services.
 class TableTest : public ::testing::Test
 {
 protected:
     void SetUp() override { table = std::make_unique<Form1>(services); }
 
-    // Lets the event loop run, timers included, for about `ms` milliseconds.
-    static void letTimersRun(int ms = 30)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
+    static void letTimersRun(int ms = 30) { testing::letTimersRun(ms); }
 
     QString text(QLabel *label) const { return label->text(); }
 

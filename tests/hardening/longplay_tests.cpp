@@ -1,0 +1,272 @@
+// Long play: thousands of hands driven through the table with scripted services, random bids
+// (good, too high, empty, cancelled and garbage), random Hit and Hold, new games and default bids,
+// with the timers let tick while messages and prompts are open. After every step the test checks
+// what must always hold: the amounts are plain decimal text, each hand ends exactly once, the
+// money moves only by the bid, the pot, a push, a new game, and agrees with the test's own ledger.
+//
+// The seed is printed; TALLYVINE_SEED=N replays a run, TALLYVINE_HANDS=N sets its length.
+
+#include "menus/readme.h"
+#include "menus/tablemenus.h"
+#include "support/tablefixture.h"
+#include "table/amount.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <cmath>
+#include <random>
+
+namespace tv::testing {
+namespace {
+
+const QString LoseQuestion = QStringLiteral(
+    "You do not have enouph money to continue playing.  Do you wish to start a new game???");
+
+bool isWinMessage(const QString &text)
+{
+    return text == QLatin1String("Tallyvine You Win") || text == QLatin1String("You Win") ||
+           text == QLatin1String("Dealer Bust. You Win");
+}
+
+bool isLossMessage(const QString &text)
+{
+    return text == QLatin1String("You Lose") || text == QLatin1String("You Bust. Dealer Wins");
+}
+
+quint64 seedFromEnvironment()
+{
+    bool ok = false;
+    const quint64 seed = qEnvironmentVariable("TALLYVINE_SEED").toULongLong(&ok);
+    return ok ? seed : 20261222;
+}
+
+int handsFromEnvironment(int fallback)
+{
+    bool ok = false;
+    const int hands = qEnvironmentVariableIntValue("TALLYVINE_HANDS", &ok);
+    return ok && hands > 0 ? hands : fallback;
+}
+
+class LongPlay
+{
+public:
+    explicit LongPlay(quint64 seed) : m_random(seed)
+    {
+        m_services.seedFallback(seed);
+        m_table = std::make_unique<Form1>(m_services);
+        createMenus(*m_table, MenuCommands{{}, {}, [this] { m_about.show(); }, {}});
+        m_services.whileOpen = [this](const ScriptedServices::Dialog &dialog) { opened(dialog); };
+        m_services.answerer = [this](const ScriptedServices::Dialog &dialog) {
+            return answer(dialog);
+        };
+        m_table->writeText(m_table->money, QStringLiteral("500"));
+        m_ledger = 50000;
+    }
+
+    void run(int hands)
+    {
+        startHand();
+        while (m_handsDealt < hands && !::testing::Test::HasFatalFailure()) {
+            step();
+            checkTable("after a step");
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    }
+
+    int handsDealt() const { return m_handsDealt; }
+    int steps() const { return m_steps; }
+    int naturals() const { return m_naturals; }
+    int busts() const { return m_busts; }
+    int newGames() const { return m_newGames; }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(m_random); }
+
+    void startHand()
+    {
+        m_table->firstcards();
+        resumeIfEnded();
+    }
+
+    // A game ended by No to the question starts over, as a player starting the program again.
+    void resumeIfEnded()
+    {
+        while (m_services.ended()) {
+            m_services.resume();
+            m_expectHandEnding = false;
+            ++m_newGames;
+            m_table->writeText(m_table->money, QStringLiteral("500"));
+            m_ledger = 50000;
+            m_table->firstcards();
+        }
+    }
+
+    void step()
+    {
+        ++m_steps;
+        const int action = pick(100);
+        if (action < 30) {
+            m_table->hit();
+        } else if (action < 55) {
+            m_table->hold();
+        } else if (action < 75) {
+            // The timers, as they run between events.
+            m_table->refresh();
+            m_table->bustWatch();
+        } else if (action < 88) {
+            letTimersRun(6 + pick(8));
+        } else if (action < 92) {
+            m_newGameRequested = true;
+            ++m_newGames;
+            m_ledger = 50000;
+            m_table->newGame();
+        } else if (action < 97) {
+            static const char *names[] = {"one", "two", "three", "four", "five",
+                                          "six", "seven", "eight", "nine"};
+            m_table->findChild<QAction *>(QLatin1String(names[pick(9)]))->trigger();
+        } else {
+            m_table->findChild<QAction *>(QStringLiteral("hlp"))->trigger();
+            if (chance(0.5))
+                m_about.Command1->click();
+        }
+        resumeIfEnded();
+    }
+
+    // A dialog has just opened: look at the table as the player sees it behind the dialog.
+    void opened(const ScriptedServices::Dialog &dialog)
+    {
+        ASSERT_EQ(m_depth, 0) << "a dialog opened inside another: " << dialog.text.toStdString();
+        ++m_depth;
+        checkTable(dialog.text);
+        if (dialog.kind == ScriptedServices::Kind::Prompt && dialog.title == QLatin1String("BID")) {
+            // A new hand's bid: the last hand ended exactly once, unless a new game cut it short.
+            if (m_expectHandEnding && !m_newGameRequested) {
+                EXPECT_EQ(m_endings, 1)
+                    << "hand " << m_handsDealt << " ended " << m_endings << " times";
+            }
+            m_expectHandEnding = false;
+            m_newGameRequested = false;
+            m_endings = 0;
+        } else if (isWinMessage(dialog.text) || isLossMessage(dialog.text) ||
+                   dialog.text == QLatin1String("PUSH")) {
+            ++m_endings;
+            if (dialog.text == QLatin1String("Tallyvine You Win"))
+                ++m_naturals;
+            if (dialog.text == QLatin1String("You Bust. Dealer Wins"))
+                ++m_busts;
+            // The pot is twice the bid, and comes back on a win; a push gives the bid back.
+            EXPECT_EQ(readAmount(m_table->pot->text()), 2 * m_bid);
+            if (isWinMessage(dialog.text))
+                m_ledger += 2 * cents(m_bid);
+            else if (dialog.text == QLatin1String("PUSH"))
+                m_ledger += cents(m_bid);
+        }
+        // Let the table's timers come due while the dialog is open: they must hold their ticks.
+        if (chance(0.2))
+            letTimersRun(6);
+        --m_depth;
+    }
+
+    std::optional<QString> answer(const ScriptedServices::Dialog &dialog)
+    {
+        if (dialog.kind == ScriptedServices::Kind::Question) {
+            EXPECT_EQ(dialog.text, LoseQuestion);
+            EXPECT_LT(readAmount(m_table->money->text()), 10);
+            const bool yes = chance(0.8);
+            if (yes) {
+                m_ledger = 50000;
+                ++m_newGames;
+            }
+            // std::nullopt answers No.
+            return yes ? std::optional<QString>(QString()) : std::nullopt;
+        }
+        if (dialog.title == QLatin1String("BID"))
+            return bidAnswer();
+        // The name prompt; the lose path asks again for an empty answer.
+        static const char *names[] = {"Ann", "", "Jo", "  ", "Zoë", "O'Neil"};
+        return QString::fromUtf8(names[pick(6)]);
+    }
+
+    QString bidAnswer()
+    {
+        static const char *answers[] = {"10", "25", "12.5", "50", "100", "99999", "", "abc",
+                                        "1e3", "-0", "  7 ", "0", "-20", "15.5", "10.01", "nan"};
+        QString text = pick(40) == 0 ? QString(10000, u'7') : QString::fromLatin1(answers[pick(16)]);
+        if (chance(0.1))
+            text = m_table->bidd.toText(); // accepting the offered default
+        // What the bid will be, by the rules of the bid prompt.
+        const double money = readAmount(m_table->money->text());
+        double bid = text.isEmpty() ? 10 : readAmount(text);
+        if (bid < 10)
+            bid = 10;
+        if (!(bid > money)) {
+            m_bid = bid;
+            m_ledger -= cents(bid);
+            m_expectHandEnding = true;
+            ++m_handsDealt;
+        }
+        return text;
+    }
+
+    void checkTable(const QString &when)
+    {
+        const std::string at = " (hand " + std::to_string(m_handsDealt) + ", " +
+                               when.left(40).toStdString() + ")";
+        static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+        for (QLabel *label : {m_table->money, m_table->pot, m_table->ptotal, m_table->dtotal}) {
+            const QString text = label->text();
+            EXPECT_TRUE(text.isEmpty() || plain.match(text).hasMatch())
+                << label->objectName().toStdString() << " is '" << text.toStdString() << "'" << at;
+        }
+        EXPECT_EQ(cents(readAmount(m_table->money->text())), m_ledger)
+            << "ledger: money " << m_table->money->text().toStdString() << at;
+        // The player's five cards are five different cards.
+        for (int i = 1; i <= 5; ++i) {
+            for (int j = i + 1; j <= 5; ++j) {
+                if (m_table->player1[i]->text().isEmpty())
+                    continue;
+                const bool sameRank = m_table->player1[i]->text() == m_table->player1[j]->text();
+                const bool sameSuit = m_table->playpic[i]->pixmap().toImage() ==
+                                      m_table->playpic[j]->pixmap().toImage();
+                EXPECT_FALSE(sameRank && sameSuit) << "player slots " << i << " and " << j << at;
+            }
+        }
+    }
+
+    std::mt19937_64 m_random;
+    ScriptedServices m_services;
+    std::unique_ptr<Form1> m_table;
+    Readme m_about;
+    // The money the player should have, in cents: every bid the test makes is whole cents.
+    static qint64 cents(double amount) { return std::llround(amount * 100); }
+    qint64 m_ledger = 0;
+    double m_bid = 0;
+    int m_depth = 0;
+    int m_endings = 0;
+    bool m_expectHandEnding = false;
+    bool m_newGameRequested = false;
+    int m_handsDealt = 0;
+    int m_steps = 0;
+    int m_naturals = 0;
+    int m_busts = 0;
+    int m_newGames = 0;
+};
+
+TEST(LongPlay, ThousandsOfHandsKeepTheLedger)
+{
+    const quint64 seed = seedFromEnvironment();
+    const int hands = handsFromEnvironment(2000);
+    std::printf("long play: seed %llu (replay with TALLYVINE_SEED=%llu), %d hands\n",
+                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed), hands);
+    LongPlay play(seed);
+    play.run(hands);
+    std::printf("long play: %d hands in %d steps, %d naturals, %d busts, %d new games\n",
+                play.handsDealt(), play.steps(), play.naturals(), play.busts(), play.newGames());
+    EXPECT_GE(play.handsDealt(), hands);
+}
+
+} // namespace
+} // namespace tv::testing
