@@ -1,0 +1,116 @@
+#include "savegame/loadit.h"
+
+#include "platform/layout.h"
+#include "platform/services.h"
+#include "savegame/directorylist.h"
+#include "savegame/filechoice.h"
+#include "savegame/filelist.h"
+#include "savegame/savedgame.h"
+#include "table/form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tv {
+
+namespace {
+
+const QString MsSansSerif = QStringLiteral("MS Sans Serif");
+
+} // namespace
+
+Loadit::Loadit(Form1 &table, Services &services, QWidget *parent)
+    : QWidget(parent), m_table(table), m_services(services)
+{
+    setObjectName(QStringLiteral("loadit"));
+    setWindowTitle(QStringLiteral("Load"));
+    // An ordinary resizable window; resizing leaves the controls where they are.
+    setWindowFlags(Qt::Window);
+    setGeometry(twipsRect(1500, 1050, 4665, 4125));
+    // The close box removes the dialog, so the next opening starts afresh.
+    setAttribute(Qt::WA_DeleteOnClose);
+    createControls();
+    connectControls();
+}
+
+void Loadit::createControls()
+{
+    // Created in the tab order: directory list, file list, name box, Load, Cancel.
+    Dir1 = new DirectoryList(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setGeometry(twipsRect(240, 1080, 1935, 2055));
+
+    File1 = new FileList(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(twipsRect(2400, 1080, 1935, 2010));
+
+    loadfile = new QLineEdit(QStringLiteral("*.sve"), this);
+    loadfile->setObjectName(QStringLiteral("loadfile"));
+    loadfile->setGeometry(twipsRect(240, 480, 4095, 375));
+    loadfile->setFont(windowFont(MsSansSerif, 9.75));
+
+    const QFont buttonFont = windowFont(MsSansSerif, 9.75, FontStyle::Bold);
+    Command1 = new QPushButton(QStringLiteral("Load"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twipsRect(720, 3480, 975, 495));
+    Command1->setFont(buttonFont);
+
+    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(twipsRect(2880, 3480, 975, 495));
+    Command2->setFont(buttonFont);
+
+    paintDialogBackground(this);
+    QPalette white = loadfile->palette();
+    white.setColor(QPalette::Base, QColor(255, 255, 255));
+    loadfile->setPalette(white);
+    startInWorkingDirectory(Dir1, File1);
+}
+
+void Loadit::connectControls()
+{
+    connectFileChoice(Dir1, File1, loadfile);
+    connect(loadfile, &QLineEdit::returnPressed, this, &Loadit::load);
+    connect(Command1, &QPushButton::clicked, this, &Loadit::load);
+    connect(Command2, &QPushButton::clicked, this, &Loadit::cancel);
+}
+
+void Loadit::showEvent(QShowEvent *event)
+{
+    // A game saved since the last showing is listed.
+    Dir1->refresh();
+    File1->refresh();
+    QWidget::showEvent(event);
+}
+
+void Loadit::load()
+{
+    const std::optional<QString> target = checkNameBox(loadfile, File1, m_services);
+    if (!target)
+        return;
+    // The whole file is read and checked before anything on the table changes, thefile
+    // included, so a file that cannot be loaded leaves the game as it was.
+    SavedGame game;
+    const QString error = readSavedGameFile(*target, &game);
+    if (!error.isEmpty()) {
+        m_services.message(QStringLiteral("The game was not loaded.\n") + error);
+        return;
+    }
+    m_table.thefile = StoredValue::text(*target);
+    m_table.writeText(m_table.money, game.money.toText());
+    m_table.playername = game.name;
+    m_table.restart();
+    // The dialog stays on view behind the welcome and the first bid until the first hand of
+    // the loaded game is dealt.
+    if (m_services.isEnding())
+        return;
+    hide();
+}
+
+void Loadit::cancel()
+{
+    hide();
+}
+
+} // namespace tv

@@ -1,0 +1,478 @@
+#include "support/tablefixture.h"
+
+#include "savegame/directorylist.h"
+#include "savegame/filelist.h"
+#include "savegame/loadit.h"
+#include "savegame/savedgame.h"
+#include "savegame/saveit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace tv::testing {
+namespace {
+
+const QString LoseQuestion = QStringLiteral(
+    "You do not have enouph money to continue playing.  Do you wish to start a new game???");
+
+QByteArray hex(const char *bytes)
+{
+    return QByteArray::fromHex(bytes);
+}
+
+QByteArray savedGame(const QByteArray &nameValue, const QByteArray &moneyValue)
+{
+    return nameValue + QByteArray(128 - nameValue.size(), '\0') + moneyValue;
+}
+
+const QByteArray AnnWith500 = savedGame(hex("0800 0300 416E6E"), hex("0800 0300 353030"));
+
+// The Save and Load dialogs on a table with scripted services, in a temporary working
+// directory.
+class SaveLoadTest : public TableTest
+{
+protected:
+    void SetUp() override
+    {
+        TableTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        m_previousDirectory = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        table->rewriteBankroll = rewriteBankrollFile;
+    }
+
+    void TearDown() override
+    {
+        delete saveit.data();
+        delete loadit.data();
+        QDir::setCurrent(m_previousDirectory);
+    }
+
+    Saveit &saveDialog()
+    {
+        if (!saveit) {
+            saveit = new Saveit(*table, services);
+            saveit->show();
+        }
+        return *saveit;
+    }
+
+    Loadit &loadDialog()
+    {
+        if (!loadit) {
+            loadit = new Loadit(*table, services);
+            loadit->show();
+        }
+        return *loadit;
+    }
+
+    QString path(const QString &name) const { return QDir(folder.path()).filePath(name); }
+
+    static QByteArray contents(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static void put(const QString &file, const QByteArray &bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
+        f.write(bytes);
+    }
+
+    // Types a name into a name box and presses the action button.
+    static void typeAndClick(QLineEdit *box, QPushButton *button, const QString &name)
+    {
+        box->setText(name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Double-clicks the entry of a directory list that shows `name`.
+    static void enterFolder(DirectoryList *list, const QString &name)
+    {
+        const auto found = list->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        list->doItemsLayout();
+        const QRect place = list->visualItemRect(found.front());
+        // A double-click as the platform delivers it: a click, then a press read as double.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    }
+
+    static void clickFile(FileList *list, const QString &name)
+    {
+        const auto found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        list->doItemsLayout();
+        const QRect place = list->visualItemRect(found.front());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    }
+
+    // The state of the table a failed load must leave alone.
+    struct TableState
+    {
+        QString money;
+        QString caption;
+        StoredValue playername;
+        StoredValue thefile;
+        friend bool operator==(const TableState &, const TableState &) = default;
+    };
+    TableState tableState() const
+    {
+        return {table->money->text(), table->label2->text(), table->playername, table->thefile};
+    }
+
+    QTemporaryDir folder;
+    QPointer<Saveit> saveit;
+    QPointer<Loadit> loadit;
+
+private:
+    QString m_previousDirectory;
+};
+
+// Layout --------------------------------------------------------------------------------------
+
+struct Place
+{
+    const char *name;
+    QRect rect;
+};
+
+// The next control that Tab moves to, past the inner parts of a list.
+QWidget *nextTabStop(QWidget *control)
+{
+    QWidget *next = control->nextInFocusChain();
+    while (next != control && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    return next;
+}
+
+void expectPlaces(const QWidget &dialog, std::initializer_list<Place> places)
+{
+    std::vector<QWidget *> chain;
+    for (const Place &place : places) {
+        auto *control = dialog.findChild<QWidget *>(QLatin1String(place.name));
+        ASSERT_NE(control, nullptr) << place.name;
+        EXPECT_EQ(control->geometry(), place.rect) << place.name;
+        chain.push_back(control);
+    }
+    // The tab order is the order of the table above.
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+        EXPECT_EQ(nextTabStop(chain[i]), chain[i + 1]) << places.begin()[i].name;
+}
+
+TEST_F(SaveLoadTest, SaveDialogIsLaidOutAsDesigned)
+{
+    Saveit &dialog = saveDialog();
+    EXPECT_EQ(dialog.objectName(), QLatin1String("saveit"));
+    EXPECT_EQ(dialog.windowTitle(), QLatin1String("Save"));
+    EXPECT_EQ(dialog.windowType(), Qt::Tool);
+    EXPECT_FALSE(dialog.windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dialog.geometry(), QRect(96, 50, 308, 270));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0, 128, 0));
+    expectPlaces(dialog, {{"Dir1", {16, 72, 129, 122}},
+                          {"File1", {160, 72, 129, 121}},
+                          {"savefile", {16, 24, 273, 25}},
+                          {"command", {40, 216, 81, 33}},
+                          {"Command2", {184, 216, 81, 33}}});
+    EXPECT_EQ(dialog.command->text(), QLatin1String("Save"));
+    EXPECT_EQ(dialog.Command2->text(), QLatin1String("Cancel"));
+    EXPECT_EQ(dialog.savefile->text(), QLatin1String("*.sve"));
+    EXPECT_EQ(dialog.File1->pattern(), QLatin1String("*.sve"));
+    EXPECT_EQ(dialog.File1->directory(), QDir::currentPath());
+    EXPECT_EQ(dialog.Dir1->path(), QDir::currentPath());
+}
+
+TEST_F(SaveLoadTest, LoadDialogIsLaidOutAsDesigned)
+{
+    Loadit &dialog = loadDialog();
+    EXPECT_EQ(dialog.objectName(), QLatin1String("loadit"));
+    EXPECT_EQ(dialog.windowTitle(), QLatin1String("Load"));
+    EXPECT_EQ(dialog.windowType(), Qt::Window);
+    EXPECT_EQ(dialog.geometry(), QRect(100, 70, 311, 275));
+    EXPECT_NE(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0, 128, 0));
+    expectPlaces(dialog, {{"Dir1", {16, 72, 129, 137}},
+                          {"File1", {160, 72, 129, 134}},
+                          {"loadfile", {16, 32, 273, 25}},
+                          {"Command1", {48, 232, 65, 33}},
+                          {"Command2", {192, 232, 65, 33}}});
+    EXPECT_EQ(dialog.Command1->text(), QLatin1String("Load"));
+    EXPECT_TRUE(dialog.Command1->font().bold());
+    EXPECT_EQ(dialog.Command1->font().pointSizeF(), 9.75);
+    EXPECT_EQ(dialog.loadfile->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_EQ(dialog.loadfile->text(), QLatin1String("*.sve"));
+    EXPECT_EQ(dialog.File1->pattern(), QLatin1String("*.sve"));
+    EXPECT_EQ(dialog.Dir1->path(), QDir::currentPath());
+}
+
+// Saving --------------------------------------------------------------------------------------
+
+TEST_F(SaveLoadTest, SaveThenLoadBringsTheGameBack)
+{
+    table->playername = StoredValue::text("Ann");
+    table->writeText(table->money, "484.5");
+    Saveit &save = saveDialog();
+    typeAndClick(save.savefile, save.command, "ann");
+    EXPECT_EQ(save.savefile->text(), QLatin1String("ann.sve"));
+    EXPECT_FALSE(save.isVisible());
+    EXPECT_EQ(contents(path("ann.sve")),
+              savedGame(hex("0800 0300 416E6E"), hex("0800 0500 3438342E35")));
+    EXPECT_TRUE(services.log().empty());
+
+    // Another game meanwhile; then the saved one is loaded again and a hand is dealt.
+    table->playername = StoredValue::text("Bo");
+    table->writeText(table->money, "20");
+    Loadit &load = loadDialog();
+    EXPECT_TRUE(load.File1->names().contains(QLatin1String("ann.sve")));
+    bool shownDuringWelcome = false;
+    services.whileOpen = [&](const ScriptedServices::Dialog &) {
+        shownDuringWelcome = shownDuringWelcome || load.isVisible();
+    };
+    services.answerPrompt("10");
+    services.queueDraws(dealOf({2, 3, 4, 5, 6}, {7, 8, 9, 10, 2}));
+    typeAndClick(load.loadfile, load.Command1, "ann.sve");
+
+    EXPECT_EQ(services.texts().front(), QLatin1String("Welcome back Ann"));
+    EXPECT_TRUE(shownDuringWelcome);
+    EXPECT_EQ(table->playername, StoredValue::text("Ann"));
+    EXPECT_EQ(table->thefile, StoredValue::text(path("ann.sve")));
+    EXPECT_EQ(text(table->label2), QLatin1String("Ann's Hand"));
+    EXPECT_EQ(text(table->money), QLatin1String("474.5"));
+    EXPECT_FALSE(load.isVisible());
+}
+
+TEST_F(SaveLoadTest, EnterInTheNameBoxDoesWhatTheButtonDoes)
+{
+    Saveit &save = saveDialog();
+    save.savefile->setText("viakey");
+    QTest::keyClick(save.savefile, Qt::Key_Return);
+    EXPECT_TRUE(QFile::exists(path("viakey.sve")));
+    EXPECT_FALSE(save.isVisible());
+
+    Loadit &load = loadDialog();
+    load.loadfile->setText("*.txt");
+    QTest::keyClick(load.loadfile, Qt::Key_Return);
+    EXPECT_EQ(load.File1->pattern(), QLatin1String("*.txt"));
+    EXPECT_TRUE(load.isVisible());
+}
+
+TEST_F(SaveLoadTest, SaveBeforeAnyGameHoldsNothingAndTheLoadedMoney)
+{
+    Saveit &save = saveDialog();
+    typeAndClick(save.savefile, save.command, "");
+    EXPECT_EQ(save.savefile->text(), QLatin1String(".sve"));
+    EXPECT_EQ(contents(path(".sve")), savedGame(hex("0000"), hex("0800 0300 313030")));
+    EXPECT_FALSE(table->thefile.toText().size());
+
+    // The next showing lists it, and keeps the name, folder and pattern of the last one.
+    save.show();
+    EXPECT_EQ(save.savefile->text(), QLatin1String(".sve"));
+    EXPECT_TRUE(save.File1->names().contains(QLatin1String(".sve")));
+}
+
+TEST_F(SaveLoadTest, APatternFiltersTheListAndSavesNothing)
+{
+    put(path("a.txt"), "x");
+    put(path("b.sve"), AnnWith500);
+    Saveit &save = saveDialog();
+    EXPECT_EQ(save.File1->names(), QStringList{"b.sve"});
+    for (const char *pattern : {"*.sve", "*.txt"})
+        typeAndClick(save.savefile, save.command, pattern);
+    EXPECT_EQ(save.File1->names(), QStringList{"a.txt"});
+    EXPECT_EQ(save.savefile->text(), QLatin1String("*.txt"));
+    EXPECT_TRUE(save.isVisible());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(services.log().empty());
+}
+
+TEST_F(SaveLoadTest, AFailedSaveSaysSoKeepsTheDialogAndWritesNothing)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("taken.sve"));
+    const bool haveFull = QFile::link("/dev/full", path("full.sve"));
+    const struct
+    {
+        const char *box;
+        QString name;
+        const char *says;
+    } cases[] = {
+        {"my.game.sve", "Ann", "Invalid File Name"},
+        {"..\\game", "Ann", "Invalid File Name"},
+        {"long", QString(125, QLatin1Char('n')), "The game was not saved."},
+        {"missing/game", "Ann", "The game was not saved."},
+        {"taken", "Ann", "The game was not saved."},
+        {"full", "Ann", "No space"},
+    };
+    Saveit &save = saveDialog();
+    for (const auto &c : cases) {
+        if (!haveFull && QLatin1String(c.box) == QLatin1String("full"))
+            continue;
+        services.clearLog();
+        table->playername = StoredValue::text(c.name);
+        typeAndClick(save.savefile, save.command, QString::fromLatin1(c.box));
+        ASSERT_EQ(services.log().size(), 1u) << c.box;
+        EXPECT_TRUE(services.texts().front().contains(QLatin1String(c.says)))
+            << c.box << ": " << services.texts().front().toStdString();
+        EXPECT_TRUE(save.isVisible()) << c.box;
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(),
+              haveFull ? 1 : 0);
+    EXPECT_FALSE(QDir(folder.path()).exists("missing"));
+}
+
+// Loading -------------------------------------------------------------------------------------
+
+TEST_F(SaveLoadTest, LoadPutsEachKindOfValueOnTheTable)
+{
+    const struct
+    {
+        QByteArray bytes;
+        StoredValue name;
+        const char *money;
+        const char *welcome;
+    } cases[] = {
+        {savedGame(hex("0800 0300 416E6E"), hex("0200 F401 3030")), StoredValue::text("Ann"), "500",
+         "Welcome back Ann"},
+        {savedGame(hex("0200 0700"), hex("0800 0300 616263")), StoredValue::whole(7), "abc",
+         "Welcome back 7"},
+        {savedGame(hex("0000"), hex("0000")), StoredValue(), "", "Welcome back "},
+    };
+    Loadit &load = loadDialog();
+    for (const auto &c : cases) {
+        put(path("kind.sve"), c.bytes);
+        services.clearLog();
+        services.resume();
+        // The bid prompt finds no answer, which ends the chain with the loaded money on view;
+        // money that reads below 10 goes to the question of lose instead, unanswered too.
+        typeAndClick(load.loadfile, load.Command1, "kind");
+        EXPECT_EQ(table->playername, c.name) << c.welcome;
+        EXPECT_EQ(text(table->money), QLatin1String(c.money));
+        EXPECT_EQ(services.texts().front(), QLatin1String(c.welcome));
+        EXPECT_TRUE(load.isVisible()) << "hidden although the program was ending";
+    }
+}
+
+TEST_F(SaveLoadTest, AFileInAnotherFolderIsTheOneWrittenAndRead)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("other"));
+    put(path("game.sve"), savedGame(hex("0800 0200 4A6F"), hex("0800 0200 3939")));
+    put(path("other/game.sve"), AnnWith500);
+    const QByteArray workingCopy = contents(path("game.sve"));
+
+    Loadit &load = loadDialog();
+    enterFolder(load.Dir1, "other");
+    ASSERT_EQ(load.Dir1->path(), path("other"));
+    EXPECT_EQ(load.File1->directory(), path("other"));
+    clickFile(load.File1, "game.sve");
+    EXPECT_EQ(load.loadfile->text(), QLatin1String("game.sve"));
+    services.answerPrompt("10");
+    QTest::mouseClick(load.Command1, Qt::LeftButton);
+    EXPECT_EQ(table->playername, StoredValue::text("Ann"));
+    EXPECT_EQ(table->thefile, StoredValue::text(path("other/game.sve")));
+
+    table->writeText(table->money, "77");
+    Saveit &save = saveDialog();
+    enterFolder(save.Dir1, "other");
+    clickFile(save.File1, "game.sve");
+    QTest::mouseClick(save.command, Qt::LeftButton);
+    EXPECT_EQ(contents(path("other/game.sve")),
+              savedGame(hex("0800 0300 416E6E"), hex("0800 0200 3737 30")));
+    EXPECT_EQ(contents(path("game.sve")), workingCopy);
+
+    // And back up to the working directory through its own entry.
+    enterFolder(save.Dir1, QDir(folder.path()).dirName());
+    EXPECT_EQ(save.File1->directory(), QDir::cleanPath(folder.path()));
+}
+
+TEST_F(SaveLoadTest, LoadingMoneyFiveGoesFromWelcomeToLoseWhichRewritesThatFile)
+{
+    const QByteArray five = savedGame(hex("0800 0300 416E6E"), hex("0800 0100 35"));
+    put(path("poor.sve"), five);
+    services.answerQuestion(false);
+    Loadit &load = loadDialog();
+    typeAndClick(load.loadfile, load.Command1, "poor");
+
+    EXPECT_EQ(services.texts(), (QStringList{"Welcome back Ann", LoseQuestion}));
+    EXPECT_TRUE(services.ended());
+    // Record 1 as it was, record 2 the whole number 500.
+    EXPECT_EQ(contents(path("poor.sve")), five.left(128) + hex("0200 F401 35"));
+    EXPECT_TRUE(load.isVisible());
+}
+
+TEST_F(SaveLoadTest, AFailedLoadSaysSoAndChangesNothing)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.sve"));
+    const struct
+    {
+        const char *box;
+        QByteArray bytes; // nothing put when empty
+        const char *says;
+    } cases[] = {
+        {"absent", {}, "does not exist"},
+        {"short.sve", hex("0800 0300 416E6E"), "too short"},
+        {"tag.sve", savedGame(hex("0800 0300 416E6E"), hex("0500 0000")), "tag 5"},
+        {"length.sve", hex("0800 FF00") + QByteArray(300, 'x'), "runs past"},
+        {"folder.sve", {}, "The game was not loaded."},
+        {"my.game.sve", {}, "Invalid File Name"},
+    };
+    table->playername = StoredValue::text("Bo");
+    table->thefile = StoredValue::text("/somewhere/bo.sve");
+    table->writeText(table->money, "42");
+    const TableState before = tableState();
+    Loadit &load = loadDialog();
+    for (const auto &c : cases) {
+        if (!c.bytes.isEmpty())
+            put(path(c.box), c.bytes);
+        services.clearLog();
+        typeAndClick(load.loadfile, load.Command1, QString::fromLatin1(c.box));
+        ASSERT_EQ(services.log().size(), 1u) << c.box;
+        EXPECT_TRUE(services.texts().front().contains(QLatin1String(c.says)))
+            << c.box << ": " << services.texts().front().toStdString();
+        EXPECT_TRUE(tableState() == before) << c.box;
+        EXPECT_TRUE(load.isVisible()) << c.box;
+        if (!c.bytes.isEmpty()) {
+            EXPECT_EQ(contents(path(c.box)), c.bytes) << c.box;
+        }
+    }
+    EXPECT_FALSE(QFile::exists(path("absent.sve")));
+}
+
+// Showing and closing -------------------------------------------------------------------------
+
+TEST_F(SaveLoadTest, CancelHidesAndTheCloseBoxRemovesTheDialog)
+{
+    Loadit &load = loadDialog();
+    load.loadfile->setText("*.txt");
+    QTest::mouseClick(load.loadfile, Qt::LeftButton);
+    QTest::keyClick(load.loadfile, Qt::Key_Return);
+    QTest::mouseClick(load.Command2, Qt::LeftButton);
+    EXPECT_FALSE(load.isVisible());
+    EXPECT_TRUE(services.log().empty());
+
+    // Shown again it keeps its name and pattern, and lists a game saved meanwhile.
+    put(path("new.txt"), AnnWith500);
+    load.show();
+    EXPECT_EQ(load.loadfile->text(), QLatin1String("*.txt"));
+    EXPECT_EQ(load.File1->names(), QStringList{"new.txt"});
+
+    load.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(loadit.isNull());
+    EXPECT_EQ(loadDialog().loadfile->text(), QLatin1String("*.sve"));
+}
+
+} // namespace
+} // namespace tv::testing
