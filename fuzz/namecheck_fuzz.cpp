@@ -1,0 +1,38 @@
+// Any name box text: the check keeps to its order of steps and hands back a clean full path.
+#include "fuzzcheck.h"
+#include "savegame/namecheck.h"
+
+#include <QDir>
+#include <cstdint>
+
+using namespace tv;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QString folder = QStringLiteral("/games/here");
+    const NameCheck check = checkName(text, folder);
+    const qsizetype dots = text.count(QLatin1Char('.'));
+
+    if (text.startsWith(QLatin1Char('*'))) {
+        FUZZ_REQUIRE(check.outcome == NameCheck::Outcome::Pattern);
+        FUZZ_REQUIRE(check.boxText == text);
+    } else if (dots > 1) {
+        FUZZ_REQUIRE(check.outcome == NameCheck::Outcome::Invalid);
+        FUZZ_REQUIRE(check.boxText == text);
+    } else {
+        FUZZ_REQUIRE(check.outcome == NameCheck::Outcome::Target);
+        FUZZ_REQUIRE(check.boxText == (dots == 0 ? text + QStringLiteral(".sve") : text));
+        FUZZ_REQUIRE(check.boxText.count(QLatin1Char('.')) == 1);
+        FUZZ_REQUIRE(QDir::isAbsolutePath(check.target));
+        FUZZ_REQUIRE(QDir::cleanPath(check.target) == check.target);
+        // A relative name stays inside the dialog's folder: it can hold no "..".
+        if (!QDir::isAbsolutePath(check.boxText))
+            FUZZ_REQUIRE(check.target.startsWith(folder + QLatin1Char('/')) ||
+                         check.target == folder);
+    }
+    if (check.outcome != NameCheck::Outcome::Target)
+        FUZZ_REQUIRE(check.target.isEmpty());
+    return 0;
+}
