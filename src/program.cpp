@@ -24,7 +24,7 @@ void showRemovable(QPointer<Window> &slot, Make make)
 
 } // namespace
 
-Program::Program() = default;
+Program::Program(std::unique_ptr<Services> services) : m_services(std::move(services)) {}
 
 Program::~Program()
 {
@@ -35,19 +35,19 @@ void Program::start()
 {
     installFontSubstitutions();
     m_intro = std::make_unique<Intro>(
-        m_services, [this]() -> Form1 & { return form1(); }, [this] { showLoadDialog(); });
+        *m_services, [this]() -> Form1 & { return form1(); }, [this] { showLoadDialog(); });
     m_intro->showTitle();
 }
 
 Form1 &Program::form1()
 {
     if (!m_form1) {
-        m_form1 = std::make_unique<Form1>(m_services);
+        m_form1 = std::make_unique<Form1>(*m_services);
         createMenus(*m_form1, MenuCommands{
                                   [this] { showSaveDialog(); },
                                   [this] { showLoadDialog(); },
                                   [this] { showAbout(); },
-                                  [this] { m_services.endProgram(); },
+                                  [this] { m_services->endProgram(); },
                               });
     }
     return *m_form1;

@@ -16,15 +16,20 @@ class Readme;
 class Program
 {
 public:
-    Program();
+    // The program on the given services; the desktop's own when none are given.
+    explicit Program(std::unique_ptr<Services> services = std::make_unique<QtServices>());
     ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
 
     // Installs the font substitutions and shows the first window.
     void start();
 
-    Services &services() { return m_services; }
+    Services &services() { return *m_services; }
     // The table window; the first use loads it.
     Form1 &form1();
+    bool isTableLoaded() const { return m_form1 != nullptr; }
+    Intro *intro() { return m_intro.get(); }
 
     void showTable();
     void showSaveDialog();
@@ -32,7 +37,7 @@ public:
     void showAbout();
 
 private:
-    QtServices m_services;
+    std::unique_ptr<Services> m_services;
     std::unique_ptr<Intro> m_intro;
     std::unique_ptr<Form1> m_form1;
     QPointer<Readme> m_readme;
