@@ -171,13 +171,14 @@ void Form1::showTable()
 void Form1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    // Once the window manager has given the shown table its maximized size, that size is fixed:
-    // the border has no resize handles and the window manager offers no maximize button.
+    // Once the window manager has given the shown table its maximized size, the table keeps it:
+    // it fills the screen and cannot be made smaller. (A maximum size as well would make some
+    // window managers put the window back at its normal place, half off the screen.)
     const QSize designed = twipsRect(0, 0, 9210, 6330).size();
     if (!m_sizeHeld && isVisible() && isMaximized() && event->size().width() > designed.width() &&
         event->size().height() > designed.height()) {
         m_sizeHeld = true;
-        setFixedSize(event->size());
+        setMinimumSize(event->size());
     }
 }
 
