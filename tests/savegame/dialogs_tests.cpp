@@ -13,12 +13,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-// Failure messages show texts as text.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace tv::testing {
 namespace {
 

@@ -17,6 +17,11 @@ struct NameCase
     const char *target; // for Outcome::Target
 };
 
+void PrintTo(const NameCase &c, std::ostream *os)
+{
+    *os << '"' << c.box << '"';
+}
+
 class NameCheckCases : public ::testing::TestWithParam<NameCase>
 {
 };
@@ -52,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "/games/here/sub/game.sve"},
                       NameCase{"/elsewhere/game.sve", Outcome::Target, "/elsewhere/game.sve",
                                "/elsewhere/game.sve"},
-                      NameCase{"Zoë", Outcome::Target, "Zoë.sve", "/games/here/Zoë.sve"}));
+                      NameCase{"Zoë", Outcome::Target, "Zoë.sve", "/games/here/Zoë.sve"}),
+    [](const auto &info) { return "box" + std::to_string(info.index); });
 
 } // namespace
 } // namespace tv

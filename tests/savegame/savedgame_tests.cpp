@@ -85,6 +85,11 @@ struct WriteCase
     QByteArray after;
 };
 
+void PrintTo(const WriteCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
 class WriteBytes : public ::testing::TestWithParam<WriteCase>
 {
 };
@@ -187,6 +192,11 @@ struct ReadCase
     SavedGame game;
 };
 
+void PrintTo(const ReadCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
 class ReadBytes : public ::testing::TestWithParam<ReadCase>
 {
 };
@@ -218,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Windows-1252 text, undefined bytes included",
                  hex("0800 0400 80E98199") + zeros(120) + hex("0800 0100 35"),
                  {StoredValue::text(QString::fromUtf8("€é\u0081™")), StoredValue::text("5")}}),
-    [](const auto &info) { return "case" + std::to_string(info.index); });
+    [](const auto &info) { return "read" + std::to_string(info.index); });
 
 TEST(SavedGameRead, RefusesAFileThatIsNotASavedGameAndHandsBackNothing)
 {
