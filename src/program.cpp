@@ -3,6 +3,9 @@
 #include "menus/readme.h"
 #include "menus/tablemenus.h"
 #include "platform/fonts.h"
+#include "savegame/loadit.h"
+#include "savegame/savedgame.h"
+#include "savegame/saveit.h"
 #include "table/form1.h"
 #include "title/intro.h"
 
@@ -28,6 +31,9 @@ Program::Program(std::unique_ptr<Services> services) : m_services(std::move(serv
 
 Program::~Program()
 {
+    // The dialogs hold the table; they go first.
+    delete m_saveit;
+    delete m_loadit;
     delete m_readme;
 }
 
@@ -43,6 +49,7 @@ Form1 &Program::form1()
 {
     if (!m_form1) {
         m_form1 = std::make_unique<Form1>(*m_services);
+        m_form1->rewriteBankroll = rewriteBankrollFile;
         createMenus(*m_form1, MenuCommands{
                                   [this] { showSaveDialog(); },
                                   [this] { showLoadDialog(); },
@@ -60,10 +67,12 @@ void Program::showTable()
 
 void Program::showSaveDialog()
 {
+    showRemovable(m_saveit, [this] { return new Saveit(form1(), *m_services); });
 }
 
 void Program::showLoadDialog()
 {
+    showRemovable(m_loadit, [this] { return new Loadit(form1(), *m_services); });
 }
 
 void Program::showAbout()

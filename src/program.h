@@ -9,7 +9,9 @@ namespace tv {
 
 class Form1;
 class Intro;
+class Loadit;
 class Readme;
+class Saveit;
 
 // The program's windows, one instance of each, each loaded when first used. A window that its
 // close box removes is made anew, as when first loaded, the next time it is shown.
@@ -40,6 +42,8 @@ private:
     std::unique_ptr<Services> m_services;
     std::unique_ptr<Intro> m_intro;
     std::unique_ptr<Form1> m_form1;
+    QPointer<Saveit> m_saveit;
+    QPointer<Loadit> m_loadit;
     QPointer<Readme> m_readme;
 };
 
