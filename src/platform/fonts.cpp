@@ -14,7 +14,14 @@ void installFontSubstitutions()
     QFont::insertSubstitutions(QStringLiteral("Brush Script MT"),
                                {QStringLiteral("Kaushan Script"), QStringLiteral("Liberation Serif")});
     QFont::insertSubstitutions(QStringLiteral("Playbill"),
-                               {QStringLiteral("Bebas Neue"), QStringLiteral("Liberation Sans Narrow")});
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+}
+
+void condenseIfSubstituted(QFont &font)
+{
+    // "Playbill" sets a word in about half the width of an ordinary serif face.
+    if (font.family() == QLatin1String("Playbill"))
+        font.setStretch(55);
 }
 
 } // namespace tv

@@ -1,5 +1,7 @@
 #include "platform/layout.h"
 
+#include "platform/fonts.h"
+
 #include <QLabel>
 #include <QPalette>
 
@@ -11,6 +13,7 @@ QFont windowFont(const QString &face, qreal points, FontStyle style)
     font.setPointSizeF(points);
     font.setBold(style == FontStyle::Bold);
     font.setItalic(style == FontStyle::Italic);
+    condenseIfSubstituted(font);
     return font;
 }
 
