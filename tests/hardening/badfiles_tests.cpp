@@ -1,0 +1,260 @@
+// Bad saved games, file faults and names at the edges, through the real Save and Load dialogs.
+// For each case: a clear message or the rule the game gives, nothing on the table changed by a
+// failed load, nothing written by a failed save, and no file but the named one ever touched.
+
+#include "support/dialogfixture.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <map>
+
+namespace tv::testing {
+namespace {
+
+const QByteArray AnnWith300 = savedGame(hex("0800 0300 416E6E"), hex("0800 0300 333030"));
+
+class BadFilesTest : public SaveLoadTest
+{
+protected:
+    // Every file below the folder with its bytes: what "nothing else touched" is checked against.
+    std::map<QString, QByteArray> snapshot() const
+    {
+        std::map<QString, QByteArray> files;
+        QDirIterator it(folder.path(),
+                        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QFileInfo info(file);
+            // A link is not followed: the link to /dev/full would read without end.
+            if (info.isSymLink())
+                files[file] = "<link to " + info.symLinkTarget().toUtf8() + ">";
+            else
+                files[file] = info.isDir() ? QByteArray("<dir>") : contents(file);
+        }
+        return files;
+    }
+
+    void load(const QString &name)
+    {
+        typeAndClick(loadDialog().loadfile, loadDialog().Command1, name);
+    }
+
+    void save(const QString &name)
+    {
+        typeAndClick(saveDialog().savefile, saveDialog().command, name);
+    }
+
+    // The last dialog's text, or nothing.
+    QString lastMessage() const
+    {
+        return services.log().empty() ? QString() : services.log().back().text;
+    }
+};
+
+struct BadLoad
+{
+    const char *name;
+    QByteArray bytes; // what the file holds; see the set-up below for the special cases
+    const char *says;
+};
+
+TEST_F(BadFilesTest, BadSavedGamesAreRefusedAndChangeNothing)
+{
+    const BadLoad cases[] = {
+        {"missing", {}, "does not exist"},
+        {"empty", QByteArray(), "too short"},
+        {"1 byte", hex("08"), "too short"},
+        {"3 bytes", hex("080003"), "too short"},
+        {"127 bytes", hex("0800 0300 416E6E") + QByteArray(120, '\0'), "too short"},
+        {"129 bytes", AnnWith300.left(129), "too short"},
+        {"131 bytes", AnnWith300.left(131), "too short"},
+        {"bad tag in record 1", savedGame(hex("0300 0000"), hex("0800 0300 333030")), "tag 3"},
+        {"bad tag in record 2", savedGame(hex("0800 0300 416E6E"), hex("1100 0300")), "tag 17"},
+        {"length past the record", hex("0800 7D00") + QByteArray(300, 'x'), "125"},
+        {"negative length", hex("0800 FFFF") + QByteArray(300, 'x'), "runs past"},
+        {"huge length", hex("0800 FF7F") + QByteArray(40000, 'x'), "runs past"},
+        {"a directory", {}, "not loaded"},
+    };
+    // A game in play, which a failed load must leave as it is.
+    table->writeText(table->money, QStringLiteral("480"));
+    table->playername = StoredValue::text(QStringLiteral("Bea"));
+    table->thefile = StoredValue::text(path(QStringLiteral("earlier.sve")));
+    for (const auto &c : cases) {
+        const QString file = path(QStringLiteral("case.sve"));
+        QFile::remove(file);
+        QDir(folder.path()).rmdir(QStringLiteral("case.sve"));
+        if (QLatin1String(c.name) == QLatin1String("a directory"))
+            ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("case.sve")));
+        else if (QLatin1String(c.name) != QLatin1String("missing"))
+            put(file, c.bytes);
+        const auto before = snapshot();
+        const auto state = tableState();
+        services.clearLog();
+        load(QStringLiteral("case"));
+        EXPECT_TRUE(lastMessage().contains(QLatin1String(c.says)))
+            << c.name << ": " << lastMessage().toStdString();
+        EXPECT_TRUE(lastMessage().contains(QLatin1String("not loaded"))) << c.name;
+        EXPECT_EQ(services.log().size(), 1u) << c.name; // no welcome, no bid prompt
+        EXPECT_TRUE(tableState() == state) << c.name;
+        EXPECT_EQ(snapshot(), before) << c.name;
+        EXPECT_TRUE(loadDialog().isVisible()) << c.name;
+    }
+}
+
+TEST_F(BadFilesTest, MoneyThatIsNoNumberLoadsAndReadsAsNothing)
+{
+    put(path(QStringLiteral("odd.sve")),
+        savedGame(hex("0800 0300 416E6E"), hex("0800 0300") + QByteArray("abc")));
+    services.answerQuestion(false);
+    load(QStringLiteral("odd"));
+    // The text is put on the table as it is; as money it reads as 0, so the game cannot go on.
+    EXPECT_EQ(services.texts(), (QStringList{QStringLiteral("Welcome back Ann"),
+                                             QStringLiteral("You do not have enouph money to "
+                                                            "continue playing.  Do you wish to "
+                                                            "start a new game???")}));
+    EXPECT_EQ(text(table->money), QLatin1String("abc"));
+    // The loaded game's bankroll was put back to 500.
+    EXPECT_EQ(contents(path(QStringLiteral("odd.sve"))).mid(128, 4), hex("0200 F401"));
+}
+
+TEST_F(BadFilesTest, AFileChangedBetweenTwoLoadsIsReadAfresh)
+{
+    const QString file = path(QStringLiteral("game.sve"));
+    put(file, AnnWith300);
+    services.answerPrompt(QStringLiteral("10"));
+    load(QStringLiteral("game.sve"));
+    EXPECT_EQ(text(table->money), QLatin1String("290"));
+
+    put(file, savedGame(hex("0800 0200 4A6F"), hex("0800 0300 373030")));
+    services.answerPrompt(QStringLiteral("10"));
+    load(QStringLiteral("game.sve"));
+    EXPECT_EQ(table->playername, StoredValue::text(QStringLiteral("Jo")));
+    EXPECT_EQ(text(table->money), QLatin1String("690"));
+
+    // Cut short meanwhile: refused, and the table keeps the game it has.
+    put(file, hex("0800"));
+    const auto state = tableState();
+    load(QStringLiteral("game.sve"));
+    EXPECT_TRUE(lastMessage().contains(QLatin1String("too short")));
+    EXPECT_TRUE(tableState() == state);
+}
+
+TEST_F(BadFilesTest, FailedSavesWriteNothingAndKeepTheDialog)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("locked")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("dir.sve")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path(QStringLiteral("full.sve"))));
+    table->playername = StoredValue::text(QStringLiteral("Ann"));
+    struct Case
+    {
+        const char *box;
+        const char *says;
+    };
+    std::vector<Case> cases = {
+        {"dir", "not saved"},
+        {"full", "No space"},
+        {"nowhere/game", "not saved"},
+    };
+    // A folder the system refuses to write in; as root, permissions do not hold, so the folder
+    // is made immutable instead where the file system allows it.
+    const QString locked = path(QStringLiteral("locked"));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    bool writable = false;
+    {
+        QFile probe(locked + QStringLiteral("/probe"));
+        writable = probe.open(QIODevice::WriteOnly);
+        probe.remove();
+    }
+    const bool lockedHolds =
+        !writable || QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), locked}) == 0;
+    if (lockedHolds)
+        cases.push_back({"locked/game", "not saved"});
+
+    for (const auto &c : cases) {
+        const auto before = snapshot();
+        services.clearLog();
+        save(QString::fromLatin1(c.box));
+        EXPECT_TRUE(lastMessage().contains(QLatin1String(c.says)))
+            << c.box << ": " << lastMessage().toStdString();
+        EXPECT_TRUE(saveDialog().isVisible()) << c.box;
+        EXPECT_EQ(snapshot(), before) << c.box;
+    }
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), locked});
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!lockedHolds)
+        std::printf("note: no way to lock a folder here; the unwritable folder case was skipped\n");
+}
+
+struct NameCase
+{
+    const char *what;
+    QString name;     // the player's name
+    QString box;      // the name box
+    QString file;     // the file written, relative to the folder; empty: nothing written
+    QString readBack; // the name a load gives back
+};
+
+TEST_F(BadFilesTest, NamesAtTheEdges)
+{
+    const QString b124(124, u'b');
+    const NameCase cases[] = {
+        {"a 124-byte name", b124, QStringLiteral("n124"), QStringLiteral("n124.sve"), b124},
+        {"a 125-byte name", QString(125, u'c'), QStringLiteral("n125"), {}, {}},
+        {"characters the code page lacks", QStringLiteral("Zoë Ωmega 😀"), QStringLiteral("zoe"),
+         QStringLiteral("zoe.sve"), QStringLiteral("Zoë ?mega ?")},
+        {"control characters and a newline", QStringLiteral("A\nB\tC\x01"), QStringLiteral("ctl"),
+         QStringLiteral("ctl.sve"), QStringLiteral("A\nB\tC\x01")},
+        {"only spaces", QStringLiteral("   "), QStringLiteral("spaces"), QStringLiteral("spaces.sve"),
+         QStringLiteral("   ")},
+        {"a 20-character box", QStringLiteral("Ann"), QStringLiteral("abcdefghijklmnopqrst"),
+         QStringLiteral("abcdefghijklmnopqrst.sve"), QStringLiteral("Ann")},
+        {"a 21-character box", QStringLiteral("Ann"), QStringLiteral("abcdefghijklmnopqrstu"),
+         QStringLiteral("abcdefghijklmnopqrstu.sve"), QStringLiteral("Ann")},
+        {"a slash into a subfolder", QStringLiteral("Ann"), QStringLiteral("sub/game"),
+         QStringLiteral("sub/game.sve"), QStringLiteral("Ann")},
+        {"a backslash, a plain character here", QStringLiteral("Ann"), QStringLiteral("a\\b"),
+         QStringLiteral("a\\b.sve"), QStringLiteral("Ann")},
+        {"a name with a slash", QStringLiteral("A/B\\C"), QStringLiteral("slashes"),
+         QStringLiteral("slashes.sve"), QStringLiteral("A/B\\C")},
+    };
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+    for (const auto &c : cases) {
+        const auto before = snapshot();
+        table->playername = StoredValue::text(c.name);
+        services.clearLog();
+        save(c.box);
+        auto after = snapshot();
+        if (c.file.isEmpty()) {
+            EXPECT_TRUE(lastMessage().contains(QLatin1String("not saved"))) << c.what;
+            EXPECT_EQ(after, before) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(services.log().empty()) << c.what << ": " << lastMessage().toStdString();
+        // Exactly the named file is new.
+        after.erase(path(c.file));
+        EXPECT_EQ(after, before) << c.what;
+
+        services.answerPrompt(QStringLiteral("10"));
+        load(c.file);
+        EXPECT_EQ(table->playername, StoredValue::text(c.readBack)) << c.what;
+        EXPECT_EQ(table->thefile, StoredValue::text(path(c.file))) << c.what;
+    }
+}
+
+TEST_F(BadFilesTest, ANameBoxOutsideTheFolderWritesThatFileAlone)
+{
+    QTemporaryDir elsewhere;
+    const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("away.sve"));
+    const auto before = snapshot();
+    save(target.left(target.size() - 4)); // without ".sve": one dot is appended
+    EXPECT_TRUE(services.log().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(contents(target).left(2), hex("0000"));
+    EXPECT_EQ(snapshot(), before);
+    // Two dots, as a way up would need, are refused.
+    save(QStringLiteral("../away"));
+    EXPECT_EQ(lastMessage(), QLatin1String("Invalid File Name"));
+}
+
+} // namespace
+} // namespace tv::testing

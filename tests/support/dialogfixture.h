@@ -1,0 +1,134 @@
+#pragma once
+
+#include "support/tablefixture.h"
+
+#include "savegame/directorylist.h"
+#include "savegame/filelist.h"
+#include "savegame/loadit.h"
+#include "savegame/savedgame.h"
+#include "savegame/saveit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace tv::testing {
+
+inline QByteArray hex(const char *bytes)
+{
+    return QByteArray::fromHex(bytes);
+}
+
+inline QByteArray savedGame(const QByteArray &nameValue, const QByteArray &moneyValue)
+{
+    return nameValue + QByteArray(128 - nameValue.size(), '\0') + moneyValue;
+}
+
+// The Save and Load dialogs on a table with scripted services, in a temporary working
+// directory.
+class SaveLoadTest : public TableTest
+{
+protected:
+    void SetUp() override
+    {
+        TableTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        m_previousDirectory = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        table->rewriteBankroll = rewriteBankrollFile;
+    }
+
+    void TearDown() override
+    {
+        delete saveit.data();
+        delete loadit.data();
+        QDir::setCurrent(m_previousDirectory);
+    }
+
+    Saveit &saveDialog()
+    {
+        if (!saveit) {
+            saveit = new Saveit(*table, services);
+            saveit->show();
+        }
+        return *saveit;
+    }
+
+    Loadit &loadDialog()
+    {
+        if (!loadit) {
+            loadit = new Loadit(*table, services);
+            loadit->show();
+        }
+        return *loadit;
+    }
+
+    QString path(const QString &name) const { return QDir(folder.path()).filePath(name); }
+
+    static QByteArray contents(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static void put(const QString &file, const QByteArray &bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
+        f.write(bytes);
+    }
+
+    // Types a name into a name box and presses the action button.
+    static void typeAndClick(QLineEdit *box, QPushButton *button, const QString &name)
+    {
+        box->setText(name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Double-clicks the entry of a directory list that shows `name`.
+    static void enterFolder(DirectoryList *list, const QString &name)
+    {
+        const auto found = list->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        list->doItemsLayout();
+        const QRect place = list->visualItemRect(found.front());
+        // A double-click as the platform delivers it: a click, then a press read as double.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    }
+
+    static void clickFile(FileList *list, const QString &name)
+    {
+        const auto found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        list->doItemsLayout();
+        const QRect place = list->visualItemRect(found.front());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    }
+
+    // The state of the table a failed load must leave alone.
+    struct TableState
+    {
+        QString money;
+        QString caption;
+        StoredValue playername;
+        StoredValue thefile;
+        friend bool operator==(const TableState &, const TableState &) = default;
+    };
+    TableState tableState() const
+    {
+        return {table->money->text(), table->label2->text(), table->playername, table->thefile};
+    }
+
+    QTemporaryDir folder;
+    QPointer<Saveit> saveit;
+    QPointer<Loadit> loadit;
+
+private:
+    QString m_previousDirectory;
+};
+
+} // namespace tv::testing
