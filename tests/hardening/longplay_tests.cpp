@@ -7,14 +7,21 @@
 // The seed is printed; TALLYVINE_SEED=N replays a run, TALLYVINE_HANDS=N sets its length.
 
 #include "menus/readme.h"
+#include "savegame/loadit.h"
+#include "savegame/savedgame.h"
+#include "savegame/saveit.h"
 #include "menus/tablemenus.h"
 #include "support/tablefixture.h"
 #include "table/amount.h"
 
 #include <QAction>
 #include <QPushButton>
+#include <QDir>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <cmath>
+#include <map>
 #include <random>
 
 namespace tv::testing {
@@ -55,6 +62,10 @@ public:
     {
         m_services.seedFallback(seed);
         m_table = std::make_unique<Form1>(m_services);
+        m_table->rewriteBankroll = rewriteBankrollFile;
+        // The dialogs start in the working directory, which the test has made a folder of its own.
+        m_saveit = std::make_unique<Saveit>(*m_table, m_services);
+        m_loadit = std::make_unique<Loadit>(*m_table, m_services);
         createMenus(*m_table, MenuCommands{{}, {}, [this] { m_about.show(); }, {}});
         m_services.whileOpen = [this](const ScriptedServices::Dialog &dialog) { opened(dialog); };
         m_services.answerer = [this](const ScriptedServices::Dialog &dialog) {
@@ -80,6 +91,8 @@ public:
     int naturals() const { return m_naturals; }
     int busts() const { return m_busts; }
     int newGames() const { return m_newGames; }
+    int saves() const { return m_saves; }
+    int loads() const { return m_loads; }
 
 private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
@@ -123,7 +136,11 @@ private:
             ++m_newGames;
             m_ledger = 50000;
             m_table->newGame();
-        } else if (action < 97) {
+        } else if (action < 94) {
+            save();
+        } else if (action < 96) {
+            load();
+        } else if (action < 98) {
             static const char *names[] = {"one", "two", "three", "four", "five",
                                           "six", "seven", "eight", "nine"};
             m_table->findChild<QAction *>(QLatin1String(names[pick(9)]))->trigger();
@@ -136,10 +153,52 @@ private:
     }
 
     // A dialog has just opened: look at the table as the player sees it behind the dialog.
+    void save()
+    {
+        const QString name = QStringLiteral("game%1").arg(pick(3));
+        m_saveit->savefile->setText(name);
+        m_saveit->save();
+        // What was on the table is what the file holds now.
+        m_saved[QDir::current().absoluteFilePath(name + QStringLiteral(".sve"))] = {
+            m_table->playername, m_table->money->text()};
+        ++m_saves;
+    }
+
+    void load()
+    {
+        if (m_saved.empty())
+            return;
+        auto it = m_saved.begin();
+        std::advance(it, pick(static_cast<int>(m_saved.size())));
+        m_loading = &*it;
+        m_loadit->loadfile->setText(QFileInfo(it->first).fileName());
+        m_newGameRequested = true; // the hand in play is abandoned
+        m_loadit->load();
+        m_loading = nullptr;
+        ++m_loads;
+    }
+
     void opened(const ScriptedServices::Dialog &dialog)
     {
         ASSERT_EQ(m_depth, 0) << "a dialog opened inside another: " << dialog.text.toStdString();
         ++m_depth;
+        if (dialog.text.startsWith(QLatin1String("Welcome back "))) {
+            // The loaded game is the one saved in that file, money and name alike.
+            EXPECT_TRUE(m_loading != nullptr);
+            if (m_loading) {
+                EXPECT_EQ(m_table->thefile, StoredValue::text(m_loading->first));
+                EXPECT_EQ(m_table->playername, m_loading->second.name);
+                EXPECT_EQ(m_table->money->text(), m_loading->second.money);
+                m_ledger = cents(readAmount(m_loading->second.money));
+            }
+        }
+        if (dialog.kind == ScriptedServices::Kind::Question && !m_table->thefile.toText().isEmpty()) {
+            // The game last loaded is put back to 500 before the question.
+            m_saved[m_table->thefile.toText()].money = QStringLiteral("500");
+            SavedGame onDisk;
+            EXPECT_EQ(readSavedGameFile(m_table->thefile.toText(), &onDisk), QString());
+            EXPECT_EQ(onDisk.money, StoredValue::whole(500));
+        }
         checkTable(dialog.text);
         if (dialog.kind == ScriptedServices::Kind::Prompt && dialog.title == QLatin1String("BID")) {
             // A new hand's bid: the last hand ended exactly once, unless a new game cut it short.
@@ -240,6 +299,17 @@ private:
     ScriptedServices m_services;
     std::unique_ptr<Form1> m_table;
     Readme m_about;
+    std::unique_ptr<Saveit> m_saveit;
+    std::unique_ptr<Loadit> m_loadit;
+    struct Saved
+    {
+        StoredValue name;
+        QString money;
+    };
+    std::map<QString, Saved> m_saved;
+    const std::pair<const QString, Saved> *m_loading = nullptr;
+    int m_saves = 0;
+    int m_loads = 0;
     // The money the player should have, in cents: every bid the test makes is whole cents.
     static qint64 cents(double amount) { return std::llround(amount * 100); }
     qint64 m_ledger = 0;
@@ -261,11 +331,21 @@ TEST(LongPlay, ThousandsOfHandsKeepTheLedger)
     const int hands = handsFromEnvironment(2000);
     std::printf("long play: seed %llu (replay with TALLYVINE_SEED=%llu), %d hands\n",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed), hands);
-    LongPlay play(seed);
-    play.run(hands);
-    std::printf("long play: %d hands in %d steps, %d naturals, %d busts, %d new games\n",
-                play.handsDealt(), play.steps(), play.naturals(), play.busts(), play.newGames());
-    EXPECT_GE(play.handsDealt(), hands);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    {
+        LongPlay play(seed);
+        play.run(hands);
+        std::printf("long play: %d hands in %d steps, %d naturals, %d busts, %d new games, "
+                    "%d saves, %d loads\n",
+                    play.handsDealt(), play.steps(), play.naturals(), play.busts(), play.newGames(),
+                    play.saves(), play.loads());
+        EXPECT_GE(play.handsDealt(), hands);
+        EXPECT_GT(play.loads(), 0);
+    }
+    QDir::setCurrent(previous);
 }
 
 } // namespace
