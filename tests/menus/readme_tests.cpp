@@ -2,6 +2,7 @@
 #include "program.h"
 #include "table/form1.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -42,6 +43,23 @@ TEST(AboutBox, OneInstanceAndTheTableGoesOn)
     Form1 &table = program.form1();
     table.hit();
     EXPECT_TRUE(Form1::isShown(table.playercard[3]));
+}
+
+TEST(ProgramEnd, ExitClosesEveryWindowAtOnce)
+{
+    Program program;
+    Form1 &table = program.form1();
+    table.show();
+    program.showAbout();
+    program.showSaveDialog();
+    program.showLoadDialog();
+    table.findChild<QAction *>(QStringLiteral("exit"))->trigger();
+    EXPECT_TRUE(program.services().isEnding());
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    // Nothing after a closed dialog goes on playing: no prompt opens once the program ends.
+    table.firstcards();
+    EXPECT_TRUE(table.pot->text().isEmpty());
 }
 
 } // namespace
