@@ -44,7 +44,8 @@ int main(int argc, char *argv[])
                 const int y = 16 + 2 * cell;
                 painter.fillRect(QRect(QPoint(x, y), big.size()), Qt::white);
                 painter.drawImage(x, y, big);
-                painter.fillRect(QRect(QPoint(x + big.width() + 8, y), big.size()), QColor(64, 0, 0));
+                painter.fillRect(QRect(QPoint(x + big.width() + 8, y), big.size()),
+                                 QColor(64, 0, 0));
                 painter.drawImage(x + big.width() + 8, y, big);
             }
         }

@@ -15,8 +15,7 @@ namespace {
 
 // Shows the window held by `slot`, making it first when there is none (never made, or removed by
 // its close box).
-template <typename Window, typename Make>
-void showRemovable(QPointer<Window> &slot, Make make)
+template <typename Window, typename Make> void showRemovable(QPointer<Window> &slot, Make make)
 {
     if (!slot) {
         slot = make();

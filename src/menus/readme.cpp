@@ -18,9 +18,9 @@ Readme::Readme(QWidget *parent) : QWidget(parent, Qt::Window)
     Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Tallyvine"),
                        twipsRect(1440, 120, 2175, 1095), windowFont(QStringLiteral("Playbill"), 48),
                        Qt::AlignLeft | Qt::AlignTop);
-    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Ver 1.0"),
-                       twipsRect(2160, 1080, 735, 255),
-                       windowFont(QStringLiteral("MS Sans Serif"), 9.75), Qt::AlignLeft | Qt::AlignTop);
+    Label2 = makeLabel(
+        this, QStringLiteral("Label2"), QStringLiteral("Ver 1.0"), twipsRect(2160, 1080, 735, 255),
+        windowFont(QStringLiteral("MS Sans Serif"), 9.75), Qt::AlignLeft | Qt::AlignTop);
     setTextColour(Label2, Qt::white);
 
     Command1 = new QPushButton(QStringLiteral("Close"), this);

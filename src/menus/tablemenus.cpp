@@ -28,8 +28,10 @@ void createFileMenu(QMenuBar *bar, Form1 &table, const MenuCommands &commands)
     file->setObjectName(QStringLiteral("file"));
     addItem(file, "newgame", "&New Game", QKeySequence(Qt::CTRL | Qt::Key_N),
             [&table] { table.newGame(); });
-    addItem(file, "save", "&Save Game", QKeySequence(Qt::CTRL | Qt::Key_S), commands.showSaveDialog);
-    addItem(file, "load", "&Load Game", QKeySequence(Qt::CTRL | Qt::Key_L), commands.showLoadDialog);
+    addItem(file, "save", "&Save Game", QKeySequence(Qt::CTRL | Qt::Key_S),
+            commands.showSaveDialog);
+    addItem(file, "load", "&Load Game", QKeySequence(Qt::CTRL | Qt::Key_L),
+            commands.showLoadDialog);
     addItem(file, "exit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X), commands.exitProgram);
 }
 

@@ -9,12 +9,14 @@ void installFontSubstitutions()
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Brush Script MT"),
-                               {QStringLiteral("Kaushan Script"), QStringLiteral("Liberation Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Playbill"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(
+        QStringLiteral("Times New Roman"),
+        {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(
+        QStringLiteral("Brush Script MT"),
+        {QStringLiteral("Kaushan Script"), QStringLiteral("Liberation Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Playbill"), {QStringLiteral("Liberation Serif"),
+                                                            QStringLiteral("DejaVu Serif")});
 }
 
 void condenseIfSubstituted(QFont &font)

@@ -35,7 +35,8 @@ class PeriodicTimer : public QObject
 public:
     enum class Pace { EveryInterval, OnChange };
 
-    PeriodicTimer(const QString &name, int intervalMs, QObject *parent, Pace pace = Pace::EveryInterval);
+    PeriodicTimer(const QString &name, int intervalMs, QObject *parent,
+                  Pace pace = Pace::EveryInterval);
 
     int interval() const { return m_interval; }
     void setInterval(int ms);

@@ -11,7 +11,8 @@ class QtServices : public Services
 {
 public:
     MessageAnswer message(const QString &text, MessageButtons buttons) override;
-    QString prompt(const QString &text, const QString &title, const QString &defaultAnswer) override;
+    QString prompt(const QString &text, const QString &title,
+                   const QString &defaultAnswer) override;
     void reseed() override;
     double draw() override;
     QIcon picture(const QString &fileName) override;

@@ -31,7 +31,8 @@ public:
     };
 
     MessageAnswer message(const QString &text, MessageButtons buttons) override;
-    QString prompt(const QString &text, const QString &title, const QString &defaultAnswer) override;
+    QString prompt(const QString &text, const QString &title,
+                   const QString &defaultAnswer) override;
     void reseed() override;
     double draw() override;
     QIcon picture(const QString &fileName) override;

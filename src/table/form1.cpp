@@ -62,7 +62,8 @@ void Form1::createControls()
     const QFont small = windowFont(MsSansSerif, 9.75);
     const QFont smallBold = windowFont(MsSansSerif, 9.75, FontStyle::Bold);
 
-    Label1 = label("Label1", "Dealer's Hand", twipsRect(3720, 0, 2415, 375), caption, Qt::AlignLeft);
+    Label1 =
+        label("Label1", "Dealer's Hand", twipsRect(3720, 0, 2415, 375), caption, Qt::AlignLeft);
     label2 = label("label2", "Player's Hand", twipsRect(1200, 3120, 7335, 375), caption,
                    Qt::AlignHCenter);
     Label3 = label("Label3", " Dealer's Total  ", twipsRect(360, 480, 975, 495), smallBold,
@@ -77,8 +78,8 @@ void Form1::createControls()
     setTextColour(Label24, Red);
     pot = label("pot", "", twipsRect(4200, 2640, 1215, 255), small, Qt::AlignHCenter);
     setOpaqueBackground(pot, Yellow);
-    Label23 = label("Label23", "Money Left  $", twipsRect(3840, 3600, 1215, 255), small,
-                    Qt::AlignLeft);
+    Label23 =
+        label("Label23", "Money Left  $", twipsRect(3840, 3600, 1215, 255), small, Qt::AlignLeft);
     setOpaqueBackground(Label23, Blue);
     setTextColour(Label23, White);
     money = label("money", "100", twipsRect(5040, 3600, 855, 255), small, Qt::AlignRight);

@@ -21,7 +21,8 @@ protected:
     {
         std::map<QString, QByteArray> files;
         QDirIterator it(folder.path(),
-                        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden |
+                            QDir::System,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
@@ -166,8 +167,8 @@ TEST_F(BadFilesTest, FailedSavesWriteNothingAndKeepTheDialog)
         writable = probe.open(QIODevice::WriteOnly);
         probe.remove();
     }
-    const bool lockedHolds =
-        !writable || QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), locked}) == 0;
+    const bool lockedHolds = !writable || QProcess::execute(QStringLiteral("chattr"),
+                                                            {QStringLiteral("+i"), locked}) == 0;
     if (lockedHolds)
         cases.push_back({"locked/game", "not saved"});
 
@@ -205,8 +206,8 @@ TEST_F(BadFilesTest, NamesAtTheEdges)
          QStringLiteral("zoe.sve"), QStringLiteral("Zoë ?mega ?")},
         {"control characters and a newline", QStringLiteral("A\nB\tC\x01"), QStringLiteral("ctl"),
          QStringLiteral("ctl.sve"), QStringLiteral("A\nB\tC\x01")},
-        {"only spaces", QStringLiteral("   "), QStringLiteral("spaces"), QStringLiteral("spaces.sve"),
-         QStringLiteral("   ")},
+        {"only spaces", QStringLiteral("   "), QStringLiteral("spaces"),
+         QStringLiteral("spaces.sve"), QStringLiteral("   ")},
         {"a 20-character box", QStringLiteral("Ann"), QStringLiteral("abcdefghijklmnopqrst"),
          QStringLiteral("abcdefghijklmnopqrst.sve"), QStringLiteral("Ann")},
         {"a 21-character box", QStringLiteral("Ann"), QStringLiteral("abcdefghijklmnopqrstu"),

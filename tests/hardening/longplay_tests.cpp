@@ -7,17 +7,17 @@
 // The seed is printed; TALLYVINE_SEED=N replays a run, TALLYVINE_HANDS=N sets its length.
 
 #include "menus/readme.h"
+#include "menus/tablemenus.h"
 #include "savegame/loadit.h"
 #include "savegame/savedgame.h"
 #include "savegame/saveit.h"
-#include "menus/tablemenus.h"
 #include "support/tablefixture.h"
 #include "table/amount.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
@@ -141,7 +141,7 @@ private:
         } else if (action < 96) {
             load();
         } else if (action < 98) {
-            static const char *names[] = {"one", "two", "three", "four", "five",
+            static const char *names[] = {"one", "two",   "three", "four", "five",
                                           "six", "seven", "eight", "nine"};
             m_table->findChild<QAction *>(QLatin1String(names[pick(9)]))->trigger();
         } else {
@@ -192,7 +192,8 @@ private:
                 m_ledger = cents(readAmount(m_loading->second.money));
             }
         }
-        if (dialog.kind == ScriptedServices::Kind::Question && !m_table->thefile.toText().isEmpty()) {
+        if (dialog.kind == ScriptedServices::Kind::Question &&
+            !m_table->thefile.toText().isEmpty()) {
             // The game last loaded is put back to 500 before the question.
             m_saved[m_table->thefile.toText()].money = QStringLiteral("500");
             SavedGame onDisk;
@@ -251,9 +252,10 @@ private:
 
     QString bidAnswer()
     {
-        static const char *answers[] = {"10", "25", "12.5", "50", "100", "99999", "", "abc",
-                                        "1e3", "-0", "  7 ", "0", "-20", "15.5", "10.01", "nan"};
-        QString text = pick(40) == 0 ? QString(10000, u'7') : QString::fromLatin1(answers[pick(16)]);
+        static const char *answers[] = {"10",  "25", "12.5", "50", "100", "99999", "",      "abc",
+                                        "1e3", "-0", "  7 ", "0",  "-20", "15.5",  "10.01", "nan"};
+        QString text =
+            pick(40) == 0 ? QString(10000, u'7') : QString::fromLatin1(answers[pick(16)]);
         if (chance(0.1))
             text = m_table->bidd.toText(); // accepting the offered default
         // What the bid will be, by the rules of the bid prompt.
@@ -272,8 +274,8 @@ private:
 
     void checkTable(const QString &when)
     {
-        const std::string at = " (hand " + std::to_string(m_handsDealt) + ", " +
-                               when.left(40).toStdString() + ")";
+        const std::string at =
+            " (hand " + std::to_string(m_handsDealt) + ", " + when.left(40).toStdString() + ")";
         static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
         for (QLabel *label : {m_table->money, m_table->pot, m_table->ptotal, m_table->dtotal}) {
             const QString text = label->text();
@@ -330,7 +332,8 @@ TEST(LongPlay, ThousandsOfHandsKeepTheLedger)
     const quint64 seed = seedFromEnvironment();
     const int hands = handsFromEnvironment(2000);
     std::printf("long play: seed %llu (replay with TALLYVINE_SEED=%llu), %d hands\n",
-                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed), hands);
+                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed),
+                hands);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString previous = QDir::currentPath();

@@ -139,7 +139,8 @@ public:
         const int kind = pick(100);
         if (kind < 55) {
             // A click somewhere on the window, on whatever control lies there.
-            const QPoint at(pick(std::max(1, window->width())), pick(std::max(1, window->height())));
+            const QPoint at(pick(std::max(1, window->width())),
+                            pick(std::max(1, window->height())));
             QWidget *target = window->childAt(at);
             if (!target)
                 target = window;
@@ -179,8 +180,8 @@ private:
     void answer(QWidget *modal)
     {
         if (auto *prompt = qobject_cast<QInputDialog *>(modal)) {
-            static const char *answers[] = {"10", "25", "12.5", "", "abc", "1e3", "-0", "  7 ",
-                                            "99999", "Ann", "50", "0.01"};
+            static const char *answers[] = {"10", "25",   "12.5",  "",    "abc", "1e3",
+                                            "-0", "  7 ", "99999", "Ann", "50",  "0.01"};
             prompt->setTextValue(QString::fromLatin1(answers[pick(std::size(answers))]));
             if (pick(5) == 0)
                 prompt->reject();

@@ -30,7 +30,8 @@ protected:
     QStringList checkedBids() const
     {
         QStringList checked;
-        for (const char *name : {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"}) {
+        for (const char *name :
+             {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"}) {
             if (item(name)->isChecked())
                 checked << QLatin1String(name);
         }

@@ -151,8 +151,9 @@ TEST_F(Form1Test, BidRules)
         for (const auto &answer : c.answers)
             fresh.answerPrompt(answer);
         form.firstcards();
-        const std::string name = std::string(c.money) + " / " +
-                                 c.answers.front().value_or(QStringLiteral("<cancel>")).left(20).toStdString();
+        const std::string name =
+            std::string(c.money) + " / " +
+            c.answers.front().value_or(QStringLiteral("<cancel>")).left(20).toStdString();
         EXPECT_EQ(static_cast<int>(fresh.log().size()), c.prompts) << name;
         EXPECT_EQ(form.money->text().toStdString(), c.moneyAfter) << name;
         EXPECT_EQ(form.pot->text().toStdString(), c.potAfter) << name;
@@ -261,8 +262,8 @@ TEST_F(Form1Test, BustIsLostExactlyOnceWhileTimersTick)
 
 TEST_F(Form1Test, TwentyOneOrASoftAceIsNoBust)
 {
-    for (const std::array<int, 5> &player : {std::array<int, 5>{10, 6, 5, 2, 3},
-                                             std::array<int, 5>{10, 6, A, 2, 3}}) {
+    for (const std::array<int, 5> &player :
+         {std::array<int, 5>{10, 6, 5, 2, 3}, std::array<int, 5>{10, 6, A, 2, 3}}) {
         startHand("500", "10", {9, 8, 2, 3, 4}, player);
         table->hit();
         letTimersRun(30);
@@ -310,13 +311,34 @@ TEST_F(Form1Test, HoldSettlesEveryOutcome)
 {
     const HoldCase cases[] = {
         {"push", {K, Q, 2, 3, 4}, {10, K, 2, 3, 4}, 0, "PUSH", "500", "20", 2},
-        {"loss compared as numbers", {10, 7, 2, 3, 4}, {2, 3, 9, 4, 5}, 0, "You Lose", "490", "17", 2},
+        {"loss compared as numbers",
+         {10, 7, 2, 3, 4},
+         {2, 3, 9, 4, 5},
+         0,
+         "You Lose",
+         "490",
+         "17",
+         2},
         {"win with three cards", {K, Q, 2, 3, 4}, {5, 6, K, 2, 3}, 1, "You Win", "510", "20", 2},
-        {"dealer bust", {10, 6, K, 2, 3}, {10, 8, 2, 3, 4}, 0, "Dealer Bust. You Win", "510", "26", 3},
+        {"dealer bust",
+         {10, 6, K, 2, 3},
+         {10, 8, 2, 3, 4},
+         0,
+         "Dealer Bust. You Win",
+         "510",
+         "26",
+         3},
         {"five-card loss", {2, 3, 2, 4, 3}, {10, 9, 2, 3, 4}, 0, "You Lose", "490", "14", 5},
         {"soft seventeen stands", {A, 6, K, 2, 3}, {10, 8, 2, 3, 4}, 0, "You Win", "510", "17", 2},
         {"soft sixteen draws on", {A, 5, K, 2, 3}, {10, 9, 2, 3, 4}, 0, "You Win", "510", "18", 4},
-        {"fifth card makes seventeen", {2, 3, 4, 5, 3}, {10, 7, 2, 3, 4}, 0, "PUSH", "500", "17", 5},
+        {"fifth card makes seventeen",
+         {2, 3, 4, 5, 3},
+         {10, 7, 2, 3, 4},
+         0,
+         "PUSH",
+         "500",
+         "17",
+         5},
     };
     for (const auto &c : cases) {
         ScriptedServices fresh;
@@ -400,9 +422,10 @@ TEST_F(Form1Test, LoseWithYesAsksForANameUntilOneIsGiven)
     table->firstcards();
 
     EXPECT_EQ(rewritten, QStringList{QStringLiteral("/tmp/game.sve")});
-    const QStringList expected{LoseQuestion, QStringLiteral("Enter Your Name"),
-                               QStringLiteral("Enter Your Name"), QStringLiteral("Enter Your Name"),
-                               QStringLiteral("You have 500 dollars left. Minimum Bid $10. Place your Bid")};
+    const QStringList expected{
+        LoseQuestion, QStringLiteral("Enter Your Name"), QStringLiteral("Enter Your Name"),
+        QStringLiteral("Enter Your Name"),
+        QStringLiteral("You have 500 dollars left. Minimum Bid $10. Place your Bid")};
     EXPECT_EQ(services.texts(), expected);
     EXPECT_TRUE(services.log()[1].title.isEmpty());
     EXPECT_TRUE(services.log()[1].defaultAnswer.isEmpty());

@@ -6,7 +6,8 @@
 namespace tv {
 namespace {
 
-Side sideOf(std::initializer_list<const char *> shown, std::initializer_list<const char *> hidden = {})
+Side sideOf(std::initializer_list<const char *> shown,
+            std::initializer_list<const char *> hidden = {})
 {
     Side side;
     int i = 0;
@@ -41,14 +42,10 @@ struct TotalCase
 TEST(HandRules, HandTotalLowersAcesOneByOneInSlotOrder)
 {
     const TotalCase cases[] = {
-        {sideOf({"A", "A"}), 12},
-        {sideOf({"A", "A", "9"}), 21},
-        {sideOf({"A", "5", "K"}), 16},
-        {sideOf({"9", "A", "A", "5"}), 16},
-        {sideOf({"K", "Q", "5"}), 25},
-        {sideOf({"K", "9"}, {"A"}), 19},
-        {sideOf({"", ""}), 0},
-        {sideOf({"A", "A", "A", "A", "A"}), 15},
+        {sideOf({"A", "A"}), 12},       {sideOf({"A", "A", "9"}), 21},
+        {sideOf({"A", "5", "K"}), 16},  {sideOf({"9", "A", "A", "5"}), 16},
+        {sideOf({"K", "Q", "5"}), 25},  {sideOf({"K", "9"}, {"A"}), 19},
+        {sideOf({"", ""}), 0},          {sideOf({"A", "A", "A", "A", "A"}), 15},
         {sideOf({"10", "6", "A"}), 17},
     };
     for (const auto &c : cases)
@@ -102,8 +99,8 @@ TEST(HandRules, RedealComparesExactlyTheTwentyOnePairs)
     const auto distinct = [] {
         Deal deal;
         for (int i = 0; i < 5; ++i) {
-            deal.player[i] = {i + 1, 1};       // keys 2..6
-            deal.dealer[i] = {i + 6, 1};       // keys 7..11
+            deal.player[i] = {i + 1, 1}; // keys 2..6
+            deal.dealer[i] = {i + 6, 1}; // keys 7..11
         }
         return deal;
     };
@@ -148,10 +145,14 @@ TEST(HandRules, DealDrawsInSlotOrderUntilTheRuleIsMet)
         const int index = (drawn - 21) % 4;
         const int slot = (drawn - 21) / 4;
         switch (index) {
-        case 0: return 4;            // dealer's suit
-        case 1: return 1;            // player's suit
-        case 2: return 9 + slot;     // dealer's rank
-        default: return 1 + slot;    // player's rank
+        case 0:
+            return 4; // dealer's suit
+        case 1:
+            return 1; // player's suit
+        case 2:
+            return 9 + slot; // dealer's rank
+        default:
+            return 1 + slot; // player's rank
         }
     });
     EXPECT_EQ(deal.draws, 2);
