@@ -1,13 +1,20 @@
 #include "platform/pictures.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QImageReader>
 #include <QPixmap>
 
 namespace tv {
 
-QIcon loadSuitPicture(const QString &fileName)
+namespace {
+
+QString g_sharedFolder;
+
+// Every image of an icon file; a null icon when the file is missing or holds no readable image.
+QIcon readIconFile(const QString &path)
 {
-    QImageReader reader(fileName);
+    QImageReader reader(path);
     QIcon icon;
     const int count = std::max(reader.imageCount(), 1);
     for (int i = 0; i < count; ++i) {
@@ -17,6 +24,29 @@ QIcon loadSuitPicture(const QString &fileName)
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
     }
+    return icon;
+}
+
+} // namespace
+
+QString sharedPictureFolder()
+{
+    if (!g_sharedFolder.isEmpty())
+        return g_sharedFolder;
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../share/tallyvine"));
+}
+
+void setSharedPictureFolder(const QString &folder)
+{
+    g_sharedFolder = folder;
+}
+
+QIcon loadSuitPicture(const QString &fileName)
+{
+    QIcon icon = readIconFile(fileName);
+    if (icon.isNull())
+        icon = readIconFile(QDir(sharedPictureFolder()).filePath(fileName));
     if (icon.isNull())
         return builtInPicture(fileName);
     return icon;

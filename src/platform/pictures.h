@@ -10,8 +10,16 @@ inline constexpr const char *SuitPictureFiles[] = {"misc34.ICO", "misc35.ICO", "
                                                    "misc37.ICO"};
 
 // Reads a suit picture file by name from the working directory. When it is missing or cannot be
-// read, the built-in copy of the same picture is returned, so a card never loses its suit.
+// read there, the installed copy in the shared picture folder is read instead, and failing that
+// the built-in copy of the same picture is returned, so a card never loses its suit.
 QIcon loadSuitPicture(const QString &fileName);
+
+// The folder an installed program keeps its suit picture files in: share/tallyvine beside the
+// program's own bin folder. A program started from the desktop's menu runs in the home folder,
+// where the files do not lie.
+QString sharedPictureFolder();
+// Points the lookup at another shared folder; an empty path restores the installed one.
+void setSharedPictureFolder(const QString &folder);
 
 // The four suits the pictures show. The files are numbered so: misc34 the heart, misc35 the club,
 // misc36 the spade and misc37 the diamond.
