@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -14,6 +15,10 @@ QString g_sharedFolder;
 // Every image of an icon file; a null icon when the file is missing or holds no readable image.
 QIcon readIconFile(const QString &path)
 {
+    // QImageReader given a missing file goes on to try the name with each format's suffix added
+    // ("misc34.ICO.png", ...); only the file of that very name counts.
+    if (!QFileInfo(path).isFile())
+        return {};
     QImageReader reader(path);
     QIcon icon;
     const int count = std::max(reader.imageCount(), 1);

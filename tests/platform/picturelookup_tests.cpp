@@ -100,6 +100,18 @@ TEST_F(PictureLookup, WorkingDirectoryThenSharedFolderThenBuiltInCopy)
     }
 }
 
+TEST_F(PictureLookup, OnlyTheFileOfThatVeryNameIsRead)
+{
+    // The club's file under names that only begin with the heart's.
+    for (const char *name : {"misc34.ICO.ico", "misc34.ICO.png", "misc34.ICO.bmp"}) {
+        QFile file(m_working.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(builtBytes("misc35.ICO"));
+    }
+    EXPECT_EQ(imagesOf(tv::loadSuitPicture(QStringLiteral("misc34.ICO"))),
+              imagesOf(tv::builtInPicture(QStringLiteral("misc34.ICO"))));
+}
+
 TEST_F(PictureLookup, SharedFolderIsShareTallyvineBesideTheProgramsFolder)
 {
     tv::setSharedPictureFolder({});
