@@ -1,0 +1,64 @@
+# Installs the game like a desktop program and packages it as a .deb:
+#
+#   bin/tallyvine
+#   share/tallyvine/misc34.ICO ... misc37.ICO         the suit pictures, found there when the
+#                                                      working directory lacks them
+#   share/applications/com.zentrova.tallyvine.desktop the menu entry
+#   share/metainfo/com.zentrova.tallyvine.metainfo.xml
+#   share/icons/hicolor/SIZExSIZE/apps/tallyvine.png  the heart, at every size the theme asks for
+#
+# The program finds its pictures in ../share/tallyvine from its own folder, so bin and share are
+# spelled out rather than taken from GNUInstallDirs.
+
+set(TALLYVINE_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(TALLYVINE_APP_ID com.zentrova.tallyvine)
+set(TALLYVINE_ICON_SIZES 16 32 48 64 128 256)
+set(TALLYVINE_ICON_DIR ${CMAKE_BINARY_DIR}/packaging/icons)
+
+add_executable(makeappicon ${TALLYVINE_PACKAGING_DIR}/makeappicon.cpp)
+set_target_properties(makeappicon PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+target_link_libraries(makeappicon PRIVATE tallyvine_suitart Qt6::Gui)
+
+set(app_icon_files)
+foreach(size IN LISTS TALLYVINE_ICON_SIZES)
+  list(APPEND app_icon_files ${TALLYVINE_ICON_DIR}/${size}x${size}/tallyvine.png)
+endforeach()
+add_custom_command(
+  OUTPUT ${app_icon_files}
+  COMMAND makeappicon ${TALLYVINE_ICON_DIR} ${TALLYVINE_ICON_SIZES}
+  DEPENDS makeappicon
+  COMMENT "Drawing the application icon"
+  VERBATIM)
+add_custom_target(app_icons ALL DEPENDS ${app_icon_files})
+
+install(TARGETS tallyvine RUNTIME DESTINATION bin)
+set(suit_picture_files)
+foreach(file misc34.ICO misc35.ICO misc36.ICO misc37.ICO)
+  list(APPEND suit_picture_files ${TALLYVINE_RUN_DIR}/${file})
+endforeach()
+install(FILES ${suit_picture_files} DESTINATION share/tallyvine)
+install(FILES ${TALLYVINE_PACKAGING_DIR}/${TALLYVINE_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${TALLYVINE_PACKAGING_DIR}/${TALLYVINE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+foreach(size IN LISTS TALLYVINE_ICON_SIZES)
+  install(FILES ${TALLYVINE_ICON_DIR}/${size}x${size}/tallyvine.png
+          DESTINATION share/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# cpack -G DEB: the library dependencies are found by dpkg-shlibdeps from what the program links;
+# the fonts the windows ask for are data, so they are named here.
+set(CPACK_PACKAGE_NAME tallyvine)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Tallyvine maintainers")
+set(CPACK_PACKAGE_CONTACT "Seed 0bcc416c maintainers <maintainers@users.noreply.c-seed-0bcc416c.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card game of twenty-one against the dealer")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tallyvine is a single-player card game of twenty-one. Bid before every hand, draw cards with Hit Me or stand with Hold; the dealer draws to 17. Games can be saved to and loaded from small saved-game files.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-kaushanscript, fonts-bebas-neue")
+include(CPack)
