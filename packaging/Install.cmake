@@ -51,8 +51,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tallyvine maintainers")
 set(CPACK_PACKAGE_CONTACT "Seed 0bcc416c maintainers <maintainers@users.noreply.c-seed-0bcc416c.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card game of twenty-one against the dealer")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tallyvine is a single-player card game of twenty-one. Bid before every hand, draw cards with Hit Me or stand with Hold; the dealer draws to 17. Games can be saved to and loaded from small saved-game files.")
+set(CPACK_PACKAGE_DESCRIPTION "Tallyvine is a single-player card game of twenty-one. Bid before every
+hand, draw cards with Hit Me or stand with Hold; the dealer draws to 17.
+Games can be saved to and loaded from small saved-game files.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
