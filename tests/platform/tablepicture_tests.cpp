@@ -1,0 +1,61 @@
+// The table as the player sees it in the middle of a hand, drawn by Qt and saved beside the tests
+// as table-screenshot.png (the README shows a copy of it).
+
+#include "menus/tablemenus.h"
+#include "support/tablefixture.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QMenuBar>
+#include <QPixmap>
+
+namespace tv::testing {
+namespace {
+
+constexpr int A = 1, K = 13;
+
+QRgb colourAt(const QImage &image, const QWidget *control, const Form1 &table)
+{
+    // The middle of the control, in the window's own pixels.
+    const QPoint centre = control->mapTo(&table, control->rect().center());
+    return image.pixel(centre * image.devicePixelRatio()) | 0xff000000;
+}
+
+TEST(TablePicture, HandInPlayIsDrawnAsLaidOut)
+{
+    ScriptedServices services;
+    services.answerPrompt(QStringLiteral("10"));
+    services.queueDraws(dealOf({K, 9, 5, 4, 3}, {A, 5, 2, 10, 6}));
+    Form1 table(services);
+    createMenus(table, MenuCommands{});
+    table.playername = StoredValue::text(QStringLiteral("Ann"));
+    table.writeText(table.label2, QStringLiteral("Ann's Hand"));
+    table.writeText(table.money, QStringLiteral("500"));
+    table.firstcards();
+    table.hit();
+    // The program shows the table maximized; here it is just large enough for the controls
+    // below the menu bar.
+    table.resize(table.width(), table.height() + table.menuBar()->sizeHint().height());
+    table.show();
+    letTimersRun(40);
+    ASSERT_EQ(table.ptotal->text(), QLatin1String("18"));
+    ASSERT_TRUE(services.log().size() == 1) << "only the bid prompt";
+
+    const QImage image = table.grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(colourAt(image, table.centralWidget(), table), qRgb(0, 255, 0));
+    EXPECT_EQ(colourAt(image, table.dealercard[1], table), Form1::CardBack.rgb());
+    // Below the picture of the player's third card: the card's white face.
+    const QWidget *third = table.playercard[3];
+    EXPECT_EQ(image.pixel(third->mapTo(&table, QPoint(third->width() / 2, third->height() - 6)) *
+                          image.devicePixelRatio()) |
+                  0xff000000,
+              Form1::White.rgb());
+    EXPECT_EQ(colourAt(image, table.playercard[4], table), qRgb(0, 255, 0)) << "slot 4 is hidden";
+
+    const QString path = QDir::current().filePath(QStringLiteral("table-screenshot.png"));
+    EXPECT_TRUE(image.save(path)) << path.toStdString();
+}
+
+} // namespace
+} // namespace tv::testing
