@@ -2,16 +2,16 @@
 # Whole-program measurements of the game beside a bare Qt window program, on one Xvfb display
 # with openbox as the window manager:
 #
-#   bench/measure.sh [BUILD_DIR]      (default build-bench; RUNS=5, IDLE=10 and BENCH=1 by default)
+#   bench/measure.sh [BUILD_DIR]   (default build-bench; RUNS=5 IDLE=10 STARTS=3 BENCH=1 by default)
 #
 # For each program, in every round: the time from the fork until its first window is mapped
 # (watched with xev on the root window), then, once the game is past its title with a bid placed
 # and one "Hit Me" pressed so that both table timers are on, the CPU time (utime+stime from
 # /proc/PID/stat, and the nanosecond run time from /proc/PID/task/*/schedstat) and the context
 # switches of all threads (/proc/PID/task/*/status) over IDLE seconds of the player thinking, and
-# the peak resident memory (VmHWM). Prints the median, min and max of each, and the ratios of the
-# medians to the reference. With BENCH=1 it then runs the Google Benchmark of one deal. GAME=PATH
-# measures another build of the game in its place.
+# the peak resident memory (VmHWM). The start-up, which varies most, is taken STARTS times a round.
+# Prints the median, min and max of each, and the ratios of the medians to the reference. With
+# BENCH=1 it then runs the Google Benchmarks. GAME=PATH measures another build of the game.
 set -euo pipefail
 export LC_ALL=C
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,6 +19,7 @@ build=$(realpath -m "${1:-$here/build-bench}")
 runs=${RUNS:-5}
 idle=${IDLE:-10}
 settle=${SETTLE:-1}
+starts=${STARTS:-3}
 
 if [ ! -x "$build/tallyvine" ] || [ ! -x "$build/bench/tallyvine_reference" ] ||
    [ ! -x "$build/bench/tallyvine_bench" ]; then
@@ -193,6 +194,7 @@ measure() {
   local program=$1 drive=$2 pid start t0 n0 s0 t1 n1 s1 hz hwm
   launch "$program"
   pid=$launched start=$startMicros
+  echo "$start" >>"$work/starts.$drive"
   [ "$drive" = game ] && playToThinking "$pid"
   sleep "$settle"
   t0=$(ticks "$pid") n0=$(runNanos "$pid") s0=$(switches "$pid")
@@ -213,7 +215,7 @@ for program in "$reference" "$game"; do
   stop "$launched"
 done
 
-: >"$work/reference" ; : >"$work/game"
+: >"$work/reference"; : >"$work/game"; : >"$work/starts.none"; : >"$work/starts.game"
 for round in $(seq "$runs"); do
   echo "round $round of $runs" >&2
   if [ $((round % 2)) -eq 1 ]; then order="reference game"; else order="game reference"; fi
@@ -223,6 +225,15 @@ for round in $(seq "$runs"); do
     else
       measure "$reference" none >>"$work/reference"
     fi
+    # Start-up varies most from run to run: more starts of each, ended once the window shows.
+    for _ in $(seq $((starts - 1))); do
+      for program in "$reference" "$game"; do
+        launch "$program"
+        echo "$startMicros" >>"$work/starts.$([ "$program" = "$game" ] && echo game || echo none)"
+        sleep 0.3
+        stop "$launched"
+      done
+    done
   done
 done
 
@@ -232,12 +243,12 @@ stats() { awk -v c="$2" '{ print $c }' "$1" | sort -g | awk '{ v[NR] = $1 } END 
   printf "%s %s %s\n", m, v[1], v[NR] }'; }
 
 echo
-echo "Whole program, $runs runs each, medians [min .. max]; idle over ${idle} s with both table timers on"
+echo "Whole program, $runs runs each ($((runs * starts)) starts), medians [min .. max]; idle over ${idle} s with both table timers on"
 printf '%-26s %-30s %-30s %s\n' "" "game" "bare reference window" "game / reference"
 row() {
   local label=$1 column=$2 scale=$3 unit=$4 digits=$5
-  read -r gm gl gh < <(stats "$work/game" "$column")
-  read -r rm rl rh < <(stats "$work/reference" "$column")
+  read -r gm gl gh < <(stats "${6:-$work/game}" "$column")
+  read -r rm rl rh < <(stats "${7:-$work/reference}" "$column")
   awk -v label="$label" -v s="$scale" -v u="$unit" -v d="$digits" -v gm="$gm" -v gl="$gl" -v gh="$gh" \
       -v rm="$rm" -v rl="$rl" -v rh="$rh" 'BEGIN {
     ratio = rm > 0 ? sprintf("%.2f", gm / rm) : (gm > 0 ? "(reference 0)" : "both 0")
@@ -245,7 +256,7 @@ row() {
       sprintf("%.*f %s [%.*f .. %.*f]", d, gm / s, u, d, gl / s, d, gh / s),
       sprintf("%.*f %s [%.*f .. %.*f]", d, rm / s, u, d, rl / s, d, rh / s), ratio }'
 }
-row "start to first window" 1 1000 ms 1
+row "start to first window" 1 1000 ms 1 "$work/starts.game" "$work/starts.none"
 row "peak memory (VmHWM)" 4 1024 MiB 1
 row "idle CPU (/proc stat)" 2 1 "%" 2
 row "idle CPU (schedstat)" 3 1 "%" 4
