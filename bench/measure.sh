@@ -21,6 +21,7 @@ idle=${IDLE:-10}
 settle=${SETTLE:-1}
 starts=${STARTS:-3}
 
+"$here/scripts/install-deps.sh"
 if [ ! -x "$build/tallyvine" ] || [ ! -x "$build/bench/tallyvine_reference" ] ||
    [ ! -x "$build/bench/tallyvine_bench" ]; then
   echo "building in $build" >&2
