@@ -26,10 +26,12 @@ QStringList viewOf(const Form1 &table)
 {
     QStringList lines;
     for (const QWidget *control : table.findChildren<QWidget *>()) {
-        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
+        if (control->objectName().isEmpty() ||
+            control->objectName().startsWith(QLatin1String("qt_")))
             continue;
-        QString line = control->objectName() +
-                       (Form1::isShown(control) ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+        QString line =
+            control->objectName() +
+            (Form1::isShown(control) ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
         if (const auto *label = qobject_cast<const QLabel *>(control))
             line += QStringLiteral(" \"") + label->text() + QLatin1Char('"');
         lines << line;
@@ -141,7 +143,8 @@ TEST(EveryTick, SkippingIdleTicksShowsTheSameTableAfterEveryStep)
         const Play everyTick = playSeededGame(seed, 40, true);
         ASSERT_EQ(skipped.views.size(), everyTick.views.size());
         for (size_t step = 0; step < skipped.views.size(); ++step) {
-            ASSERT_EQ(skipped.views[step].dialogs, everyTick.views[step].dialogs) << "step " << step;
+            ASSERT_EQ(skipped.views[step].dialogs, everyTick.views[step].dialogs)
+                << "step " << step;
             ASSERT_EQ(differences(skipped.views[step].controls, everyTick.views[step].controls), "")
                 << "step " << step << ", skipped | every tick";
         }
