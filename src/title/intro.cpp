@@ -262,7 +262,7 @@ void Intro::newGame()
     form.playername = StoredValue::text(answer.isEmpty() ? QStringLiteral("Player") : answer);
     form.writeText(form.label2, form.playername.toText() + QStringLiteral("'s Hand"));
     form.showTable();
-    hide();
+    leaveForGood();
     form.firstcards();
 }
 
@@ -270,8 +270,16 @@ void Intro::loadGame()
 {
     Timer1->setEnabled(false);
     m_table().showTable();
-    hide();
+    leaveForGood();
     m_showLoadDialog();
+}
+
+void Intro::leaveForGood()
+{
+    hide();
+    // Nothing shows the title again: its native window and the screen-sized buffer behind it
+    // are given back, while the window itself, its controls and timers stay as they are.
+    destroy();
 }
 
 void Intro::closeEvent(QCloseEvent *event)

@@ -73,6 +73,7 @@ private:
     void createButtons();
     void createTimers();
     void load();
+    void leaveForGood();
 
     Services &m_services;
     std::function<Form1 &()> m_table;
