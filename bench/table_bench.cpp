@@ -1,7 +1,10 @@
 #include "platform/scriptedservices.h"
+#include "savegame/savedgame.h"
 #include "table/form1.h"
 #include "table/handrules.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QLabel>
 #include <benchmark/benchmark.h>
 
@@ -44,13 +47,50 @@ BENCHMARK(BM_RefreshTick)->Unit(benchmark::kNanosecond);
 void BM_HandTotal(benchmark::State &state)
 {
     Side side;
-    side.ranks = {QStringLiteral("9"), QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("5"),
-                  QStringLiteral("K")};
+    side.ranks = {QStringLiteral("9"), QStringLiteral("A"), QStringLiteral("A"),
+                  QStringLiteral("5"), QStringLiteral("K")};
     side.counted = {true, true, true, true, false};
     for (auto _ : state)
         benchmark::DoNotOptimize(handTotal(side));
 }
 BENCHMARK(BM_HandTotal)->Unit(benchmark::kNanosecond);
+
+// Writing a saved game into a file image in memory, in place, as Save does.
+void BM_WriteSavedGame(benchmark::State &state)
+{
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadWrite);
+    const StoredValue name = StoredValue::text(QStringLiteral("Ann"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(writeSavedGame(file, name, QStringLiteral("484.5")));
+}
+BENCHMARK(BM_WriteSavedGame)->Unit(benchmark::kNanosecond);
+
+void BM_ReadSavedGame(benchmark::State &state)
+{
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadWrite);
+    writeSavedGame(file, StoredValue::text(QStringLiteral("Ann")), QStringLiteral("484.5"));
+    SavedGame game;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readSavedGame(file, &game));
+}
+BENCHMARK(BM_ReadSavedGame)->Unit(benchmark::kNanosecond);
+
+// The same two through a real file, opened and closed each time as the dialogs do.
+void BM_SavedGameFileRoundTrip(benchmark::State &state)
+{
+    const QString path = QStringLiteral("bench-roundtrip.sve");
+    SavedGame game;
+    for (auto _ : state) {
+        writeSavedGameFile(path, StoredValue::text(QStringLiteral("Ann")), QStringLiteral("500"));
+        benchmark::DoNotOptimize(readSavedGameFile(path, &game));
+    }
+    QFile::remove(path);
+}
+BENCHMARK(BM_SavedGameFileRoundTrip)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tv
