@@ -136,8 +136,14 @@ public:
         if (windows.isEmpty())
             return;
         QWidget *window = windows[pick(static_cast<int>(windows.size()))];
-        const int kind = pick(100);
-        if (kind < 55) {
+        const int kind = pick(1000);
+        if (kind < 2) {
+            // Now and then the player leaves: Exit, or the close box of whatever window this is.
+            if (kind == 0)
+                QTest::keyClick(window, Qt::Key_X, Qt::ControlModifier);
+            else
+                window->close();
+        } else if (kind < 550) {
             // A click somewhere on the window, on whatever control lies there.
             const QPoint at(pick(std::max(1, window->width())),
                             pick(std::max(1, window->height())));
@@ -145,7 +151,7 @@ public:
             if (!target)
                 target = window;
             QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, at));
-        } else if (kind < 70) {
+        } else if (kind < 700) {
             // A click on one of its buttons, which a player aims for.
             const auto buttons = window->findChildren<QPushButton *>();
             QList<QPushButton *> shown;
@@ -243,20 +249,19 @@ TEST(Monkey, RandomEventsOnTheRealWindows)
         ++runs;
 
         // Each act schedules the next before it acts, so acts go on inside the modal dialogs'
-        // own event loops too, where they answer the dialog.
-        QEventLoop loop;
+        // own event loops too, where they answer the dialog. The run is the application's own
+        // event loop, which the program leaves when it ends, as it does on the desktop.
+        QObject context;
         std::function<void()> next = [&] {
             if (clock.elapsed() >= seconds * 1000LL)
                 services.endProgram();
-            if (services.isEnding()) {
-                loop.quit();
+            if (services.isEnding())
                 return;
-            }
-            QTimer::singleShot(1, &loop, next);
+            QTimer::singleShot(1, &context, next);
             monkey.act();
         };
-        QTimer::singleShot(1, &loop, next);
-        loop.exec();
+        QTimer::singleShot(1, &context, next);
+        QApplication::exec();
         // Let the last dialogs close and the removed windows go.
         QCoreApplication::processEvents();
 
