@@ -212,10 +212,14 @@ void Intro::creditTimer()
 void Intro::pictureTimer()
 {
     m_services.reseed();
+    // Each picture in turn is made the window's icon and then shown in its box; only the last
+    // icon can be seen, so the window's icon is set once, to the picture of iconpic(3).
+    QIcon picture;
     for (QLabel *box : iconpic) {
-        setWindowIcon(m_services.picture(titleSuitFile(m_services.drawWhole(4))));
-        showPicture(box, windowIcon());
+        picture = m_services.picture(titleSuitFile(m_services.drawWhole(4)));
+        showPicture(box, picture);
     }
+    setWindowIcon(picture);
 }
 
 void Intro::skip()
