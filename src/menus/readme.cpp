@@ -23,11 +23,9 @@ Readme::Readme(QWidget *parent) : QWidget(parent, Qt::Window)
         windowFont(QStringLiteral("MS Sans Serif"), 9.75), Qt::AlignLeft | Qt::AlignTop);
     setTextColour(Label2, Qt::white);
 
-    Command1 = new QPushButton(QStringLiteral("Close"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsRect(1920, 3960, 1335, 615));
+    Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Close"),
+                          twipsRect(1920, 3960, 1335, 615));
     Command1->setFont(windowFont(QStringLiteral("Times New Roman"), 12, FontStyle::Bold));
-    Command1->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
 }
 

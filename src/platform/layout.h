@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace tv {
@@ -33,5 +34,10 @@ void setTextColour(QWidget *widget, const QColor &colour);
 // A plain-text label at a place in twips; transparent unless given a background.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
                   const QFont &font, Qt::Alignment alignment);
+
+// A push button at a place in twips. It is neither a default nor an autodefault button, so
+// Enter in its window does not press it.
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
+                        const QRect &place);
 
 } // namespace tv

@@ -51,14 +51,11 @@ void Loadit::createControls()
     loadfile->setFont(windowFont(MsSansSerif, 9.75));
 
     const QFont buttonFont = windowFont(MsSansSerif, 9.75, FontStyle::Bold);
-    Command1 = new QPushButton(QStringLiteral("Load"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsRect(720, 3480, 975, 495));
+    Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Load"),
+                          twipsRect(720, 3480, 975, 495));
     Command1->setFont(buttonFont);
-
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(twipsRect(2880, 3480, 975, 495));
+    Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
+                          twipsRect(2880, 3480, 975, 495));
     Command2->setFont(buttonFont);
 
     paintDialogBackground(this);

@@ -45,13 +45,10 @@ void Saveit::createControls()
     savefile->setObjectName(QStringLiteral("savefile"));
     savefile->setGeometry(twipsRect(240, 360, 4095, 375));
 
-    command = new QPushButton(QStringLiteral("Save"), this);
-    command->setObjectName(QStringLiteral("command"));
-    command->setGeometry(twipsRect(600, 3240, 1215, 495));
-
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(twipsRect(2760, 3240, 1215, 495));
+    command = makeButton(this, QStringLiteral("command"), QStringLiteral("Save"),
+                         twipsRect(600, 3240, 1215, 495));
+    Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
+                          twipsRect(2760, 3240, 1215, 495));
 
     paintDialogBackground(this);
     startInWorkingDirectory(Dir1, File1);

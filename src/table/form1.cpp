@@ -90,18 +90,14 @@ void Form1::createControls()
     setTextColour(tvlabel, Magenta);
     tvlabel->hide();
 
-    const QFont buttonFont = windowFont(MsSansSerif, 12, FontStyle::Bold);
-    const auto button = [table, &buttonFont](const char *name, const char *text, QRect place) {
-        auto *b = new QPushButton(QString::fromUtf8(text), table);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(place);
-        b->setFont(buttonFont);
-        b->setAutoDefault(false);
-        return b;
-    };
     // Created in tab order: "Hold" before "Hit Me".
-    Command1 = button("Command1", "Hold", twipsRect(3600, 5760, 1095, 375));
-    Command2 = button("Command2", "Hit Me", twipsRect(4920, 5760, 1095, 375));
+    const QFont buttonFont = windowFont(MsSansSerif, 12, FontStyle::Bold);
+    Command1 = makeButton(table, QStringLiteral("Command1"), QStringLiteral("Hold"),
+                          twipsRect(3600, 5760, 1095, 375));
+    Command1->setFont(buttonFont);
+    Command2 = makeButton(table, QStringLiteral("Command2"), QStringLiteral("Hit Me"),
+                          twipsRect(4920, 5760, 1095, 375));
+    Command2->setFont(buttonFont);
     connect(Command1, &QPushButton::clicked, this, &Form1::hold);
     connect(Command2, &QPushButton::clicked, this, &Form1::hit);
 }

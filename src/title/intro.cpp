@@ -142,18 +142,13 @@ void Intro::createPictures()
 
 void Intro::createButtons()
 {
-    const auto button = [this](const char *name, const char *text, QRect place) {
-        auto *b = new QPushButton(QLatin1String(text), this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(place);
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        b->hide();
-        return b;
-    };
-    // Created in tab order: "New Game" before "Load Game".
-    Command1 = button("Command1", "New Game", twipsRect(3600, 5160, 1095, 495));
-    Command2 = button("Command2", "Load Game", twipsRect(5280, 5160, 1095, 495));
+    // Created in tab order: "New Game" before "Load Game"; both hidden until the credit.
+    Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("New Game"),
+                          twipsRect(3600, 5160, 1095, 495));
+    Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Load Game"),
+                          twipsRect(5280, 5160, 1095, 495));
+    Command1->hide();
+    Command2->hide();
     connect(Command1, &QPushButton::clicked, this, &Intro::newGame);
     connect(Command2, &QPushButton::clicked, this, &Intro::loadGame);
 }
