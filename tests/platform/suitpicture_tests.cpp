@@ -5,8 +5,8 @@
 #include <QImageReader>
 #include <QSet>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <ostream>
 #include <vector>
@@ -87,8 +87,8 @@ std::vector<QPoint> pixelsOf(const QImage &image, QRgb colour)
 
 quint16 u16(const QByteArray &bytes, int at)
 {
-    return static_cast<quint16>(static_cast<quint8>(bytes[at]) |
-                                static_cast<quint8>(bytes[at + 1]) << 8);
+    return static_cast<quint16>(static_cast<quint8>(bytes[at]) | static_cast<quint8>(bytes[at + 1])
+                                                                     << 8);
 }
 
 quint32 u32(const QByteArray &bytes, int at)
@@ -134,7 +134,7 @@ TEST_P(SuitPictureFile, HoldsA32AndA16ImageIn16Colours)
         const int at = 6 + entry * 16;
         SCOPED_TRACE(entry);
         EXPECT_EQ(static_cast<quint8>(bytes[at + 2]), 16); // colours
-        EXPECT_EQ(u16(bytes, at + 6), 4);                   // bits per pixel
+        EXPECT_EQ(u16(bytes, at + 6), 4);                  // bits per pixel
         const quint32 offset = u32(bytes, at + 12);
         ASSERT_LE(offset + u32(bytes, at + 8), static_cast<quint32>(bytes.size()));
         EXPECT_EQ(u16(bytes, static_cast<int>(offset) + 14), 4); // the bitmap's own depth
@@ -151,8 +151,8 @@ TEST_P(SuitPictureFile, ShowsOnlyTheSuitColourAndGreyOnATransparentGround)
                 colours.insert(image.pixel(x, y));
         }
         EXPECT_EQ(colours, (QSet<QRgb>{0, 0xff000000 | GetParam().colour, 0xff000000 | Grey}));
-        for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1),
-                                    QPoint(size - 1, size - 1)})
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
             EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
     }
 }
@@ -207,10 +207,9 @@ TEST_P(SuitPictureFile, BuiltInCopyShowsTheSameImages)
     EXPECT_EQ(imagesOfIcon(bySuit), fromFile);
 }
 
-INSTANTIATE_TEST_SUITE_P(Suits, SuitPictureFile, ::testing::ValuesIn(Suits),
-                         [](const auto &info) { return QString::fromLatin1(info.param.fileName)
-                                                    .section(QLatin1Char('.'), 0, 0)
-                                                    .toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Suits, SuitPictureFile, ::testing::ValuesIn(Suits), [](const auto &info) {
+    return QString::fromLatin1(info.param.fileName).section(QLatin1Char('.'), 0, 0).toStdString();
+});
 
 TEST(SuitPictures, FourSuitsDifferAtBothSizes)
 {
