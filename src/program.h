@@ -31,7 +31,6 @@ public:
     // The table window; the first use loads it.
     Form1 &form1();
     bool isTableLoaded() const { return m_form1 != nullptr; }
-    Intro *intro() { return m_intro.get(); }
 
     void showTable();
     void showSaveDialog();
