@@ -23,6 +23,23 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
     return {twips(left), twips(top), twips(width), twips(height)};
 }
 
+// The faces the windows ask for; installFontSubstitutions() maps them onto the desktop's.
+inline const QString MsSansSerif = QStringLiteral("MS Sans Serif");
+inline const QString TimesNewRoman = QStringLiteral("Times New Roman");
+inline const QString BrushScript = QStringLiteral("Brush Script MT");
+inline const QString Playbill = QStringLiteral("Playbill");
+
+// The colours the windows are drawn in.
+namespace colours {
+inline const QColor White{255, 255, 255};
+inline const QColor Red{255, 0, 0};
+inline const QColor Green{0, 255, 0};
+inline const QColor Blue{0, 0, 255};
+inline const QColor Cyan{0, 255, 255};
+inline const QColor Yellow{255, 255, 0};
+inline const QColor Magenta{255, 0, 255};
+} // namespace colours
+
 // A font by face, point size and style, as the windows ask for it.
 enum class FontStyle { Normal, Bold, Italic };
 QFont windowFont(const QString &face, qreal points, FontStyle style = FontStyle::Normal);

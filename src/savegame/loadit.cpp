@@ -14,12 +14,6 @@
 
 namespace tv {
 
-namespace {
-
-const QString MsSansSerif = QStringLiteral("MS Sans Serif");
-
-} // namespace
-
 Loadit::Loadit(Form1 &table, Services &services, QWidget *parent)
     : QWidget(parent), m_table(table), m_services(services)
 {
@@ -60,7 +54,7 @@ void Loadit::createControls()
 
     paintDialogBackground(this);
     QPalette white = loadfile->palette();
-    white.setColor(QPalette::Base, QColor(255, 255, 255));
+    white.setColor(QPalette::Base, colours::White);
     loadfile->setPalette(white);
     startInWorkingDirectory(Dir1, File1);
 }

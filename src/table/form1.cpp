@@ -15,13 +15,7 @@ namespace tv {
 
 namespace {
 
-const QString MsSansSerif = QStringLiteral("MS Sans Serif");
-const QString TimesNewRoman = QStringLiteral("Times New Roman");
-const QColor Cyan{0, 255, 255};
-const QColor Yellow{255, 255, 0};
-const QColor Red{255, 0, 0};
-const QColor Blue{0, 0, 255};
-const QColor Magenta{255, 0, 255};
+using namespace colours;
 
 QString indexed(const char *name, int index)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/layout.h"
 #include "savegame/storedvalue.h"
 #include "table/handrules.h"
 
@@ -28,9 +29,9 @@ class Form1 : public QMainWindow
     Q_OBJECT
 
 public:
-    static inline const QColor White{255, 255, 255};
+    static inline const QColor White = colours::White;
     static inline const QColor CardBack{4, 34, 242};
-    static inline const QColor Green{0, 255, 0};
+    static inline const QColor Green = colours::Green;
 
     explicit Form1(Services &services, QWidget *parent = nullptr);
     ~Form1() override;

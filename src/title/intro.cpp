@@ -16,15 +16,7 @@ namespace tv {
 
 namespace {
 
-const QString MsSansSerif = QStringLiteral("MS Sans Serif");
-const QString TimesNewRoman = QStringLiteral("Times New Roman");
-const QString BrushScript = QStringLiteral("Brush Script MT");
-const QColor Cyan{0, 255, 255};
-const QColor White{255, 255, 255};
-const QColor Blue{0, 0, 255};
-const QColor Red{255, 0, 0};
-const QColor Green{0, 255, 0};
-const QColor Yellow{255, 255, 0};
+using namespace colours;
 
 constexpr int PictureSize = 32;
 constexpr char16_t Escape = 27;
