@@ -10,6 +10,8 @@
 # /proc/PID/stat, and the nanosecond run time from /proc/PID/task/*/schedstat) and the context
 # switches of all threads (/proc/PID/task/*/status) over IDLE seconds of the player thinking, and
 # the peak resident memory (VmHWM). The start-up, which varies most, is taken STARTS times a round.
+# Each round also takes the peak memory of the bare window with one text prompt open over it, the
+# least any program that asks the player something costs, as a second yardstick.
 # Prints the median, min and max of each, and the ratios of the medians to the reference. With
 # BENCH=1 it then runs the Google Benchmarks. GAME=PATH measures another build of the game.
 set -euo pipefail
@@ -75,7 +77,7 @@ launch() {
   local before started pid
   before=$(wc -l <"$work/maps")
   started=$EPOCHREALTIME
-  (cd "$rundir" && exec "$1" >/dev/null 2>&1) &
+  (cd "$rundir" && exec "$@" >/dev/null 2>&1) &
   pid=$!
   pids+=("$pid")
   for _ in $(seq 2000); do
@@ -209,6 +211,18 @@ measure() {
       'BEGIN { printf "%d %.3f %.4f %d %.2f\n", st, 100 * t / hz / idle, n / 1e7 / idle, hwm, s / idle }'
 }
 
+# Peak resident memory of the bare window with one text prompt open over it, in KiB.
+promptPeak() {
+  local pid hwm
+  launch "$reference" --prompt
+  pid=$launched
+  [ -n "$(waitWindow "$pid" '^Reference$')" ] || die "no prompt of the reference"
+  sleep "$settle"
+  hwm=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")
+  stop "$pid"
+  echo "$hwm"
+}
+
 # One start of each, not counted, so both find the fonts and libraries in the page cache.
 for program in "$reference" "$game"; do
   launch "$program"
@@ -216,7 +230,7 @@ for program in "$reference" "$game"; do
   stop "$launched"
 done
 
-: >"$work/reference"; : >"$work/game"; : >"$work/starts.none"; : >"$work/starts.game"
+: >"$work/reference"; : >"$work/game"; : >"$work/prompt"; : >"$work/starts.none"; : >"$work/starts.game"
 for round in $(seq "$runs"); do
   echo "round $round of $runs" >&2
   if [ $((round % 2)) -eq 1 ]; then order="reference game"; else order="game reference"; fi
@@ -236,6 +250,7 @@ for round in $(seq "$runs"); do
       done
     done
   done
+  promptPeak >>"$work/prompt"
 done
 
 # Median, min and max of column $2 of file $1.
@@ -259,6 +274,11 @@ row() {
 }
 row "start to first window" 1 1000 ms 1 "$work/starts.game" "$work/starts.none"
 row "peak memory (VmHWM)" 4 1024 MiB 1
+read -r pm pl ph < <(stats "$work/prompt" 1)
+read -r gm _ < <(stats "$work/game" 4)
+awk -v pm="$pm" -v pl="$pl" -v ph="$ph" -v gm="$gm" 'BEGIN {
+  printf "%-26s %-30s %-30s %.2f\n", "  beside one open prompt", "",
+    sprintf("%.1f MiB [%.1f .. %.1f]", pm / 1024, pl / 1024, ph / 1024), gm / pm }'
 row "idle CPU (/proc stat)" 2 1 "%" 2
 row "idle CPU (schedstat)" 3 1 "%" 4
 row "wake-ups (ctx switches)" 5 1 "/s" 1
