@@ -2,7 +2,7 @@
 # Whole-program measurements of the game beside a bare Qt window program, on one Xvfb display
 # with openbox as the window manager:
 #
-#   bench/measure.sh [BUILD_DIR]   (default build-bench; RUNS=5 IDLE=10 STARTS=3 BENCH=1 by default)
+#   bench/measure.sh [BUILD_DIR]   (default build-bench; RUNS=5 IDLE=10 STARTS=5 BENCH=1 by default)
 #
 # For each program, in every round: the time from the fork until its first window is mapped
 # (watched with xev on the root window), then, once the game is past its title with a bid placed
@@ -21,7 +21,7 @@ build=$(realpath -m "${1:-$here/build-bench}")
 runs=${RUNS:-5}
 idle=${IDLE:-10}
 settle=${SETTLE:-1}
-starts=${STARTS:-3}
+starts=${STARTS:-5}
 
 "$here/scripts/install-deps.sh"
 if [ ! -x "$build/tallyvine" ] || [ ! -x "$build/bench/tallyvine_reference" ] ||
