@@ -45,7 +45,10 @@ foreach(size IN LISTS TALLYVINE_ICON_SIZES)
 endforeach()
 
 # cpack -G DEB: the library dependencies are found by dpkg-shlibdeps from what the program links;
-# the fonts the windows ask for are data, so they are named here.
+# fonts are data, so they are named here: those that stand in for the faces the windows ask for,
+# and a sans face for the desktop's default font. Without DejaVu, a system whose only fonts are
+# Liberation's resolves "sans-serif" to Liberation Mono, and every dialog, menu and button in the
+# default font comes out in a typewriter face.
 set(CPACK_PACKAGE_NAME tallyvine)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tallyvine maintainers")
@@ -61,9 +64,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The libraries come from dpkg-shlibdeps; the fonts are named here: those that stand in for the
-# faces the windows ask for, and a sans face for the desktop's default font. Without DejaVu, a
-# system whose only fonts are Liberation's resolves "sans-serif" to Liberation Mono, and every
-# dialog, menu and button in the default font comes out in a typewriter face.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-kaushanscript, fonts-dejavu-core")
 include(CPack)

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks that a desktop finds everything the program
+# needs there: tests/install/checklayout.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+missing=0
+need() {
+  if [ ! -s "$prefix/$1" ]; then
+    echo "not installed: $1"
+    missing=1
+  fi
+}
+need bin/tallyvine
+[ -x "$prefix/bin/tallyvine" ] || { echo "bin/tallyvine is not executable"; missing=1; }
+# The program looks for its pictures in ../share/tallyvine beside its own folder.
+for file in misc34.ICO misc35.ICO misc36.ICO misc37.ICO; do
+  need "share/tallyvine/$file"
+  cmp -s "$build/run/$file" "$prefix/share/tallyvine/$file" || { echo "$file differs"; missing=1; }
+done
+entry=share/applications/com.zentrova.tallyvine.desktop
+need "$entry"
+need share/metainfo/com.zentrova.tallyvine.metainfo.xml
+
+# The menu entry starts the installed program by name and shows an icon the theme has.
+exec=$(sed -n 's/^Exec=//p' "$prefix/$entry")
+icon=$(sed -n 's/^Icon=//p' "$prefix/$entry")
+[ "${exec%% *}" = tallyvine ] || { echo "the menu entry runs '$exec'"; missing=1; }
+for size in 16 32 48 64 128 256; do
+  file=share/icons/hicolor/${size}x${size}/apps/$icon.png
+  need "$file"
+  if [ -s "$prefix/$file" ]; then
+    read -r width height < <(file -b "$prefix/$file" | sed -n 's/.* \([0-9]*\) x \([0-9]*\).*/\1 \2/p')
+    [ "$width" = "$size" ] && [ "$height" = "$size" ] ||
+      { echo "$file is ${width}x${height}"; missing=1; }
+  fi
+done
+exit "$missing"
