@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -44,6 +45,18 @@ public:
     int dialogs = 0;
     QString firstMismatch;
 
+    // The last steps before a mismatch, so that a failure says how it came about.
+    void note(const QString &step)
+    {
+        Form1 *form = table ? table() : nullptr;
+        m_trail << QStringLiteral("%1 [money %2, pot %3, ledger %4]")
+                       .arg(step, form ? form->money->text() : QStringLiteral("-"),
+                            form ? form->pot->text() : QStringLiteral("-"))
+                       .arg(ledger / 100.0);
+        if (m_trail.size() > 40)
+            m_trail.removeFirst();
+    }
+
     MessageAnswer message(const QString &text, MessageButtons buttons) override
     {
         opened(text);
@@ -53,6 +66,7 @@ public:
             ledger += 2 * m_bid;
         else if (text == QLatin1String("PUSH"))
             ledger += m_bid;
+        note(QStringLiteral("message \"%1\" answered %2").arg(text).arg(int(answer)));
         return answer;
     }
 
@@ -76,6 +90,7 @@ public:
                 ++hands;
             }
         }
+        note(QStringLiteral("prompt %1 \"%2\" answered \"%3\"").arg(title, text, answer));
         return answer;
     }
 
@@ -87,14 +102,18 @@ public:
 
     void check(const char *when)
     {
+        // Once the program is ending, the steps after an open dialog stop where they are: a
+        // win whose message was on the screen when the time ran out is never paid, and the
+        // table, which nothing saves, goes with the program.
         Form1 *form = table();
-        if (!form || !ledgerKnown)
+        if (!form || !ledgerKnown || m_real.isEnding())
             return;
         if (cents(readAmount(form->money->text())) != ledger) {
             if (mismatches++ == 0)
-                firstMismatch = QStringLiteral("%1: money %2, ledger %3")
+                firstMismatch = QStringLiteral("%1: money %2, ledger %3, after:\n  %4")
                                     .arg(QLatin1String(when), form->money->text())
-                                    .arg(ledger / 100.0);
+                                    .arg(ledger / 100.0)
+                                    .arg(m_trail.join(QStringLiteral("\n  ")));
             ledger = cents(readAmount(form->money->text()));
         }
     }
@@ -113,6 +132,7 @@ private:
 
     QtServices m_real;
     qint64 m_bid = 0;
+    QStringList m_trail;
 };
 
 class Monkey
@@ -139,6 +159,8 @@ public:
         const int kind = pick(1000);
         if (kind < 2) {
             // Now and then the player leaves: Exit, or the close box of whatever window this is.
+            m_services.note(
+                QStringLiteral("%1 of %2").arg(kind == 0 ? "Exit" : "close", nameOf(window)));
             if (kind == 0)
                 QTest::keyClick(window, Qt::Key_X, Qt::ControlModifier);
             else
@@ -150,6 +172,8 @@ public:
             QWidget *target = window->childAt(at);
             if (!target)
                 target = window;
+            m_services.note(
+                QStringLiteral("click on %1 of %2").arg(nameOf(target), nameOf(window)));
             QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, at));
         } else if (kind < 700) {
             // A click on one of its buttons, which a player aims for.
@@ -159,8 +183,12 @@ public:
                 if (b->isVisible())
                     shown << b;
             }
-            if (!shown.isEmpty())
-                QTest::mouseClick(shown[pick(static_cast<int>(shown.size()))], Qt::LeftButton);
+            if (!shown.isEmpty()) {
+                QPushButton *button = shown[pick(static_cast<int>(shown.size()))];
+                m_services.note(
+                    QStringLiteral("click on %1 of %2").arg(nameOf(button), nameOf(window)));
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
         } else {
             static const std::pair<int, Qt::KeyboardModifiers> keys[] = {
                 {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier},
@@ -173,6 +201,8 @@ public:
             };
             const auto &[key, modifiers] = keys[pick(std::size(keys))];
             QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+            m_services.note(QStringLiteral("key %1 on %2")
+                                .arg(QKeySequence(key | modifiers).toString(), nameOf(target)));
             QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
         }
         m_services.check("after an event");
@@ -182,6 +212,16 @@ public:
 
 private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+
+    static QString nameOf(const QWidget *widget)
+    {
+        QString name = widget->objectName().isEmpty()
+                           ? QString::fromLatin1(widget->metaObject()->className())
+                           : widget->objectName();
+        if (auto *button = qobject_cast<const QPushButton *>(widget))
+            name += QStringLiteral(" \"%1\"").arg(button->text());
+        return name;
+    }
 
     void answer(QWidget *modal)
     {
