@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the suit picture files from their text descriptions.
 //
 //   makeicons SOURCE.cpp DESCRIPTION.txt PICTURE.ICO [DESCRIPTION.txt PICTURE.ICO ...]

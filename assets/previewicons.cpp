@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the built suit pictures, as Qt reads them from their files, onto one sheet 8 times
 // enlarged: each suit on white (the card) and on dark red (the title screen), large and small.
 

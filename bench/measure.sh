@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-program measurements of the game beside a bare Qt window program, on one Xvfb display
 # with openbox as the window manager:
 #

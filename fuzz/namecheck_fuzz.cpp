@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any name box text: the check keeps to its order of steps and hands back a clean full path.
 #include "fuzzcheck.h"
 #include "savegame/namecheck.h"

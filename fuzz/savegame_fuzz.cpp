@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a saved game: reading never changes them and hands back only values that write
 // back as the same bytes; writing changes only the bytes of the values written.
 #include "fuzzcheck.h"

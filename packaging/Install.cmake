@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game like a desktop program and packages it as a .deb:
 #
 #   bin/tallyvine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's application icon from the heart of the suit pictures, at every size the
 // icon theme asks for: makeappicon OUTDIR SIZE... writes OUTDIR/SIZExSIZE/tallyvine.png.
 //

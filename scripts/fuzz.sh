@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and runs each for a bounded time (FUZZ_SECONDS, 20 by
 # default), starting from the seed corpus in fuzz/corpus. Prints libFuzzer's closing figures;
 # exits non-zero when a target found an input that breaks it (kept in the work folder).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the game and the tests need; skips what is there.
 set -euo pipefail
 pkgs=(cmake g++ make ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the game for release and packages it as a .deb:
 #   scripts/package.sh [BUILD_DIR]     (default build-package; the .deb is left in BUILD_DIR)
 # Install it with: sudo apt-get install ./BUILD_DIR/tallyvine_*.deb

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under Xvfb with a small window manager, waits for its window, takes a
 # screenshot and checks the program is still running: scripts/smoke.sh PROGRAM RUNDIR SHOT.png
 set -euo pipefail

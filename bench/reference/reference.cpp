@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the whole-program measurements: the least a Qt Widgets program does to put
 // one window on the screen, shown maximized like the game's windows.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad saved games, file faults and names at the edges, through the real Save and Load dialogs.
 // For each case: a clear message or the rule the game gives, nothing on the table changed by a
 // failed load, nothing written by a failed save, and no file but the named one ever touched.

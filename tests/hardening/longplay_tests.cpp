@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long play: thousands of hands driven through the table with scripted services, random bids
 // (good, too high, empty, cancelled and garbage), random Hit and Hold, new games and default bids,
 // with the timers let tick while messages and prompts are open. After every step the test checks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Monkey test: for a bounded time, random clicks, key presses and menu shortcuts on every visible
 // window of the real program, its real dialogs answered at random. It must end without a crash,
 // a hang or a sanitizer report, and with the money agreeing with a ledger to the cent.

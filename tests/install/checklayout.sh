@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks that a desktop finds everything the program
 # needs there: tests/install/checklayout.sh BUILD_DIR
 set -euo pipefail

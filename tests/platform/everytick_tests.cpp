@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's timers skip a tick that would find nothing new. These tests play the same seeded
 // game twice, once with idle ticks skipped and once with every tick run as a plain timer would,
 // and check that the player sees the very same table after every step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a suit picture is read from: the working directory, then the installed shared folder,
 // then the program's own copy.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table as the player sees it in the middle of a hand, drawn by Qt and saved beside the tests
 // as table-screenshot.png (the README shows a copy of it).
 
