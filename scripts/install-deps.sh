@@ -1,19 +1,70 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages the build, the game and the tests need; skips what is there.
+# Installs the Debian packages of one set that are not installed yet:
+#   scripts/install-deps.sh game     what building and running the game needs (scripts/play.sh)
+#   scripts/install-deps.sh package  the game's set and what cpack needs for the .deb
+#                                    (scripts/package.sh)
+#   scripts/install-deps.sh tests    all of the above and the tools of the tests, the fuzzing, the
+#                                    package check and the benchmarks (scripts/test.sh)
+# Says what it will install before it asks apt, and shows apt's own summary of the cost.
 set -euo pipefail
-pkgs=(cmake g++ make ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6
-      libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-liberation2 fonts-dejavu-core fonts-kaushanscript
-      xvfb xauth openbox xdotool imagemagick x11-utils clang-14 libclang-rt-14-dev
-      desktop-file-utils appstream dpkg-dev file)
+set_name=${1:-}
+
+# The compiler, the build tools and Qt. qt6-base-dev-tools holds moc and rcc; libgl-dev is what
+# Qt's CMake files look for before they give Qt6::Gui. The fonts stand in for the faces the
+# windows ask for (Liberation, Kaushan Script) and give dialogs and menus their default face.
+game=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
+      fonts-liberation2 fonts-dejavu-core fonts-kaushanscript)
+# cpack finds the package's library dependencies with dpkg-shlibdeps, and picks the programs to
+# hand it with file.
+package=("${game[@]}" dpkg-dev file)
+# GoogleTest; Xvfb, openbox, xdotool and ImageMagick's import for the real window; clang and its
+# runtime for the fuzz targets; the validators of the menu entry and the metainfo; lintian to
+# check the package (file, of the package set, also reads the icons' sizes); Orca,
+# speech-dispatcher, at-spi and pyatspi with a private D-Bus for the screen-reader tests; Google
+# Benchmark and xev for bench/measure.sh.
+tests=("${package[@]}" libgtest-dev libgmock-dev
+       xvfb openbox xdotool imagemagick clang-14 libclang-rt-14-dev
+       desktop-file-utils appstream lintian
+       orca speech-dispatcher at-spi2-core python3-pyatspi dbus
+       libbenchmark-dev x11-utils)
+
+# Rough cost on a fresh minimal Debian 12 (debootstrap --variant=minbase), counting what each set
+# pulls in with it; apt's summary below gives the figures for this machine.
+case $set_name in
+  game) pkgs=("${game[@]}") rough="about 200 packages, 180 MB to download, 720 MB on disk" ;;
+  package) pkgs=("${package[@]}") rough="about 210 packages, 180 MB to download, 740 MB on disk" ;;
+  tests) pkgs=("${tests[@]}") rough="about 580 packages, 340 MB to download, 1.4 GB on disk" ;;
+  *)
+    echo "usage: $0 game|package|tests" >&2
+    exit 2
+    ;;
+esac
+
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+echo "Installing ${#missing[@]} Debian packages for the $set_name set, with what they need:"
+echo "${missing[*]}" | fold -s -w 94 | sed 's/ *$//; s/^/  /'
+echo "On a fresh Debian 12 the $set_name set is $rough."
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "run this as root, or install sudo" >&2; exit 1; }
+  sudo=(sudo)
+fi
+echo "Updating apt's package lists..."
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+# apt's summary (what is new, how much to fetch and how much disk) stays; the lines apt prints
+# for every file it fetches and dpkg for every package it unpacks and sets up are each replaced
+# by one line saying what is going on. Errors and warnings, dpkg's included, are on other lines
+# and pass through, and apt's exit status is kept.
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -q --no-install-recommends -o Dpkg::Use-Pty=0 "${missing[@]}" |
+  awk '/^Get:[0-9]+ / { if (!fetching++) print "Fetching the packages..."; fflush(); next }
+       /^(Selecting previously unselected package|Preparing to unpack|Unpacking|Setting up|Processing triggers for|update-alternatives: using) |^\(Reading database / {
+         if (!unpacking++) print "Unpacking and setting up the packages..."; fflush(); next }
+       { print; fflush() }'
+echo "Installed the $set_name set."
