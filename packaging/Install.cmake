@@ -1,15 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game like a desktop program and packages it as a .deb:
 #
-#   bin/tallyvine
-#   share/tallyvine/misc34.ICO ... misc37.ICO         the suit pictures, found there when the
-#                                                      working directory lacks them
-#   share/applications/com.zentrova.tallyvine.desktop the menu entry
+#   games/tallyvine                                    where Debian keeps the programs of games
+#   share/tallyvine/misc34.ICO ... misc37.ICO          the suit pictures, found there when the
+#                                                       working directory lacks them
+#   share/applications/com.zentrova.tallyvine.desktop  the menu entry
 #   share/metainfo/com.zentrova.tallyvine.metainfo.xml
-#   share/icons/hicolor/SIZExSIZE/apps/tallyvine.png  the heart, at every size the theme asks for
+#   share/icons/hicolor/SIZExSIZE/apps/tallyvine.png   the heart, at every size the theme asks for
+#   share/man/man6/tallyvine.6.gz                      the manual page
+#   share/doc/tallyvine/copyright, changelog.gz        the licence terms and the release history
 #
-# The program finds its pictures in ../share/tallyvine from its own folder, so bin and share are
-# spelled out rather than taken from GNUInstallDirs.
+# The program finds its pictures in ../share/tallyvine from its own folder, so games and share
+# are spelled out rather than taken from GNUInstallDirs.
 
 set(TALLYVINE_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(TALLYVINE_APP_ID com.zentrova.tallyvine)
@@ -32,7 +34,38 @@ add_custom_command(
   VERBATIM)
 add_custom_target(app_icons ALL DEPENDS ${app_icon_files})
 
-install(TARGETS tallyvine RUNTIME DESTINATION bin)
+# The manual page and the changelog go compressed, without a name or time stamp in the gzip
+# header, so that two builds of the same sources give the same package.
+set(TALLYVINE_MAN_PAGE ${CMAKE_BINARY_DIR}/packaging/tallyvine.6.gz)
+set(TALLYVINE_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+add_custom_command(
+  OUTPUT ${TALLYVINE_MAN_PAGE}
+  COMMAND gzip -9n -c ${TALLYVINE_PACKAGING_DIR}/tallyvine.6 > ${TALLYVINE_MAN_PAGE}
+  DEPENDS ${TALLYVINE_PACKAGING_DIR}/tallyvine.6
+  COMMENT "Compressing the manual page")
+add_custom_command(
+  OUTPUT ${TALLYVINE_CHANGELOG}
+  COMMAND gzip -9n -c ${TALLYVINE_PACKAGING_DIR}/changelog > ${TALLYVINE_CHANGELOG}
+  DEPENDS ${TALLYVINE_PACKAGING_DIR}/changelog
+  COMMENT "Compressing the changelog")
+add_custom_target(packaging_docs ALL DEPENDS ${TALLYVINE_MAN_PAGE} ${TALLYVINE_CHANGELOG})
+
+# The newest changelog entry names the version being built; a package whose changelog stops at
+# an older release would tell its users the wrong history.
+file(STRINGS ${TALLYVINE_PACKAGING_DIR}/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^tallyvine \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog starts with '${changelog_head}', "
+                      "not with an entry for version ${PROJECT_VERSION}")
+endif()
+
+install(TARGETS tallyvine RUNTIME DESTINATION games)
+# A stripped install (cpack, cmake --install --strip) also drops the compiler's version strings
+# that the C runtime's start files bring along, as Debian's own packages do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/tallyvine\")
+  endif()")
 set(suit_picture_files)
 foreach(file misc34.ICO misc35.ICO misc36.ICO misc37.ICO)
   list(APPEND suit_picture_files ${TALLYVINE_RUN_DIR}/${file})
@@ -44,6 +77,11 @@ foreach(size IN LISTS TALLYVINE_ICON_SIZES)
   install(FILES ${TALLYVINE_ICON_DIR}/${size}x${size}/tallyvine.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
+install(FILES ${TALLYVINE_MAN_PAGE} DESTINATION share/man/man6)
+# The package carries its version without a Debian revision, so Debian counts it as native and
+# looks for the changelog as changelog.gz.
+install(FILES ${TALLYVINE_PACKAGING_DIR}/copyright ${TALLYVINE_CHANGELOG}
+        DESTINATION share/doc/tallyvine)
 
 # cpack -G DEB: the library dependencies are found by dpkg-shlibdeps from what the program links;
 # fonts are data, so they are named here: those that stand in for the faces the windows ask for,

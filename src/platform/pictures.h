@@ -16,8 +16,8 @@ inline constexpr const char *SuitPictureFiles[] = {"misc34.ICO", "misc35.ICO", "
 QIcon loadSuitPicture(const QString &fileName);
 
 // The folder an installed program keeps its suit picture files in: share/tallyvine beside the
-// program's own bin folder. A program started from the desktop's menu runs in the home folder,
-// where the files do not lie.
+// program's own folder, games/ when installed. A program started from the desktop's menu runs in
+// the home folder, where the files do not lie.
 QString sharedPictureFolder();
 // Points the lookup at another shared folder; an empty path restores the installed one.
 void setSharedPictureFolder(const QString &folder);

@@ -15,8 +15,9 @@ need() {
     missing=1
   fi
 }
-need bin/tallyvine
-[ -x "$prefix/bin/tallyvine" ] || { echo "bin/tallyvine is not executable"; missing=1; }
+# Debian keeps the programs of games in games/.
+need games/tallyvine
+[ -x "$prefix/games/tallyvine" ] || { echo "games/tallyvine is not executable"; missing=1; }
 # The program looks for its pictures in ../share/tallyvine beside its own folder.
 for file in misc34.ICO misc35.ICO misc36.ICO misc37.ICO; do
   need "share/tallyvine/$file"
@@ -25,6 +26,17 @@ done
 entry=share/applications/com.zentrova.tallyvine.desktop
 need "$entry"
 need share/metainfo/com.zentrova.tallyvine.metainfo.xml
+need share/man/man6/tallyvine.6.gz
+need share/doc/tallyvine/copyright
+need share/doc/tallyvine/changelog.gz
+# Compressed without a name or a time stamp, so that a rebuild gives the same bytes.
+for file in share/man/man6/tallyvine.6.gz share/doc/tallyvine/changelog.gz; do
+  if [ -s "$prefix/$file" ]; then
+    gzip -t "$prefix/$file" || { echo "$file is not gzip"; missing=1; }
+    [ "$(od -An -tu1 -j4 -N4 "$prefix/$file" | tr -s ' ')" = " 0 0 0 0" ] ||
+      { echo "$file carries a time stamp"; missing=1; }
+  fi
+done
 
 # The menu entry starts the installed program by name and shows an icon the theme has.
 exec=$(sed -n 's/^Exec=//p' "$prefix/$entry")
