@@ -6,7 +6,12 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$here/build-package}")
-"$here/scripts/install-deps.sh"
-"$here/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DTALLYVINE_TESTS=OFF -DTALLYVINE_BENCH=OFF
+"$here/scripts/install-deps.sh" package
+# The flags Debian builds its own packages with, with every hardening feature on.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+"$here/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DTALLYVINE_TESTS=OFF -DTALLYVINE_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+rm -f "$build"/tallyvine_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 ls "$build"/tallyvine_*.deb

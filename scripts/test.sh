@@ -4,13 +4,22 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets for a bounded time.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/scripts/install-deps.sh"
+"$here/scripts/install-deps.sh" tests
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+# Qt warns in every program it starts without a runtime folder of the user's own (mode 0700);
+# the tests get a private one, which also keeps their sockets apart from a desktop session's.
+XDG_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tallyvine-runtime.XXXXXX")
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 echo "== plain build"
 "$here/scripts/build.sh" "$here/build-ci/plain"
 ctest --test-dir "$here/build-ci/plain" --output-on-failure -j "$jobs" --timeout 600
+
+echo "== Debian package, checked by lintian"
+"$here/scripts/package.sh" "$here/build-ci/package"
+lintian --fail-on error,warning --info --pedantic "$here"/build-ci/package/tallyvine_*.deb
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 "$here/scripts/build.sh" "$here/build-ci/asan" -DTALLYVINE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
