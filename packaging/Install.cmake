@@ -4,7 +4,7 @@
 #   games/tallyvine                                    where Debian keeps the programs of games
 #   share/tallyvine/misc34.ICO ... misc37.ICO          the suit pictures, found there when the
 #                                                       working directory lacks them
-#   share/applications/com.zentrova.tallyvine.desktop  the menu entry
+#   share/applications/com.zentrova.tallyvine.desktop  the menu entry, naming PREFIX/games/tallyvine
 #   share/metainfo/com.zentrova.tallyvine.metainfo.xml
 #   share/icons/hicolor/SIZExSIZE/apps/tallyvine.png   the heart, at every size the theme asks for
 #   share/man/man6/tallyvine.6.gz                      the manual page
@@ -71,7 +71,17 @@ foreach(file misc34.ICO misc35.ICO misc36.ICO misc37.ICO)
   list(APPEND suit_picture_files ${TALLYVINE_RUN_DIR}/${file})
 endforeach()
 install(FILES ${suit_picture_files} DESTINATION share/tallyvine)
-install(FILES ${TALLYVINE_PACKAGING_DIR}/${TALLYVINE_APP_ID}.desktop DESTINATION share/applications)
+# The menu entry names the installed program by its full path: games/ is on the PATH of a login
+# shell, but not on every PATH a desktop starts programs with (root's, a systemd user session's).
+# The prefix is only known once installing, so the entry is written then.
+install(CODE "
+  set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${TALLYVINE_APP_ID}.desktop\")
+  message(STATUS \"Installing: \${entry}\")
+  file(READ \"${TALLYVINE_PACKAGING_DIR}/${TALLYVINE_APP_ID}.desktop\" text)
+  string(REGEX REPLACE \"\nExec=tallyvine\" \"\nExec=\${CMAKE_INSTALL_PREFIX}/games/tallyvine\"
+         text \"\${text}\")
+  file(WRITE \"\${entry}\" \"\${text}\")
+  file(CHMOD \"\${entry}\" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)")
 install(FILES ${TALLYVINE_PACKAGING_DIR}/${TALLYVINE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 foreach(size IN LISTS TALLYVINE_ICON_SIZES)
   install(FILES ${TALLYVINE_ICON_DIR}/${size}x${size}/tallyvine.png

@@ -38,10 +38,16 @@ for file in share/man/man6/tallyvine.6.gz share/doc/tallyvine/changelog.gz; do
   fi
 done
 
-# The menu entry starts the installed program by name and shows an icon the theme has.
+# The menu entry starts the installed program by its full path, so a desktop whose PATH lacks
+# games/ starts it as well, and stays valid with that path in it.
 exec=$(sed -n 's/^Exec=//p' "$prefix/$entry")
 icon=$(sed -n 's/^Icon=//p' "$prefix/$entry")
-[ "${exec%% *}" = tallyvine ] || { echo "the menu entry runs '$exec'"; missing=1; }
+[ "${exec%% *}" = "$prefix/games/tallyvine" ] || { echo "the menu entry runs '$exec'"; missing=1; }
+if command -v desktop-file-validate >/dev/null; then
+  report=$(desktop-file-validate "$prefix/$entry" 2>&1) || true
+  [ -z "$report" ] || { echo "the installed menu entry: $report"; missing=1; }
+fi
+[ "$(stat -c %a "$prefix/$entry")" = 644 ] || { echo "$entry is not mode 644"; missing=1; }
 for size in 16 32 48 64 128 256; do
   file=share/icons/hicolor/${size}x${size}/apps/$icon.png
   need "$file"
