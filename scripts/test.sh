@@ -20,6 +20,7 @@ ctest --test-dir "$here/build-ci/plain" --output-on-failure -j "$jobs" --timeout
 echo "== Debian package, checked by lintian"
 "$here/scripts/package.sh" "$here/build-ci/package"
 lintian --fail-on error,warning --info --pedantic "$here"/build-ci/package/tallyvine_*.deb
+echo "lintian found no error or warning"
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 "$here/scripts/build.sh" "$here/build-ci/asan" -DTALLYVINE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
