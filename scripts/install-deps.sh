@@ -6,9 +6,10 @@
 #                                    (scripts/package.sh)
 #   scripts/install-deps.sh tests    all of the above and the tools of the tests, the fuzzing, the
 #                                    package check and the benchmarks (scripts/test.sh)
-# Says what it will install before it asks apt, and shows apt's own summary of the cost.
+# Without an argument it installs the tests' set, the widest. Says what it will install before
+# it asks apt, and shows apt's own summary of the cost.
 set -euo pipefail
-set_name=${1:-}
+set_name=${1:-tests}
 
 # The compiler, the build tools and Qt. qt6-base-dev-tools holds moc and rcc; libgl-dev is what
 # Qt's CMake files look for before they give Qt6::Gui. The fonts stand in for the faces the
