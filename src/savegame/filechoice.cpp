@@ -1,5 +1,6 @@
 #include "savegame/filechoice.h"
 
+#include "platform/appearance.h"
 #include "platform/services.h"
 #include "savegame/directorylist.h"
 #include "savegame/filelist.h"
@@ -16,7 +17,7 @@ void paintDialogBackground(QWidget *dialog)
     for (QWidget *control : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         control->setPalette(QApplication::palette(control));
     QPalette palette = dialog->palette();
-    palette.setColor(QPalette::Window, QColor(0, 128, 0));
+    palette.setColor(QPalette::Window, colours::DialogGreen);
     dialog->setPalette(palette);
     dialog->setAutoFillBackground(true);
 }

@@ -1,6 +1,7 @@
 #include "savegame/loadit.h"
 
-#include "platform/layout.h"
+#include "platform/appearance.h"
+#include "platform/controls.h"
 #include "platform/services.h"
 #include "savegame/directorylist.h"
 #include "savegame/filechoice.h"

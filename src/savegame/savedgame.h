@@ -1,6 +1,6 @@
 #pragma once
 
-#include "savegame/storedvalue.h"
+#include "table/storedvalue.h"
 
 #include <QByteArray>
 #include <QString>

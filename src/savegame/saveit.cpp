@@ -1,6 +1,6 @@
 #include "savegame/saveit.h"
 
-#include "platform/layout.h"
+#include "platform/controls.h"
 #include "platform/services.h"
 #include "savegame/directorylist.h"
 #include "savegame/filechoice.h"

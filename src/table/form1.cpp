@@ -1,6 +1,7 @@
 #include "table/form1.h"
 
-#include "platform/layout.h"
+#include "platform/appearance.h"
+#include "platform/controls.h"
 #include "platform/periodictimer.h"
 #include "platform/services.h"
 #include "table/amount.h"

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/layout.h"
-#include "savegame/storedvalue.h"
 #include "table/handrules.h"
+#include "table/storedvalue.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -29,10 +28,6 @@ class Form1 : public QMainWindow
     Q_OBJECT
 
 public:
-    static inline const QColor White = colours::White;
-    static inline const QColor CardBack{4, 34, 242};
-    static inline const QColor Green = colours::Green;
-
     explicit Form1(Services &services, QWidget *parent = nullptr);
     ~Form1() override;
 

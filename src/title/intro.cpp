@@ -1,6 +1,7 @@
 #include "title/intro.h"
 
-#include "platform/layout.h"
+#include "platform/appearance.h"
+#include "platform/controls.h"
 #include "platform/periodictimer.h"
 #include "platform/pictures.h"
 #include "platform/services.h"

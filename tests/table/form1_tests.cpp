@@ -1,5 +1,7 @@
 #include "support/tablefixture.h"
 
+#include "platform/appearance.h"
+
 #include "table/amount.h"
 
 #include <QFrame>
@@ -69,9 +71,9 @@ TEST_F(Form1Test, LoadsWithTheDesignState)
         EXPECT_EQ(Form1::isShown(table->playercard[i]), i <= 2) << i;
         EXPECT_EQ(Form1::isShown(table->dealercard[i]), i <= 2) << i;
         EXPECT_TRUE(text(table->player1[i]).isEmpty());
-        EXPECT_EQ(Form1::backColour(table->playercard[i]), Form1::White);
+        EXPECT_EQ(Form1::backColour(table->playercard[i]), colours::White);
     }
-    EXPECT_EQ(Form1::backColour(table->dealercard[1]), Form1::CardBack);
+    EXPECT_EQ(Form1::backColour(table->dealercard[1]), colours::CardBack);
     EXPECT_FALSE(Form1::isShown(table->dealer1[1]));
     EXPECT_FALSE(Form1::isShown(table->dealpic[1]));
     EXPECT_TRUE(table->Timer2->isEnabled());
@@ -101,7 +103,7 @@ TEST_F(Form1Test, BidPromptAsksWithTheMoneyAndTheDefaultBid)
     EXPECT_EQ(prompt.title, BidPrompt);
     EXPECT_EQ(prompt.defaultAnswer, QLatin1String("30"));
     // While it is open: hole card down, totals "0", slots 3 to 5 hidden.
-    EXPECT_EQ(Form1::backColour(table->dealercard[1]), Form1::CardBack);
+    EXPECT_EQ(Form1::backColour(table->dealercard[1]), colours::CardBack);
     EXPECT_EQ(text(table->dtotal), QLatin1String("0"));
     EXPECT_EQ(text(table->ptotal), QLatin1String("0"));
     EXPECT_EQ(services.reseeds(), 1);
@@ -223,7 +225,7 @@ TEST_F(Form1Test, NaturalIsPaidExactlyOnceWhileTimersTick)
     EXPECT_EQ(text(table->money), QLatin1String("510"));
     EXPECT_FALSE(Form1::isShown(table->tvlabel));
     // The dealer's natural did not matter, and its hole card stayed down.
-    EXPECT_EQ(Form1::backColour(table->dealercard[1]), Form1::CardBack);
+    EXPECT_EQ(Form1::backColour(table->dealercard[1]), colours::CardBack);
 }
 
 TEST_F(Form1Test, FifteenAndAHalfBidThenANaturalWins)
@@ -356,7 +358,7 @@ TEST_F(Form1Test, HoldSettlesEveryOutcome)
             if (dialog.kind != ScriptedServices::Kind::Message)
                 return;
             totalAtMessage = form.dtotal->text();
-            holeUp = Form1::backColour(form.dealercard[1]) == Form1::White &&
+            holeUp = Form1::backColour(form.dealercard[1]) == colours::White &&
                      Form1::isShown(form.dealer1[1]);
             for (int i = 1; i <= 5; ++i)
                 shownAtMessage += Form1::isShown(form.dealercard[i]);

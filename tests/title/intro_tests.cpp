@@ -1,6 +1,6 @@
 #include "support/tablefixture.h"
 
-#include "platform/layout.h"
+#include "platform/controls.h"
 #include "platform/pictures.h"
 #include "title/intro.h"
 #include "title/titlesuits.h"

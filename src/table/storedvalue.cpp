@@ -1,4 +1,4 @@
-#include "savegame/storedvalue.h"
+#include "table/storedvalue.h"
 
 #include "table/amount.h"
 
