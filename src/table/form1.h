@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -36,8 +37,14 @@ public:
     void win();
     void lose();
     void restart();
-    // The menu's New Game.
-    void newGame();
+    // A game read from the saved game at `path`: the table takes its name and money, then
+    // welcomes the player back.
+    void loadGame(const QString &path, const StoredValue &name, const QString &moneyText);
+    // New Game, from the menu or from the title. The title's runs `beforeFirstHand` once the
+    // player is named and before the first hand is dealt: it shows the table and leaves then.
+    void newGame(const std::function<void()> &beforeFirstHand = {});
+    // The Options menu's default bid, offered as the bid prompt's answer.
+    void setDefaultBid(qint16 amount);
 
     // Handlers.
     void hit();       // Command2, "Hit Me"
@@ -108,13 +115,29 @@ private:
     Side dealerSide() const;
     void turnHoleCardDown();
     void turnHoleCardUp();
-    void askForBid();
+    bool askForBid();
     void deal();
     void writeCard(int slot, const Card &dealerCard, const Card &playerCard,
                    const std::array<QIcon, 5> &pictures);
-    QString askForName(bool untilGiven);
+    // Whether an empty name is taken (and read as "Player") or asked for again.
+    enum class NameAnswer { MayBeEmpty, Required };
+    std::optional<QString> askForName(NameAnswer rule);
+    bool startGame(NameAnswer rule);
     void captionHand();
+    int playDealer();
+    void settle(int playerTotal, int dealerTotal);
     bool isEnding() const;
+
+    // Hands back what a message or prompt answered, or nothing once the program is ending: the
+    // player may end it while the dialog is open, and then no hand may go on.
+    template <typename Answer> std::optional<Answer> unlessEnding(Answer answer) const
+    {
+        if (isEnding())
+            return std::nullopt;
+        return answer;
+    }
+    // Shows a message; true when the game goes on after it.
+    bool tell(const QString &text);
 
     Services &m_services;
     bool m_sizeHeld = false;

@@ -8,7 +8,11 @@
 namespace tv {
 
 inline constexpr int MinimumBid = 10;
-inline constexpr int NewGameMoney = 500;
+// The money a new game starts with, and that a saved game is given back when its player runs
+// out.
+inline constexpr int StartingBankroll = 500;
+// The dealer draws until its total reaches this.
+inline constexpr int DealerStandsOn = 17;
 inline constexpr int SlotCount = 5;
 
 // "A", "2" to "10", "J", "Q", "K" for the rank numbers 1 to 13.

@@ -246,16 +246,13 @@ void Intro::mouseReleaseEvent(QMouseEvent *event)
 void Intro::newGame()
 {
     Timer1->setEnabled(false);
+    // The table's own New Game; once the player is named the table is shown and the title
+    // leaves, before the first bid is asked for.
     Form1 &form = m_table();
-    form.writeText(form.money, QStringLiteral("500"));
-    const QString answer = m_services.prompt(QStringLiteral("Enter Your Name"));
-    if (m_services.isEnding())
-        return;
-    form.playername = StoredValue::text(answer.isEmpty() ? QStringLiteral("Player") : answer);
-    form.writeText(form.label2, form.playername.toText() + QStringLiteral("'s Hand"));
-    form.showTable();
-    leaveForGood();
-    form.firstcards();
+    form.newGame([this, &form] {
+        form.showTable();
+        leaveForGood();
+    });
 }
 
 void Intro::loadGame()
