@@ -41,7 +41,7 @@ TEST(TablePicture, HandInPlayIsDrawnAsLaidOut)
     table.show();
     letTimersRun(40);
     ASSERT_EQ(table.ptotal->text(), QLatin1String("18"));
-    ASSERT_TRUE(services.log().size() == 1) << "only the bid prompt";
+    ASSERT_EQ(services.log().size(), 1u) << "only the bid prompt";
 
     const QImage image = table.grab().toImage();
     ASSERT_FALSE(image.isNull());

@@ -1,5 +1,6 @@
 #include "savegame/savedgame.h"
 #include "savegame/windows1252.h"
+#include "support/helpers.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,21 +12,6 @@
 namespace tv {
 
 // Readable failure messages for the values under test.
-void PrintTo(const StoredValue &value, std::ostream *os)
-{
-    switch (value.kind()) {
-    case StoredValue::Kind::Nothing:
-        *os << "nothing";
-        return;
-    case StoredValue::Kind::Whole:
-        *os << "whole " << value.wholeNumber();
-        return;
-    case StoredValue::Kind::Text:
-        *os << "text \"" << value.textValue().toStdString() << "\"";
-        return;
-    }
-}
-
 void PrintTo(const SavedGame &game, std::ostream *os)
 {
     *os << "{name ";
@@ -37,10 +23,9 @@ void PrintTo(const SavedGame &game, std::ostream *os)
 
 namespace {
 
-QByteArray hex(const char *bytes)
-{
-    return QByteArray::fromHex(bytes);
-}
+using testing::contents;
+using testing::hex;
+using testing::put;
 
 QByteArray zeros(int count)
 {
@@ -283,17 +268,6 @@ class SavedGameFile : public ::testing::Test
 {
 protected:
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
-    static QByteArray contents(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static void put(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
 
     QTemporaryDir dir;
 };

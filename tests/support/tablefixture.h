@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/helpers.h"
+
 #include "platform/periodictimer.h"
 #include "platform/scriptedservices.h"
 #include "table/form1.h"
@@ -12,12 +14,6 @@
 #include <memory>
 #include <ostream>
 #include <vector>
-
-// Failure messages show texts as texts.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace tv::testing {
 

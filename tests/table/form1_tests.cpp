@@ -13,8 +13,6 @@ namespace {
 constexpr int A = 1, J = 11, Q = 12, K = 13;
 
 const QString BidPrompt = QStringLiteral("BID");
-const QString LoseQuestion = QStringLiteral(
-    "You do not have enouph money to continue playing.  Do you wish to start a new game???");
 
 class Form1Test : public TableTest
 {
@@ -294,7 +292,7 @@ TEST_F(Form1Test, HitBeforeTheFirstDealShowsAnEmptyCard)
     EXPECT_TRUE(Form1::isShown(table->playercard[3]));
     EXPECT_TRUE(text(table->player1[3]).isEmpty());
     EXPECT_EQ(text(table->ptotal), QLatin1String("0"));
-    EXPECT_TRUE(services.log().empty());
+    EXPECT_EQ(services.texts(), QStringList());
 }
 
 struct HoldCase
@@ -413,7 +411,7 @@ TEST_F(Form1Test, LoseWithYesAsksForANameUntilOneIsGiven)
     QStringList rewritten;
     table->rewriteBankroll = [&](const QString &path) {
         // The file is put back to 500 before the question is asked.
-        EXPECT_TRUE(services.log().empty());
+        EXPECT_EQ(services.texts(), QStringList());
         rewritten << path;
         return QString();
     };

@@ -405,8 +405,8 @@ TEST_F(IntroTest, NewGameLoadsTheTableAsksTheNameAndStartsTheFirstHand)
         const auto &namePrompt = services.log()[0];
         EXPECT_EQ(namePrompt.kind, ScriptedServices::Kind::Prompt);
         EXPECT_EQ(str(namePrompt.text), "Enter Your Name");
-        EXPECT_TRUE(namePrompt.title.isEmpty());
-        EXPECT_TRUE(namePrompt.defaultAnswer.isEmpty());
+        EXPECT_EQ(namePrompt.title, QString());
+        EXPECT_EQ(namePrompt.defaultAnswer, QString());
         // The first hand asks for its bid: the table still holds the 500 it was given.
         const auto &bidPrompt = services.log()[1];
         EXPECT_EQ(str(bidPrompt.title), "BID");
@@ -423,7 +423,7 @@ TEST_F(IntroTest, NewGameStopsWhenTheProgramEndsDuringTheNamePrompt)
 
     ASSERT_TRUE(table);
     EXPECT_FALSE(table->isVisible());
-    EXPECT_TRUE(table->playername.isNothing());
+    EXPECT_EQ(table->playername, StoredValue());
     EXPECT_EQ(str(table->label2->text()), "Player's Hand");
     EXPECT_EQ(services.log().size(), 1u) << "no bid is asked for";
 }
@@ -437,14 +437,14 @@ TEST_F(IntroTest, LoadGameShowsTheTableAsLoadedThenTheLoadDialog)
     EXPECT_TRUE(table->isVisible());
     EXPECT_TRUE(table->isMaximized());
     EXPECT_EQ(str(table->money->text()), "100");
-    EXPECT_TRUE(table->playername.isNothing());
+    EXPECT_EQ(table->playername, StoredValue());
     EXPECT_FALSE(Form1::isShown(table->playercard[3]));
     EXPECT_TRUE(intro->isHidden());
     EXPECT_EQ(timersOn(), "000");
     EXPECT_EQ(loadDialogShows, 1);
     EXPECT_TRUE(titleHiddenAtLoadDialog);
     EXPECT_TRUE(tableShownAtLoadDialog);
-    EXPECT_TRUE(services.log().empty());
+    EXPECT_EQ(services.texts(), QStringList());
     EXPECT_FALSE(services.isEnding());
 }
 
