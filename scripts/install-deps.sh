@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(cmake g++ make ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6
       libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation2 fonts-dejavu-core fonts-kaushanscript
-      xvfb xauth openbox xdotool imagemagick x11-utils clang-14 libclang-rt-14-dev
+      xvfb xauth openbox xdotool imagemagick x11-utils clang-14 libclang-rt-14-dev clang-format
       desktop-file-utils appstream dpkg-dev file)
 missing=()
 for p in "${pkgs[@]}"; do

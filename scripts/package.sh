@@ -6,6 +6,6 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$here/build-package}")
 "$here/scripts/install-deps.sh"
-"$here/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DTALLYVINE_TESTS=OFF -DTALLYVINE_BENCH=OFF
+"$here/scripts/build.sh" --preset package "$build"
 (cd "$build" && cpack -G DEB >/dev/null)
 ls "$build"/tallyvine_*.deb
