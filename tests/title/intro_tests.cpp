@@ -373,7 +373,14 @@ TEST_F(IntroTest, NewGameLoadsTheTableAsksTheNameAndStartsTheFirstHand)
         bool refreshOnAtPrompt = false;
         bool titleShownAtPrompt = false;
         bool picturesOnAtPrompt = true;
+        // By the first bid the table is on view and the title gone.
+        bool tableShownAtBid = false;
+        bool titleShownAtBid = true;
         services.whileOpen = [&](const ScriptedServices::Dialog &dialog) {
+            if (dialog.title == QLatin1String("BID")) {
+                tableShownAtBid = table && table->isVisible();
+                titleShownAtBid = intro->isVisible();
+            }
             if (dialog.text != QLatin1String("Enter Your Name"))
                 return;
             moneyAtPrompt = table ? str(table->money->text()) : "no table";
@@ -391,6 +398,8 @@ TEST_F(IntroTest, NewGameLoadsTheTableAsksTheNameAndStartsTheFirstHand)
         EXPECT_TRUE(refreshOnAtPrompt);
         EXPECT_TRUE(titleShownAtPrompt);
         EXPECT_FALSE(picturesOnAtPrompt);
+        EXPECT_TRUE(tableShownAtBid);
+        EXPECT_FALSE(titleShownAtBid);
 
         ASSERT_TRUE(table);
         EXPECT_EQ(table->playername, StoredValue::text(QLatin1String(a.playername)));
