@@ -415,24 +415,26 @@ int Form1::playDealer()
 
 void Form1::settle(int playerTotal, int dealerTotal)
 {
-    if (dealerTotal < DealerStandsOn) {
-        // Five dealer cards and still under 17.
+    switch (settlement(playerTotal, dealerTotal)) {
+    case Outcome::DealerShort:
+    case Outcome::DealerHigher:
         if (tell(QStringLiteral("You Lose")))
             firstcards();
-    } else if (dealerTotal > 21) {
+        return;
+    case Outcome::DealerBust:
         if (tell(QStringLiteral("Dealer Bust. You Win")))
             win();
-    } else if (playerTotal > dealerTotal) {
+        return;
+    case Outcome::PlayerHigher:
         if (tell(QStringLiteral("You Win")))
             win();
-    } else if (playerTotal == dealerTotal) {
+        return;
+    case Outcome::Push:
         if (!tell(QStringLiteral("PUSH")))
             return;
         writeText(money, writeAmount(readAmount(money->text()) + bid.toNumber()));
         firstcards();
-    } else {
-        if (tell(QStringLiteral("You Lose")))
-            firstcards();
+        return;
     }
 }
 
