@@ -115,6 +115,7 @@ private:
     Side dealerSide() const;
     void turnHoleCardDown();
     void turnHoleCardUp();
+    // Asks until the bid is one the money covers; false once the program is ending.
     bool askForBid();
     void deal();
     void writeCard(int slot, const Card &dealerCard, const Card &playerCard,
@@ -122,8 +123,12 @@ private:
     // Whether an empty name is taken (and read as "Player") or asked for again.
     enum class NameAnswer { MayBeEmpty, Required };
     std::optional<QString> askForName(NameAnswer rule);
+    // The start every new game shares: the starting bankroll, the player's name and the hand's
+    // caption; false once the program is ending.
     bool startGame(NameAnswer rule);
     void captionHand();
+    // Hold's two steps: the dealer shows cards until it stands (or has shown all five), giving
+    // its total; then the hand is settled, announced and the next one dealt.
     int playDealer();
     void settle(int playerTotal, int dealerTotal);
     bool isEnding() const;
