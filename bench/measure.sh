@@ -28,7 +28,7 @@ starts=${STARTS:-5}
 if [ ! -x "$build/tallyvine" ] || [ ! -x "$build/bench/tallyvine_reference" ] ||
    [ ! -x "$build/bench/tallyvine_bench" ]; then
   echo "building in $build" >&2
-  "$here/scripts/build.sh" "$build" -DTALLYVINE_BENCH=ON -DTALLYVINE_TESTS=OFF >/dev/null
+  "$here/scripts/build.sh" --preset bench "$build" >/dev/null
 fi
 game=${GAME:-$build/tallyvine}
 reference=$build/bench/tallyvine_reference

@@ -10,8 +10,7 @@ seconds=${FUZZ_SECONDS:-20}
 targets=(savegame_fuzz namecheck_fuzz amount_fuzz)
 
 if [ ! -f "$build/build.ninja" ]; then
-  CC=clang-14 CXX=clang++-14 cmake -S "$here" -B "$build" -G Ninja \
-    -DTALLYVINE_FUZZ=ON -DTALLYVINE_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$here" --preset fuzz -B "$build" >/dev/null
 fi
 cmake --build "$build" --target "${targets[@]}"
 

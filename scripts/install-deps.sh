@@ -25,7 +25,7 @@ package=("${game[@]}" dpkg-dev file)
 # speech-dispatcher, at-spi and pyatspi with a private D-Bus for the screen-reader tests; Google
 # Benchmark and xev for bench/measure.sh.
 tests=("${package[@]}" libgtest-dev libgmock-dev
-       xvfb openbox xdotool imagemagick clang-14 libclang-rt-14-dev
+       xvfb openbox xdotool imagemagick clang-14 libclang-rt-14-dev clang-format
        desktop-file-utils appstream lintian
        orca speech-dispatcher at-spi2-core python3-pyatspi dbus
        libbenchmark-dev x11-utils)

@@ -10,7 +10,7 @@ build=$(realpath -m "${1:-$here/build-package}")
 # The flags Debian builds its own packages with, with every hardening feature on.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-"$here/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DTALLYVINE_TESTS=OFF -DTALLYVINE_BENCH=OFF \
+"$here/scripts/build.sh" --preset package "$build" \
   -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
 rm -f "$build"/tallyvine_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)

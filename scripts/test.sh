@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, then builds and runs every test headless: once plainly, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets for a bounded time.
+# Installs what is missing, checks the formatting, then builds (a warning is an error) and runs
+# every test headless: once plainly, once under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the fuzz targets for a bounded time.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh" tests
@@ -13,8 +14,11 @@ XDG_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tallyvine-runtime.XXXXXX")
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
+echo "== formatting"
+"$here/scripts/check-format.sh"
+
 echo "== plain build"
-"$here/scripts/build.sh" "$here/build-ci/plain"
+"$here/scripts/build.sh" --preset ci "$here/build-ci/plain"
 ctest --test-dir "$here/build-ci/plain" --output-on-failure -j "$jobs" --timeout 600
 
 echo "== Debian package, checked by lintian"
@@ -23,7 +27,7 @@ lintian --fail-on error,warning --info --pedantic "$here"/build-ci/package/tally
 echo "lintian found no error or warning"
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
-"$here/scripts/build.sh" "$here/build-ci/asan" -DTALLYVINE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+"$here/scripts/build.sh" --preset asan "$here/build-ci/asan"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$here/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus/readme.h"
 
-#include "platform/layout.h"
+#include "platform/appearance.h"
+#include "platform/controls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +14,7 @@ Readme::Readme(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("Readme"));
     setWindowTitle(QStringLiteral("About..."));
     setGeometry(twipsRect(1515, 660, 5100, 4935));
-    setOpaqueBackground(this, QColor(106, 80, 177));
+    setOpaqueBackground(this, colours::AboutPurple);
     setFont(windowFont(TimesNewRoman, 14.25));
 
     Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Tallyvine"),

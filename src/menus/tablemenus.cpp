@@ -54,7 +54,7 @@ void createOptionsMenu(QMenuBar *bar, Form1 &table)
         const qint16 amount = static_cast<qint16>(10 * (i + 1));
         QAction *item = addItem(dbid, Names[i], QByteArray::number(amount).constData(),
                                 QKeySequence(Qt::SHIFT | Keys[i]),
-                                [&table, amount] { table.bidd = StoredValue::whole(amount); });
+                                [&table, amount] { table.setDefaultBid(amount); });
         item->setCheckable(true);
         item->setChecked(amount == 10);
         group->addAction(item);

@@ -87,11 +87,6 @@ void PeriodicTimer::setEveryTickForced(bool forced)
     g_everyTickForced = forced;
 }
 
-bool PeriodicTimer::isEveryTickForced()
-{
-    return g_everyTickForced;
-}
-
 void PeriodicTimer::tryTick()
 {
     if (!m_enabled)

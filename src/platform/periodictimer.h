@@ -46,15 +46,12 @@ public:
     // Switching a timer on starts a fresh interval.
     void setEnabled(bool on);
 
-    Pace pace() const { return m_pace; }
-
     // For timers paced by change: something the handler reads may have changed.
     void wake();
 
     // Makes every timer paced by change tick on every interval instead, as a plain timer
     // would. Tests use it to show that skipping idle ticks changes nothing in the game.
     static void setEveryTickForced(bool forced);
-    static bool isEveryTickForced();
 
     // How many ticks this timer has delivered; for tests and measurements.
     quint64 ticksDelivered() const { return m_delivered; }

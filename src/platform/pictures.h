@@ -6,10 +6,6 @@
 
 namespace tv {
 
-// The four suit picture files of the game.
-inline constexpr const char *SuitPictureFiles[] = {"misc34.ICO", "misc35.ICO", "misc36.ICO",
-                                                   "misc37.ICO"};
-
 // Reads a suit picture file by name from the working directory. When it is missing or cannot be
 // read there, the installed copy in the shared picture folder is read instead, and failing that
 // the built-in copy of the same picture is returned, so a card never loses its suit.

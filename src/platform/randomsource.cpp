@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/randomsource.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace tv {
@@ -24,6 +25,11 @@ double RandomSource::draw()
 {
     // 53 random bits: every double in [0, 1) with that spacing, never 1.
     return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
+}
+
+int wholeFromDraw(double draw, int n)
+{
+    return std::clamp(static_cast<int>(draw * n) + 1, 1, n);
 }
 
 } // namespace tv

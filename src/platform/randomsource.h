@@ -21,4 +21,8 @@ private:
     std::mt19937_64 m_engine{0};
 };
 
+// A whole number from 1 to n out of a draw in [0, 1): the whole part of the draw times n, plus 1.
+// A scripted or rounded draw of exactly 1 still gives n, never n + 1.
+int wholeFromDraw(double draw, int n);
+
 } // namespace tv

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savegame/filechoice.h"
 
+#include "platform/appearance.h"
 #include "platform/services.h"
 #include "savegame/directorylist.h"
 #include "savegame/filelist.h"
@@ -17,7 +18,7 @@ void paintDialogBackground(QWidget *dialog)
     for (QWidget *control : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         control->setPalette(QApplication::palette(control));
     QPalette palette = dialog->palette();
-    palette.setColor(QPalette::Window, QColor(0, 128, 0));
+    palette.setColor(QPalette::Window, colours::DialogGreen);
     dialog->setPalette(palette);
     dialog->setAutoFillBackground(true);
 }

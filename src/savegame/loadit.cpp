@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savegame/loadit.h"
 
-#include "platform/layout.h"
+#include "platform/appearance.h"
+#include "platform/controls.h"
 #include "platform/services.h"
 #include "savegame/directorylist.h"
 #include "savegame/filechoice.h"
@@ -89,10 +90,7 @@ void Loadit::load()
         m_services.message(QStringLiteral("The game was not loaded.\n") + error);
         return;
     }
-    m_table.thefile = StoredValue::text(*target);
-    m_table.writeText(m_table.money, game.money.toText());
-    m_table.playername = game.name;
-    m_table.restart();
+    m_table.loadGame(*target, game.name, game.money.toText());
     // The dialog stays on view behind the welcome and the first bid until the first hand of
     // the loaded game is dealt.
     if (m_services.isEnding())

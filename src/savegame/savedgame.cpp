@@ -2,6 +2,7 @@
 #include "savegame/savedgame.h"
 
 #include "savegame/windows1252.h"
+#include "table/handrules.h"
 
 #include <QDir>
 #include <QFile>
@@ -243,7 +244,8 @@ QString readSavedGame(QIODevice &device, SavedGame *game)
 QString rewriteBankroll(QIODevice &device)
 {
     QByteArray bytes;
-    encodeValue(StoredValue::whole(RestartBankroll), &bytes);
+    // The player who ran out starts again from a new game's money.
+    encodeValue(StoredValue::whole(static_cast<qint16>(StartingBankroll)), &bytes);
     return writeRecord(device, MoneyRecord, bytes);
 }
 

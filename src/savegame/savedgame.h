@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "savegame/storedvalue.h"
+#include "table/storedvalue.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,8 +24,6 @@ constexpr int NameRecord = 1;
 constexpr int MoneyRecord = 2;
 // A text value has 4 bytes of tag and length in front of it.
 constexpr int MaxTextBytes = RecordSize - 4;
-// What lose() puts back into the money record.
-constexpr qint16 RestartBankroll = 500;
 
 enum class ValueTag : quint16 { Nothing = 0, Whole = 2, Text = 8 };
 

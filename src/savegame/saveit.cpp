@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savegame/saveit.h"
 
-#include "platform/layout.h"
+#include "platform/controls.h"
 #include "platform/services.h"
 #include "savegame/directorylist.h"
 #include "savegame/filechoice.h"

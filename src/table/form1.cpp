@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/form1.h"
 
-#include "platform/layout.h"
+#include "platform/appearance.h"
+#include "platform/controls.h"
 #include "platform/periodictimer.h"
 #include "platform/services.h"
 #include "table/amount.h"
@@ -186,6 +187,11 @@ bool Form1::isEnding() const
     return m_services.isEnding();
 }
 
+bool Form1::tell(const QString &text)
+{
+    return unlessEnding(m_services.message(text)).has_value();
+}
+
 // Writing the table -----------------------------------------------------------------------------
 
 void Form1::writeText(QLabel *label, const QString &text)
@@ -266,29 +272,29 @@ void Form1::firstcards()
         setShown(playercard[i], false);
         setShown(dealercard[i], false);
     }
-    askForBid();
-    if (isEnding())
+    if (!askForBid())
         return;
     writeText(money, writeAmount(readAmount(money->text()) - bid.toNumber()));
     writeText(pot, writeAmount(bid.toNumber() * 2));
     deal();
 }
 
-void Form1::askForBid()
+bool Form1::askForBid()
 {
     const QString text = QStringLiteral("You have ") + money->text() +
                          QStringLiteral(" dollars left. Minimum Bid $10. Place your Bid");
     for (;;) {
-        const QString answer = m_services.prompt(text, QStringLiteral("BID"), bidd.toText());
-        if (isEnding())
-            return;
-        bid = StoredValue::text(answer);
-        if (answer.isEmpty())
+        const std::optional<QString> answer =
+            unlessEnding(m_services.prompt(text, QStringLiteral("BID"), bidd.toText()));
+        if (!answer)
+            return false;
+        bid = StoredValue::text(*answer);
+        if (answer->isEmpty())
             bid = StoredValue::whole(MinimumBid);
         if (bid.toNumber() < MinimumBid)
             bid = StoredValue::whole(MinimumBid);
         if (!(bid.toNumber() > readAmount(money->text())))
-            return;
+            return true;
     }
 }
 
@@ -353,10 +359,8 @@ void Form1::refresh()
     if (!isNatural(player))
         return;
     setShown(tvlabel, true);
-    m_services.message(QStringLiteral("Tallyvine You Win"));
-    if (isEnding())
-        return;
-    win();
+    if (tell(QStringLiteral("Tallyvine You Win")))
+        win();
 }
 
 void Form1::win()
@@ -381,10 +385,8 @@ void Form1::bustWatch()
 {
     if (readAmount(ptotal->text()) <= 21)
         return;
-    m_services.message(QStringLiteral("You Bust. Dealer Wins"));
-    if (isEnding())
-        return;
-    firstcards();
+    if (tell(QStringLiteral("You Bust. Dealer Wins")))
+        firstcards();
 }
 
 void Form1::hold()
@@ -392,56 +394,73 @@ void Form1::hold()
     const int playerTotal = handTotal(playerSide()).total;
     writeText(ptotal, QString::number(playerTotal));
     turnHoleCardUp();
+    settle(playerTotal, playDealer());
+}
 
-    int dealerTotal = 0;
+int Form1::playDealer()
+{
+    // The dealer shows its next hidden slot until it stands on 17 or has shown all five.
     for (;;) {
-        dealerTotal = handTotal(dealerSide()).total;
+        const int dealerTotal = handTotal(dealerSide()).total;
         writeText(dtotal, QString::number(dealerTotal));
-        if (dealerTotal >= 17)
-            break;
+        if (dealerTotal >= DealerStandsOn)
+            return dealerTotal;
         int next = 3;
         while (next <= SlotCount && isShown(dealercard[next]))
             ++next;
-        if (next > SlotCount) {
-            // Five dealer cards and still under 17.
-            m_services.message(QStringLiteral("You Lose"));
-            if (!isEnding())
-                firstcards();
-            return;
-        }
+        if (next > SlotCount)
+            return dealerTotal;
         setShown(dealercard[next], true);
     }
+}
 
-    if (dealerTotal > 21) {
-        m_services.message(QStringLiteral("Dealer Bust. You Win"));
-        if (!isEnding())
+void Form1::settle(int playerTotal, int dealerTotal)
+{
+    switch (settlement(playerTotal, dealerTotal)) {
+    case Outcome::DealerShort:
+    case Outcome::DealerHigher:
+        if (tell(QStringLiteral("You Lose")))
+            firstcards();
+        return;
+    case Outcome::DealerBust:
+        if (tell(QStringLiteral("Dealer Bust. You Win")))
             win();
-    } else if (playerTotal > dealerTotal) {
-        m_services.message(QStringLiteral("You Win"));
-        if (!isEnding())
+        return;
+    case Outcome::PlayerHigher:
+        if (tell(QStringLiteral("You Win")))
             win();
-    } else if (playerTotal == dealerTotal) {
-        m_services.message(QStringLiteral("PUSH"));
-        if (isEnding())
+        return;
+    case Outcome::Push:
+        if (!tell(QStringLiteral("PUSH")))
             return;
         writeText(money, writeAmount(readAmount(money->text()) + bid.toNumber()));
         firstcards();
-    } else {
-        m_services.message(QStringLiteral("You Lose"));
-        if (!isEnding())
-            firstcards();
+        return;
     }
 }
 
 // New games -------------------------------------------------------------------------------------
 
-QString Form1::askForName(bool untilGiven)
+std::optional<QString> Form1::askForName(NameAnswer rule)
 {
     for (;;) {
-        const QString name = m_services.prompt(QStringLiteral("Enter Your Name"));
-        if (isEnding() || !untilGiven || !name.isEmpty())
+        const std::optional<QString> name =
+            unlessEnding(m_services.prompt(QStringLiteral("Enter Your Name")));
+        if (!name || rule == NameAnswer::MayBeEmpty || !name->isEmpty())
             return name;
     }
+}
+
+bool Form1::startGame(NameAnswer rule)
+{
+    writeText(money, QString::number(StartingBankroll));
+    const std::optional<QString> name = askForName(rule);
+    if (!name)
+        return false;
+    // Only a name that may be empty can come back empty.
+    playername = StoredValue::text(name->isEmpty() ? QStringLiteral("Player") : *name);
+    captionHand();
+    return true;
 }
 
 void Form1::captionHand()
@@ -449,21 +468,31 @@ void Form1::captionHand()
     writeText(label2, playername.toText() + QStringLiteral("'s Hand"));
 }
 
-void Form1::newGame()
+void Form1::newGame(const std::function<void()> &beforeFirstHand)
 {
-    writeText(money, QString::number(NewGameMoney));
-    const QString name = askForName(false);
-    if (isEnding())
+    if (!startGame(NameAnswer::MayBeEmpty))
         return;
-    playername = StoredValue::text(name.isEmpty() ? QStringLiteral("Player") : name);
-    captionHand();
+    if (beforeFirstHand)
+        beforeFirstHand();
     firstcards();
+}
+
+void Form1::setDefaultBid(qint16 amount)
+{
+    bidd = StoredValue::whole(amount);
+}
+
+void Form1::loadGame(const QString &path, const StoredValue &name, const QString &moneyText)
+{
+    thefile = StoredValue::text(path);
+    writeText(money, moneyText);
+    playername = name;
+    restart();
 }
 
 void Form1::restart()
 {
-    m_services.message(QStringLiteral("Welcome back ") + playername.toText());
-    if (isEnding())
+    if (!tell(QStringLiteral("Welcome back ") + playername.toText()))
         return;
     captionHand();
     firstcards();
@@ -474,29 +503,22 @@ void Form1::lose()
     const QString path = thefile.toText();
     if (!path.isEmpty() && rewriteBankroll) {
         const QString error = rewriteBankroll(path);
-        if (!error.isEmpty()) {
-            m_services.message(QStringLiteral("The saved game could not be updated.\n") + error);
-            if (isEnding())
-                return;
-        }
+        if (!error.isEmpty() &&
+            !tell(QStringLiteral("The saved game could not be updated.\n") + error))
+            return;
     }
-    const MessageAnswer answer = m_services.message(
+    const std::optional<MessageAnswer> answer = unlessEnding(m_services.message(
         QStringLiteral("You do not have enouph money to continue playing.  Do you wish to start a "
                        "new game???"),
-        MessageButtons::YesNo);
-    if (isEnding())
+        MessageButtons::YesNo));
+    if (!answer)
         return;
-    if (answer != MessageAnswer::Yes) {
+    if (*answer != MessageAnswer::Yes) {
         m_services.endProgram();
         return;
     }
-    writeText(money, QString::number(NewGameMoney));
-    const QString name = askForName(true);
-    if (isEnding())
-        return;
-    playername = StoredValue::text(name);
-    captionHand();
-    firstcards();
+    if (startGame(NameAnswer::Required))
+        firstcards();
 }
 
 } // namespace tv

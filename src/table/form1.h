@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/layout.h"
-#include "savegame/storedvalue.h"
 #include "table/handrules.h"
+#include "table/storedvalue.h"
 
 #include <QColor>
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -30,10 +30,6 @@ class Form1 : public QMainWindow
     Q_OBJECT
 
 public:
-    static inline const QColor White = colours::White;
-    static inline const QColor CardBack{4, 34, 242};
-    static inline const QColor Green = colours::Green;
-
     explicit Form1(Services &services, QWidget *parent = nullptr);
     ~Form1() override;
 
@@ -42,8 +38,14 @@ public:
     void win();
     void lose();
     void restart();
-    // The menu's New Game.
-    void newGame();
+    // A game read from the saved game at `path`: the table takes its name and money, then
+    // welcomes the player back.
+    void loadGame(const QString &path, const StoredValue &name, const QString &moneyText);
+    // New Game, from the menu or from the title. The title's runs `beforeFirstHand` once the
+    // player is named and before the first hand is dealt: it shows the table and leaves then.
+    void newGame(const std::function<void()> &beforeFirstHand = {});
+    // The Options menu's default bid, offered as the bid prompt's answer.
+    void setDefaultBid(qint16 amount);
 
     // Handlers.
     void hit();       // Command2, "Hit Me"
@@ -114,13 +116,34 @@ private:
     Side dealerSide() const;
     void turnHoleCardDown();
     void turnHoleCardUp();
-    void askForBid();
+    // Asks until the bid is one the money covers; false once the program is ending.
+    bool askForBid();
     void deal();
     void writeCard(int slot, const Card &dealerCard, const Card &playerCard,
                    const std::array<QIcon, 5> &pictures);
-    QString askForName(bool untilGiven);
+    // Whether an empty name is taken (and read as "Player") or asked for again.
+    enum class NameAnswer { MayBeEmpty, Required };
+    std::optional<QString> askForName(NameAnswer rule);
+    // The start every new game shares: the starting bankroll, the player's name and the hand's
+    // caption; false once the program is ending.
+    bool startGame(NameAnswer rule);
     void captionHand();
+    // Hold's two steps: the dealer shows cards until it stands (or has shown all five), giving
+    // its total; then the hand is settled, announced and the next one dealt.
+    int playDealer();
+    void settle(int playerTotal, int dealerTotal);
     bool isEnding() const;
+
+    // Hands back what a message or prompt answered, or nothing once the program is ending: the
+    // player may end it while the dialog is open, and then no hand may go on.
+    template <typename Answer> std::optional<Answer> unlessEnding(Answer answer) const
+    {
+        if (isEnding())
+            return std::nullopt;
+        return answer;
+    }
+    // Shows a message; true when the game goes on after it.
+    bool tell(const QString &text);
 
     Services &m_services;
     bool m_sizeHeld = false;

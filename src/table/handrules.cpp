@@ -58,6 +58,19 @@ bool isNatural(const HandTotal &player)
     return player.values[0] + player.values[1] == 21;
 }
 
+Outcome settlement(int playerTotal, int dealerTotal)
+{
+    if (dealerTotal < DealerStandsOn)
+        return Outcome::DealerShort;
+    if (dealerTotal > 21)
+        return Outcome::DealerBust;
+    if (playerTotal > dealerTotal)
+        return Outcome::PlayerHigher;
+    if (playerTotal == dealerTotal)
+        return Outcome::Push;
+    return Outcome::DealerHigher;
+}
+
 QString tableSuitFile(int suit)
 {
     return QStringLiteral("misc%1.ICO").arg(33 + suit);

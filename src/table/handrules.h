@@ -9,7 +9,11 @@
 namespace tv {
 
 inline constexpr int MinimumBid = 10;
-inline constexpr int NewGameMoney = 500;
+// The money a new game starts with, and that a saved game is given back when its player runs
+// out.
+inline constexpr int StartingBankroll = 500;
+// The dealer draws until its total reaches this.
+inline constexpr int DealerStandsOn = 17;
 inline constexpr int SlotCount = 5;
 
 // "A", "2" to "10", "J", "Q", "K" for the rank numbers 1 to 13.
@@ -40,6 +44,16 @@ HandTotal handTotal(const Side &side);
 
 // True when the player's first two cards, as the softening pass left them, make exactly 21.
 bool isNatural(const HandTotal &player);
+
+// How a held hand ends, from the two totals once the dealer has played.
+enum class Outcome {
+    DealerShort,  // five dealer cards and still under 17: the player loses
+    DealerBust,   // the dealer is over 21: the player wins
+    PlayerHigher, // the player wins
+    Push,         // equal totals: the bid comes back
+    DealerHigher, // the player loses
+};
+Outcome settlement(int playerTotal, int dealerTotal);
 
 // The table's picture file of a suit number 1 to 4: "misc34.ICO" to "misc37.ICO".
 QString tableSuitFile(int suit);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "title/intro.h"
 
-#include "platform/layout.h"
+#include "platform/appearance.h"
+#include "platform/controls.h"
 #include "platform/periodictimer.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
@@ -246,16 +247,13 @@ void Intro::mouseReleaseEvent(QMouseEvent *event)
 void Intro::newGame()
 {
     Timer1->setEnabled(false);
+    // The table's own New Game; once the player is named the table is shown and the title
+    // leaves, before the first bid is asked for.
     Form1 &form = m_table();
-    form.writeText(form.money, QStringLiteral("500"));
-    const QString answer = m_services.prompt(QStringLiteral("Enter Your Name"));
-    if (m_services.isEnding())
-        return;
-    form.playername = StoredValue::text(answer.isEmpty() ? QStringLiteral("Player") : answer);
-    form.writeText(form.label2, form.playername.toText() + QStringLiteral("'s Hand"));
-    form.showTable();
-    leaveForGood();
-    form.firstcards();
+    form.newGame([this, &form] {
+        form.showTable();
+        leaveForGood();
+    });
 }
 
 void Intro::loadGame()

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "savegame/storedvalue.h"
+#include "table/storedvalue.h"
 
-#include <QColor>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -29,8 +28,6 @@ class Intro : public QWidget
     Q_OBJECT
 
 public:
-    static inline const QColor DarkRed{64, 0, 0};
-
     // `table` returns the table window, loading it on its first use; `showLoadDialog` shows the
     // Load dialog without blocking.
     //

@@ -54,51 +54,78 @@ protected:
     }
 };
 
+// What lies at the name a bad load is given.
+enum class Lying { Bytes, Nothing, Folder };
+
 struct BadLoad
 {
     const char *name;
-    QByteArray bytes; // what the file holds; see the set-up below for the special cases
+    Lying lying;
+    QByteArray bytes;
     const char *says;
+    const char *box = "case"; // what is typed; the file is that name with ".sve"
 };
 
 TEST_F(BadFilesTest, BadSavedGamesAreRefusedAndChangeNothing)
 {
+    const QString InvalidName = QStringLiteral("Invalid File Name");
     const BadLoad cases[] = {
-        {"missing", {}, "does not exist"},
-        {"empty", QByteArray(), "too short"},
-        {"1 byte", hex("08"), "too short"},
-        {"3 bytes", hex("080003"), "too short"},
-        {"127 bytes", hex("0800 0300 416E6E") + QByteArray(120, '\0'), "too short"},
-        {"129 bytes", AnnWith300.left(129), "too short"},
-        {"131 bytes", AnnWith300.left(131), "too short"},
-        {"bad tag in record 1", savedGame(hex("0300 0000"), hex("0800 0300 333030")), "tag 3"},
-        {"bad tag in record 2", savedGame(hex("0800 0300 416E6E"), hex("1100 0300")), "tag 17"},
-        {"length past the record", hex("0800 7D00") + QByteArray(300, 'x'), "125"},
-        {"negative length", hex("0800 FFFF") + QByteArray(300, 'x'), "runs past"},
-        {"huge length", hex("0800 FF7F") + QByteArray(40000, 'x'), "runs past"},
-        {"a directory", {}, "not loaded"},
+        {"missing", Lying::Nothing, {}, "does not exist"},
+        {"missing, typed with its ending", Lying::Nothing, {}, "does not exist", "absent.sve"},
+        {"empty", Lying::Bytes, QByteArray(), "too short"},
+        {"1 byte", Lying::Bytes, hex("08"), "too short"},
+        {"3 bytes", Lying::Bytes, hex("080003"), "too short"},
+        {"7 bytes, typed with its ending", Lying::Bytes, hex("0800 0300 416E6E"), "too short",
+         "short.sve"},
+        {"127 bytes", Lying::Bytes, hex("0800 0300 416E6E") + QByteArray(120, '\0'), "too short"},
+        {"129 bytes", Lying::Bytes, AnnWith300.left(129), "too short"},
+        {"131 bytes", Lying::Bytes, AnnWith300.left(131), "too short"},
+        {"bad tag in record 1", Lying::Bytes, savedGame(hex("0300 0000"), hex("0800 0300 333030")),
+         "tag 3"},
+        {"bad tag in record 2", Lying::Bytes, savedGame(hex("0800 0300 416E6E"), hex("1100 0300")),
+         "tag 17"},
+        {"tag 5 in record 2", Lying::Bytes, savedGame(hex("0800 0300 416E6E"), hex("0500 0000")),
+         "tag 5"},
+        {"length past the record", Lying::Bytes, hex("0800 7D00") + QByteArray(300, 'x'), "125"},
+        {"a length of 255", Lying::Bytes, hex("0800 FF00") + QByteArray(300, 'x'), "runs past"},
+        {"negative length", Lying::Bytes, hex("0800 FFFF") + QByteArray(300, 'x'), "runs past"},
+        {"huge length", Lying::Bytes, hex("0800 FF7F") + QByteArray(40000, 'x'), "runs past"},
+        {"a directory", Lying::Folder, {}, "not loaded"},
+        {"a directory, typed with its ending",
+         Lying::Folder,
+         {},
+         "The game was not loaded.",
+         "folder.sve"},
+        {"a name of two dots", Lying::Nothing, {}, "Invalid File Name", "my.game.sve"},
     };
     // A game in play, which a failed load must leave as it is.
     table->writeText(table->money, QStringLiteral("480"));
     table->playername = StoredValue::text(QStringLiteral("Bea"));
     table->thefile = StoredValue::text(path(QStringLiteral("earlier.sve")));
     for (const auto &c : cases) {
-        const QString file = path(QStringLiteral("case.sve"));
+        QString name = QString::fromLatin1(c.box);
+        if (!name.endsWith(QLatin1String(".sve")))
+            name += QLatin1String(".sve");
+        const QString file = path(name);
         QFile::remove(file);
-        QDir(folder.path()).rmdir(QStringLiteral("case.sve"));
-        if (QLatin1String(c.name) == QLatin1String("a directory"))
-            ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("case.sve")));
-        else if (QLatin1String(c.name) != QLatin1String("missing"))
+        QDir(folder.path()).rmdir(name);
+        if (c.lying == Lying::Folder)
+            ASSERT_TRUE(QDir(folder.path()).mkdir(name)) << c.name;
+        else if (c.lying == Lying::Bytes)
             put(file, c.bytes);
         const auto before = snapshot();
         const auto state = tableState();
         services.clearLog();
-        load(QStringLiteral("case"));
+        load(QString::fromLatin1(c.box));
         EXPECT_TRUE(lastMessage().contains(QLatin1String(c.says)))
             << c.name << ": " << lastMessage().toStdString();
-        EXPECT_TRUE(lastMessage().contains(QLatin1String("not loaded"))) << c.name;
+        // A name the box refuses is no file to load; every other refusal says it loaded nothing.
+        if (QLatin1String(c.says) != InvalidName) {
+            EXPECT_TRUE(lastMessage().contains(QLatin1String("not loaded")))
+                << c.name << ": " << lastMessage().toStdString();
+        }
         EXPECT_EQ(services.log().size(), 1u) << c.name; // no welcome, no bid prompt
-        EXPECT_TRUE(tableState() == state) << c.name;
+        EXPECT_EQ(tableState(), state) << c.name;
         EXPECT_EQ(snapshot(), before) << c.name;
         EXPECT_TRUE(loadDialog().isVisible()) << c.name;
     }
@@ -111,10 +138,7 @@ TEST_F(BadFilesTest, MoneyThatIsNoNumberLoadsAndReadsAsNothing)
     services.answerQuestion(false);
     load(QStringLiteral("odd"));
     // The text is put on the table as it is; as money it reads as 0, so the game cannot go on.
-    EXPECT_EQ(services.texts(), (QStringList{QStringLiteral("Welcome back Ann"),
-                                             QStringLiteral("You do not have enouph money to "
-                                                            "continue playing.  Do you wish to "
-                                                            "start a new game???")}));
+    EXPECT_EQ(services.texts(), (QStringList{QStringLiteral("Welcome back Ann"), LoseQuestion}));
     EXPECT_EQ(text(table->money), QLatin1String("abc"));
     // The loaded game's bankroll was put back to 500.
     EXPECT_EQ(contents(path(QStringLiteral("odd.sve"))).mid(128, 4), hex("0200 F401"));
@@ -138,8 +162,8 @@ TEST_F(BadFilesTest, AFileChangedBetweenTwoLoadsIsReadAfresh)
     put(file, hex("0800"));
     const auto state = tableState();
     load(QStringLiteral("game.sve"));
-    EXPECT_TRUE(lastMessage().contains(QLatin1String("too short")));
-    EXPECT_TRUE(tableState() == state);
+    EXPECT_TRUE(lastMessage().contains(QLatin1String("too short"))) << lastMessage().toStdString();
+    EXPECT_EQ(tableState(), state);
 }
 
 TEST_F(BadFilesTest, FailedSavesWriteNothingAndKeepTheDialog)
@@ -147,16 +171,20 @@ TEST_F(BadFilesTest, FailedSavesWriteNothingAndKeepTheDialog)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("locked")));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("dir.sve")));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path(QStringLiteral("full.sve"))));
-    table->playername = StoredValue::text(QStringLiteral("Ann"));
+    const QString ann = QStringLiteral("Ann");
     struct Case
     {
         const char *box;
+        QString name;
         const char *says;
     };
     std::vector<Case> cases = {
-        {"dir", "not saved"},
-        {"full", "No space"},
-        {"nowhere/game", "not saved"},
+        {"dir", ann, "The game was not saved."},
+        {"full", ann, "No space"},
+        {"nowhere/game", ann, "The game was not saved."},
+        {"my.game.sve", ann, "Invalid File Name"},
+        {"..\\game", ann, "Invalid File Name"},
+        {"long", QString(125, QLatin1Char('n')), "The game was not saved."},
     };
     // A folder the system refuses to write in; as root, permissions do not hold, so the folder
     // is made immutable instead where the file system allows it.
@@ -171,12 +199,14 @@ TEST_F(BadFilesTest, FailedSavesWriteNothingAndKeepTheDialog)
     const bool lockedHolds = !writable || QProcess::execute(QStringLiteral("chattr"),
                                                             {QStringLiteral("+i"), locked}) == 0;
     if (lockedHolds)
-        cases.push_back({"locked/game", "not saved"});
+        cases.push_back({"locked/game", ann, "The game was not saved."});
 
     for (const auto &c : cases) {
         const auto before = snapshot();
+        table->playername = StoredValue::text(c.name);
         services.clearLog();
         save(QString::fromLatin1(c.box));
+        EXPECT_EQ(services.log().size(), 1u) << c.box;
         EXPECT_TRUE(lastMessage().contains(QLatin1String(c.says)))
             << c.box << ": " << lastMessage().toStdString();
         EXPECT_TRUE(saveDialog().isVisible()) << c.box;

@@ -28,9 +28,6 @@
 namespace tv::testing {
 namespace {
 
-const QString LoseQuestion = QStringLiteral(
-    "You do not have enouph money to continue playing.  Do you wish to start a new game???");
-
 bool isWinMessage(const QString &text)
 {
     return text == QLatin1String("Tallyvine You Win") || text == QLatin1String("You Win") ||
@@ -185,7 +182,7 @@ private:
         ++m_depth;
         if (dialog.text.startsWith(QLatin1String("Welcome back "))) {
             // The loaded game is the one saved in that file, money and name alike.
-            EXPECT_TRUE(m_loading != nullptr);
+            EXPECT_NE(m_loading, nullptr);
             if (m_loading) {
                 EXPECT_EQ(m_table->thefile, StoredValue::text(m_loading->first));
                 EXPECT_EQ(m_table->playername, m_loading->second.name);

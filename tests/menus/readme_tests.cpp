@@ -60,7 +60,7 @@ TEST(ProgramEnd, ExitClosesEveryWindowAtOnce)
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     // Nothing after a closed dialog goes on playing: no prompt opens once the program ends.
     table.firstcards();
-    EXPECT_TRUE(table.pot->text().isEmpty());
+    EXPECT_EQ(table.pot->text(), QString());
 }
 
 } // namespace

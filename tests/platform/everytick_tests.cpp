@@ -154,8 +154,10 @@ TEST(EveryTick, SkippingIdleTicksShowsTheSameTableAfterEveryStep)
         for (const TableView &view : skipped.views)
             dialogs << view.dialogs;
         EXPECT_GT(dialogs.filter(QStringLiteral("Minimum Bid")).size(), 10);
-        EXPECT_FALSE(dialogs.filter(QStringLiteral("Win")).isEmpty());
-        EXPECT_FALSE(dialogs.filter(QStringLiteral("Lose")).isEmpty());
+        EXPECT_FALSE(dialogs.filter(QStringLiteral("Win")).isEmpty())
+            << dialogs.join(u'|').toStdString();
+        EXPECT_FALSE(dialogs.filter(QStringLiteral("Lose")).isEmpty())
+            << dialogs.join(u'|').toStdString();
         // And the two really ran at different paces: most ticks were skipped.
         EXPECT_LT(skipped.ticks, everyTick.ticks)
             << skipped.ticks << " ticks skipping, " << everyTick.ticks << " every tick";

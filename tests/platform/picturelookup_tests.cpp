@@ -119,7 +119,8 @@ TEST_F(PictureLookup, SharedFolderIsShareTallyvineBesideTheProgramsFolder)
     const QString expected = QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                              QStringLiteral("/../share/tallyvine"));
     EXPECT_EQ(tv::sharedPictureFolder().toStdString(), expected.toStdString());
-    EXPECT_FALSE(tv::sharedPictureFolder().contains(QLatin1String("..")));
+    EXPECT_FALSE(tv::sharedPictureFolder().contains(QLatin1String("..")))
+        << tv::sharedPictureFolder().toStdString();
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "menus/tablemenus.h"
 #include "support/tablefixture.h"
 
+#include "platform/appearance.h"
+
 #include <QDir>
 #include <QFrame>
 #include <QMenuBar>
@@ -40,18 +42,18 @@ TEST(TablePicture, HandInPlayIsDrawnAsLaidOut)
     table.show();
     letTimersRun(40);
     ASSERT_EQ(table.ptotal->text(), QLatin1String("18"));
-    ASSERT_TRUE(services.log().size() == 1) << "only the bid prompt";
+    ASSERT_EQ(services.log().size(), 1u) << "only the bid prompt";
 
     const QImage image = table.grab().toImage();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(colourAt(image, table.centralWidget(), table), qRgb(0, 255, 0));
-    EXPECT_EQ(colourAt(image, table.dealercard[1], table), Form1::CardBack.rgb());
+    EXPECT_EQ(colourAt(image, table.dealercard[1], table), colours::CardBack.rgb());
     // Below the picture of the player's third card: the card's white face.
     const QWidget *third = table.playercard[3];
     EXPECT_EQ(image.pixel(third->mapTo(&table, QPoint(third->width() / 2, third->height() - 6)) *
                           image.devicePixelRatio()) |
                   0xff000000,
-              Form1::White.rgb());
+              colours::White.rgb());
     EXPECT_EQ(colourAt(image, table.playercard[4], table), qRgb(0, 255, 0)) << "slot 4 is hidden";
 
     const QString path = QDir::current().filePath(QStringLiteral("table-screenshot.png"));

@@ -4,9 +4,6 @@
 namespace tv::testing {
 namespace {
 
-const QString LoseQuestion = QStringLiteral(
-    "You do not have enouph money to continue playing.  Do you wish to start a new game???");
-
 const QByteArray AnnWith500 = savedGame(hex("0800 0300 416E6E"), hex("0800 0300 353030"));
 
 // Layout --------------------------------------------------------------------------------------
@@ -99,13 +96,14 @@ TEST_F(SaveLoadTest, SaveThenLoadBringsTheGameBack)
     EXPECT_FALSE(save.isVisible());
     EXPECT_EQ(contents(path("ann.sve")),
               savedGame(hex("0800 0300 416E6E"), hex("0800 0500 3438342E35")));
-    EXPECT_TRUE(services.log().empty());
+    EXPECT_EQ(services.texts(), QStringList());
 
     // Another game meanwhile; then the saved one is loaded again and a hand is dealt.
     table->playername = StoredValue::text("Bo");
     table->writeText(table->money, "20");
     Loadit &load = loadDialog();
-    EXPECT_TRUE(load.File1->names().contains(QLatin1String("ann.sve")));
+    EXPECT_TRUE(load.File1->names().contains(QLatin1String("ann.sve")))
+        << load.File1->names().join(u' ').toStdString();
     bool shownDuringWelcome = false;
     services.whileOpen = [&](const ScriptedServices::Dialog &) {
         shownDuringWelcome = shownDuringWelcome || load.isVisible();
@@ -149,7 +147,8 @@ TEST_F(SaveLoadTest, SaveBeforeAnyGameHoldsNothingAndTheLoadedMoney)
     // The next showing lists it, and keeps the name, folder and pattern of the last one.
     save.show();
     EXPECT_EQ(save.savefile->text(), QLatin1String(".sve"));
-    EXPECT_TRUE(save.File1->names().contains(QLatin1String(".sve")));
+    EXPECT_TRUE(save.File1->names().contains(QLatin1String(".sve")))
+        << save.File1->names().join(u' ').toStdString();
 }
 
 TEST_F(SaveLoadTest, APatternFiltersTheListAndSavesNothing)
@@ -164,41 +163,7 @@ TEST_F(SaveLoadTest, APatternFiltersTheListAndSavesNothing)
     EXPECT_EQ(save.savefile->text(), QLatin1String("*.txt"));
     EXPECT_TRUE(save.isVisible());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
-    EXPECT_TRUE(services.log().empty());
-}
-
-TEST_F(SaveLoadTest, AFailedSaveSaysSoKeepsTheDialogAndWritesNothing)
-{
-    ASSERT_TRUE(QDir(folder.path()).mkdir("taken.sve"));
-    const bool haveFull = QFile::link("/dev/full", path("full.sve"));
-    const struct
-    {
-        const char *box;
-        QString name;
-        const char *says;
-    } cases[] = {
-        {"my.game.sve", "Ann", "Invalid File Name"},
-        {"..\\game", "Ann", "Invalid File Name"},
-        {"long", QString(125, QLatin1Char('n')), "The game was not saved."},
-        {"missing/game", "Ann", "The game was not saved."},
-        {"taken", "Ann", "The game was not saved."},
-        {"full", "Ann", "No space"},
-    };
-    Saveit &save = saveDialog();
-    for (const auto &c : cases) {
-        if (!haveFull && QLatin1String(c.box) == QLatin1String("full"))
-            continue;
-        services.clearLog();
-        table->playername = StoredValue::text(c.name);
-        typeAndClick(save.savefile, save.command, QString::fromLatin1(c.box));
-        ASSERT_EQ(services.log().size(), 1u) << c.box;
-        EXPECT_TRUE(services.texts().front().contains(QLatin1String(c.says)))
-            << c.box << ": " << services.texts().front().toStdString();
-        EXPECT_TRUE(save.isVisible()) << c.box;
-    }
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(),
-              haveFull ? 1 : 0);
-    EXPECT_FALSE(QDir(folder.path()).exists("missing"));
+    EXPECT_EQ(services.texts(), QStringList());
 }
 
 // Loading -------------------------------------------------------------------------------------
@@ -280,44 +245,6 @@ TEST_F(SaveLoadTest, LoadingMoneyFiveGoesFromWelcomeToLoseWhichRewritesThatFile)
     EXPECT_TRUE(load.isVisible());
 }
 
-TEST_F(SaveLoadTest, AFailedLoadSaysSoAndChangesNothing)
-{
-    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.sve"));
-    const struct
-    {
-        const char *box;
-        QByteArray bytes; // nothing put when empty
-        const char *says;
-    } cases[] = {
-        {"absent", {}, "does not exist"},
-        {"short.sve", hex("0800 0300 416E6E"), "too short"},
-        {"tag.sve", savedGame(hex("0800 0300 416E6E"), hex("0500 0000")), "tag 5"},
-        {"length.sve", hex("0800 FF00") + QByteArray(300, 'x'), "runs past"},
-        {"folder.sve", {}, "The game was not loaded."},
-        {"my.game.sve", {}, "Invalid File Name"},
-    };
-    table->playername = StoredValue::text("Bo");
-    table->thefile = StoredValue::text("/somewhere/bo.sve");
-    table->writeText(table->money, "42");
-    const TableState before = tableState();
-    Loadit &load = loadDialog();
-    for (const auto &c : cases) {
-        if (!c.bytes.isEmpty())
-            put(path(c.box), c.bytes);
-        services.clearLog();
-        typeAndClick(load.loadfile, load.Command1, QString::fromLatin1(c.box));
-        ASSERT_EQ(services.log().size(), 1u) << c.box;
-        EXPECT_TRUE(services.texts().front().contains(QLatin1String(c.says)))
-            << c.box << ": " << services.texts().front().toStdString();
-        EXPECT_TRUE(tableState() == before) << c.box;
-        EXPECT_TRUE(load.isVisible()) << c.box;
-        if (!c.bytes.isEmpty()) {
-            EXPECT_EQ(contents(path(c.box)), c.bytes) << c.box;
-        }
-    }
-    EXPECT_FALSE(QFile::exists(path("absent.sve")));
-}
-
 // Showing and closing -------------------------------------------------------------------------
 
 TEST_F(SaveLoadTest, CancelHidesAndTheCloseBoxRemovesTheDialog)
@@ -328,7 +255,7 @@ TEST_F(SaveLoadTest, CancelHidesAndTheCloseBoxRemovesTheDialog)
     QTest::keyClick(load.loadfile, Qt::Key_Return);
     QTest::mouseClick(load.Command2, Qt::LeftButton);
     EXPECT_FALSE(load.isVisible());
-    EXPECT_TRUE(services.log().empty());
+    EXPECT_EQ(services.texts(), QStringList());
 
     // Shown again it keeps its name and pattern, and lists a game saved meanwhile.
     put(path("new.txt"), AnnWith500);

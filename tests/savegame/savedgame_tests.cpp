@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savegame/savedgame.h"
 #include "savegame/windows1252.h"
+#include "support/helpers.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,21 +13,6 @@
 namespace tv {
 
 // Readable failure messages for the values under test.
-void PrintTo(const StoredValue &value, std::ostream *os)
-{
-    switch (value.kind()) {
-    case StoredValue::Kind::Nothing:
-        *os << "nothing";
-        return;
-    case StoredValue::Kind::Whole:
-        *os << "whole " << value.wholeNumber();
-        return;
-    case StoredValue::Kind::Text:
-        *os << "text \"" << value.textValue().toStdString() << "\"";
-        return;
-    }
-}
-
 void PrintTo(const SavedGame &game, std::ostream *os)
 {
     *os << "{name ";
@@ -38,10 +24,9 @@ void PrintTo(const SavedGame &game, std::ostream *os)
 
 namespace {
 
-QByteArray hex(const char *bytes)
-{
-    return QByteArray::fromHex(bytes);
-}
+using testing::contents;
+using testing::hex;
+using testing::put;
 
 QByteArray zeros(int count)
 {
@@ -284,17 +269,6 @@ class SavedGameFile : public ::testing::Test
 {
 protected:
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
-    static QByteArray contents(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static void put(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
 
     QTemporaryDir dir;
 };

@@ -18,16 +18,6 @@
 
 namespace tv::testing {
 
-inline QByteArray hex(const char *bytes)
-{
-    return QByteArray::fromHex(bytes);
-}
-
-inline QByteArray savedGame(const QByteArray &nameValue, const QByteArray &moneyValue)
-{
-    return nameValue + QByteArray(128 - nameValue.size(), '\0') + moneyValue;
-}
-
 // The Save and Load dialogs on a table with scripted services, in a temporary working
 // directory.
 class SaveLoadTest : public TableTest
@@ -69,19 +59,6 @@ protected:
 
     QString path(const QString &name) const { return QDir(folder.path()).filePath(name); }
 
-    static QByteArray contents(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    static void put(const QString &file, const QByteArray &bytes)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
-        f.write(bytes);
-    }
-
     // Types a name into a name box and presses the action button.
     static void typeAndClick(QLineEdit *box, QPushButton *button, const QString &name)
     {
@@ -118,6 +95,15 @@ protected:
         StoredValue playername;
         StoredValue thefile;
         friend bool operator==(const TableState &, const TableState &) = default;
+        friend void PrintTo(const TableState &state, std::ostream *out)
+        {
+            *out << "{money \"" << state.money.toStdString() << "\", caption \""
+                 << state.caption.toStdString() << "\", playername ";
+            tv::PrintTo(state.playername, out);
+            *out << ", thefile ";
+            tv::PrintTo(state.thefile, out);
+            *out << "}";
+        }
     };
     TableState tableState() const
     {

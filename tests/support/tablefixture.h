@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/helpers.h"
+
 #include "platform/periodictimer.h"
 #include "platform/scriptedservices.h"
 #include "table/form1.h"
@@ -13,12 +15,6 @@
 #include <memory>
 #include <ostream>
 #include <vector>
-
-// Failure messages show texts as texts.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace tv::testing {
 

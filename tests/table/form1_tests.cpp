@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/tablefixture.h"
 
+#include "platform/appearance.h"
+
 #include "table/amount.h"
 
 #include <QFrame>
@@ -12,8 +14,6 @@ namespace {
 constexpr int A = 1, J = 11, Q = 12, K = 13;
 
 const QString BidPrompt = QStringLiteral("BID");
-const QString LoseQuestion = QStringLiteral(
-    "You do not have enouph money to continue playing.  Do you wish to start a new game???");
 
 class Form1Test : public TableTest
 {
@@ -70,9 +70,9 @@ TEST_F(Form1Test, LoadsWithTheDesignState)
         EXPECT_EQ(Form1::isShown(table->playercard[i]), i <= 2) << i;
         EXPECT_EQ(Form1::isShown(table->dealercard[i]), i <= 2) << i;
         EXPECT_TRUE(text(table->player1[i]).isEmpty());
-        EXPECT_EQ(Form1::backColour(table->playercard[i]), Form1::White);
+        EXPECT_EQ(Form1::backColour(table->playercard[i]), colours::White);
     }
-    EXPECT_EQ(Form1::backColour(table->dealercard[1]), Form1::CardBack);
+    EXPECT_EQ(Form1::backColour(table->dealercard[1]), colours::CardBack);
     EXPECT_FALSE(Form1::isShown(table->dealer1[1]));
     EXPECT_FALSE(Form1::isShown(table->dealpic[1]));
     EXPECT_TRUE(table->Timer2->isEnabled());
@@ -102,7 +102,7 @@ TEST_F(Form1Test, BidPromptAsksWithTheMoneyAndTheDefaultBid)
     EXPECT_EQ(prompt.title, BidPrompt);
     EXPECT_EQ(prompt.defaultAnswer, QLatin1String("30"));
     // While it is open: hole card down, totals "0", slots 3 to 5 hidden.
-    EXPECT_EQ(Form1::backColour(table->dealercard[1]), Form1::CardBack);
+    EXPECT_EQ(Form1::backColour(table->dealercard[1]), colours::CardBack);
     EXPECT_EQ(text(table->dtotal), QLatin1String("0"));
     EXPECT_EQ(text(table->ptotal), QLatin1String("0"));
     EXPECT_EQ(services.reseeds(), 1);
@@ -224,7 +224,7 @@ TEST_F(Form1Test, NaturalIsPaidExactlyOnceWhileTimersTick)
     EXPECT_EQ(text(table->money), QLatin1String("510"));
     EXPECT_FALSE(Form1::isShown(table->tvlabel));
     // The dealer's natural did not matter, and its hole card stayed down.
-    EXPECT_EQ(Form1::backColour(table->dealercard[1]), Form1::CardBack);
+    EXPECT_EQ(Form1::backColour(table->dealercard[1]), colours::CardBack);
 }
 
 TEST_F(Form1Test, FifteenAndAHalfBidThenANaturalWins)
@@ -293,7 +293,7 @@ TEST_F(Form1Test, HitBeforeTheFirstDealShowsAnEmptyCard)
     EXPECT_TRUE(Form1::isShown(table->playercard[3]));
     EXPECT_TRUE(text(table->player1[3]).isEmpty());
     EXPECT_EQ(text(table->ptotal), QLatin1String("0"));
-    EXPECT_TRUE(services.log().empty());
+    EXPECT_EQ(services.texts(), QStringList());
 }
 
 struct HoldCase
@@ -357,7 +357,7 @@ TEST_F(Form1Test, HoldSettlesEveryOutcome)
             if (dialog.kind != ScriptedServices::Kind::Message)
                 return;
             totalAtMessage = form.dtotal->text();
-            holeUp = Form1::backColour(form.dealercard[1]) == Form1::White &&
+            holeUp = Form1::backColour(form.dealercard[1]) == colours::White &&
                      Form1::isShown(form.dealer1[1]);
             for (int i = 1; i <= 5; ++i)
                 shownAtMessage += Form1::isShown(form.dealercard[i]);
@@ -412,7 +412,7 @@ TEST_F(Form1Test, LoseWithYesAsksForANameUntilOneIsGiven)
     QStringList rewritten;
     table->rewriteBankroll = [&](const QString &path) {
         // The file is put back to 500 before the question is asked.
-        EXPECT_TRUE(services.log().empty());
+        EXPECT_EQ(services.texts(), QStringList());
         rewritten << path;
         return QString();
     };

@@ -5,6 +5,14 @@
 #include <set>
 
 namespace tv {
+
+void PrintTo(Outcome outcome, std::ostream *out)
+{
+    static constexpr const char *Names[] = {"DealerShort", "DealerBust", "PlayerHigher", "Push",
+                                            "DealerHigher"};
+    *out << Names[static_cast<int>(outcome)];
+}
+
 namespace {
 
 Side sideOf(std::initializer_list<const char *> shown,
@@ -71,6 +79,33 @@ TEST(HandRules, NaturalIsTheFirstTwoCardsMakingTwentyOne)
     EXPECT_FALSE(isNatural(handTotal(sideOf({"5", "6", "K"}))));
     // The third card lowers nothing here, but a softened first ace spoils the natural.
     EXPECT_FALSE(isNatural(handTotal(sideOf({"A", "K", "5"}))));
+}
+
+TEST(HandRules, SettlementOfAHeldHand)
+{
+    const struct
+    {
+        int player;
+        int dealer;
+        Outcome outcome;
+    } cases[] = {
+        // A dealer still under 17 after five cards wins whatever the player holds.
+        {20, 16, Outcome::DealerShort},
+        {10, 16, Outcome::DealerShort},
+        {12, 2, Outcome::DealerShort},
+        // Standing on 17 to 21, the higher total wins and equal totals push.
+        {18, 17, Outcome::PlayerHigher},
+        {17, 17, Outcome::Push},
+        {16, 17, Outcome::DealerHigher},
+        {21, 21, Outcome::Push},
+        {20, 21, Outcome::DealerHigher},
+        // Over 21 the dealer is bust, even against a lower total.
+        {4, 22, Outcome::DealerBust},
+        {21, 26, Outcome::DealerBust},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(settlement(c.player, c.dealer), c.outcome)
+            << "player " << c.player << ", dealer " << c.dealer;
 }
 
 TEST(HandRules, TableSuitFiles)

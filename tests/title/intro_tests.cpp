@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/tablefixture.h"
 
-#include "platform/layout.h"
+#include "platform/controls.h"
 #include "platform/pictures.h"
 #include "title/intro.h"
 #include "title/titlesuits.h"
@@ -374,7 +374,14 @@ TEST_F(IntroTest, NewGameLoadsTheTableAsksTheNameAndStartsTheFirstHand)
         bool refreshOnAtPrompt = false;
         bool titleShownAtPrompt = false;
         bool picturesOnAtPrompt = true;
+        // By the first bid the table is on view and the title gone.
+        bool tableShownAtBid = false;
+        bool titleShownAtBid = true;
         services.whileOpen = [&](const ScriptedServices::Dialog &dialog) {
+            if (dialog.title == QLatin1String("BID")) {
+                tableShownAtBid = table && table->isVisible();
+                titleShownAtBid = intro->isVisible();
+            }
             if (dialog.text != QLatin1String("Enter Your Name"))
                 return;
             moneyAtPrompt = table ? str(table->money->text()) : "no table";
@@ -392,6 +399,8 @@ TEST_F(IntroTest, NewGameLoadsTheTableAsksTheNameAndStartsTheFirstHand)
         EXPECT_TRUE(refreshOnAtPrompt);
         EXPECT_TRUE(titleShownAtPrompt);
         EXPECT_FALSE(picturesOnAtPrompt);
+        EXPECT_TRUE(tableShownAtBid);
+        EXPECT_FALSE(titleShownAtBid);
 
         ASSERT_TRUE(table);
         EXPECT_EQ(table->playername, StoredValue::text(QLatin1String(a.playername)));
@@ -406,8 +415,8 @@ TEST_F(IntroTest, NewGameLoadsTheTableAsksTheNameAndStartsTheFirstHand)
         const auto &namePrompt = services.log()[0];
         EXPECT_EQ(namePrompt.kind, ScriptedServices::Kind::Prompt);
         EXPECT_EQ(str(namePrompt.text), "Enter Your Name");
-        EXPECT_TRUE(namePrompt.title.isEmpty());
-        EXPECT_TRUE(namePrompt.defaultAnswer.isEmpty());
+        EXPECT_EQ(namePrompt.title, QString());
+        EXPECT_EQ(namePrompt.defaultAnswer, QString());
         // The first hand asks for its bid: the table still holds the 500 it was given.
         const auto &bidPrompt = services.log()[1];
         EXPECT_EQ(str(bidPrompt.title), "BID");
@@ -424,7 +433,7 @@ TEST_F(IntroTest, NewGameStopsWhenTheProgramEndsDuringTheNamePrompt)
 
     ASSERT_TRUE(table);
     EXPECT_FALSE(table->isVisible());
-    EXPECT_TRUE(table->playername.isNothing());
+    EXPECT_EQ(table->playername, StoredValue());
     EXPECT_EQ(str(table->label2->text()), "Player's Hand");
     EXPECT_EQ(services.log().size(), 1u) << "no bid is asked for";
 }
@@ -438,14 +447,14 @@ TEST_F(IntroTest, LoadGameShowsTheTableAsLoadedThenTheLoadDialog)
     EXPECT_TRUE(table->isVisible());
     EXPECT_TRUE(table->isMaximized());
     EXPECT_EQ(str(table->money->text()), "100");
-    EXPECT_TRUE(table->playername.isNothing());
+    EXPECT_EQ(table->playername, StoredValue());
     EXPECT_FALSE(Form1::isShown(table->playercard[3]));
     EXPECT_TRUE(intro->isHidden());
     EXPECT_EQ(timersOn(), "000");
     EXPECT_EQ(loadDialogShows, 1);
     EXPECT_TRUE(titleHiddenAtLoadDialog);
     EXPECT_TRUE(tableShownAtLoadDialog);
-    EXPECT_TRUE(services.log().empty());
+    EXPECT_EQ(services.texts(), QStringList());
     EXPECT_FALSE(services.isEnding());
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "savegame/storedvalue.h"
+#include "table/storedvalue.h"
 
 #include "table/amount.h"
 

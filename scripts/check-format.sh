@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Checks that every C++ file git knows of is as clang-format (with the repository's .clang-format)
+# would leave it; lists those that are not. Fix them with:
+#   git ls-files '*.cpp' '*.h' | xargs clang-format -i
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+cd "$here"
+mapfile -t files < <(git ls-files '*.cpp' '*.h')
+if clang-format --dry-run --Werror "${files[@]}" 2>/dev/null; then
+  echo "formatting: ${#files[@]} files as clang-format leaves them"
+  exit 0
+fi
+echo "formatting: these files differ from what clang-format makes of them:"
+for file in "${files[@]}"; do
+  clang-format --dry-run --Werror "$file" >/dev/null 2>&1 || echo "  $file"
+done
+exit 1

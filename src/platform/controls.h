@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace tv {
+
+// Layouts are given in twips; 15 twips make one logical pixel (1440 twips an inch at 96 logical
+// pixels an inch). Qt's high-DPI scaling enlarges the whole layout on dense screens.
+constexpr int twips(int value)
+{
+    return value / 15;
+}
+
+constexpr QRect twipsRect(int left, int top, int width, int height)
+{
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+// A plain-text label at a place in twips; transparent unless given a background.
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
+                  const QFont &font, Qt::Alignment alignment);
+
+// A push button at a place in twips. It is neither a default nor an autodefault button, so
+// Enter in its window does not press it.
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
+                        const QRect &place);
+
+} // namespace tv
