@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every C++ file git knows of is as clang-format (with the repository's .clang-format)
 # would leave it; lists those that are not. Fix them with:
 #   git ls-files '*.cpp' '*.h' | xargs clang-format -i

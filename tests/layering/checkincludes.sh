@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Includes run one way between the folders of src: platform, then table, then savegame, title
 # and menus (which know nothing of each other), then the program itself (src/program.*,
 # src/main.cpp). A folder may include its own headers and those of the folders before it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Helpers every test program shares; QtCore and GoogleTest only, so the tests of the pure rules
