@@ -152,9 +152,21 @@ void readAsFigure(QLabel *label, const QString &caption, FigureUnit unit)
     mark<FigureAccessible>(label, CaptionMark, caption);
 }
 
+void updateAccessibleName(QWidget *control, const QString &name)
+{
+    if (control->accessibleName() != name)
+        control->setAccessibleName(name);
+}
+
+void updateAccessibleDescription(QWidget *control, const QString &description)
+{
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
+}
+
 void nameSuitPicture(QLabel *box, const QString &fileName)
 {
-    box->setAccessibleName(suitPictureName(fileName));
+    updateAccessibleName(box, suitPictureName(fileName));
 }
 
 void announceValueChange(QLabel *figure)

@@ -25,6 +25,11 @@ void readWithin(QWidget *control);
 // figure's number as its accessible value. Its name follows its text without further work.
 void readAsFigure(QLabel *label, const QString &caption, FigureUnit unit);
 
+// Set a control's accessible name or description only when it differs: Qt tells a listening
+// screen reader of every call, changed or not.
+void updateAccessibleName(QWidget *control, const QString &name);
+void updateAccessibleDescription(QWidget *control, const QString &description);
+
 // Names a suit picture box after the file its picture was read from: "Hearts" for
 // "misc34.ICO".
 void nameSuitPicture(QLabel *box, const QString &fileName);

@@ -47,7 +47,7 @@ void speakSlot(Form1 &table, TableSide side, int slot)
     view.faceDown = isFaceDown(controls);
     view.rank = controls.rank->text();
     view.suit = controls.picture->accessibleName();
-    controls.frame->setAccessibleName(slotWords(view));
+    updateAccessibleName(controls.frame, slotWords(view));
 }
 
 void speakHand(Form1 &table)
@@ -66,8 +66,8 @@ void speakHand(Form1 &table)
     }
     // Both buttons carry it, so it is heard whichever the focus lands on.
     const QString summary = handSummary(hand);
-    table.Command1->setAccessibleDescription(summary);
-    table.Command2->setAccessibleDescription(summary);
+    updateAccessibleDescription(table.Command1, summary);
+    updateAccessibleDescription(table.Command2, summary);
 }
 
 } // namespace
@@ -83,7 +83,7 @@ void prepareTableSpeech(Form1 &table)
     readAsFigure(table.pot, QStringLiteral("Pot"), FigureUnit::Dollars);
     readAsFigure(table.money, QStringLiteral("Money left"), FigureUnit::Dollars);
     // The banner's wide gap is drawn, not said.
-    table.tvlabel->setAccessibleName(QStringLiteral("Tallyvine"));
+    updateAccessibleName(table.tvlabel, QStringLiteral("Tallyvine"));
     for (int i = 1; i <= SlotCount; ++i) {
         readAsOneObject(table.dealercard[i]);
         readAsOneObject(table.playercard[i]);

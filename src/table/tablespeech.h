@@ -9,7 +9,7 @@ class Form1;
 // What a screen reader reads on the table: each card slot one object that says its card, each
 // figure said with its caption, and on both buttons a description that sums up the hand. The
 // names are kept on the controls themselves and follow every write of the table; Qt tells a
-// listening screen reader when one changes.
+// listening screen reader when one changes, and a name is set only when it does.
 
 // Marks the table's controls once they all exist, and gives every slot its first name.
 void prepareTableSpeech(Form1 &table);

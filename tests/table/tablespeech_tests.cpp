@@ -4,6 +4,8 @@
 #include <QAccessibleValueInterface>
 #include <QFrame>
 #include <QPushButton>
+#include <map>
+#include <utility>
 
 namespace tv::testing {
 namespace {
@@ -179,6 +181,90 @@ TEST_F(TableSpeechTest, ACardOfTheSameRankAsTheOneBeforeItTellsItsNewSuit)
     EXPECT_EQ(name(table->playercard[1]), "Your card 1: ten of hearts");
     EXPECT_EQ(description(table->Command2),
               "Your cards: ten of hearts, two of diamonds; total 12. Dealer shows nine of hearts.");
+}
+
+// What Qt tells a listening screen reader. Qt sends its events on only while its platform
+// bridge is active, which the offscreen platform has none of: these checks run when the program
+// runs on the accessibility bus (tests/support/onaccessibilitybus.sh, the CTest entry
+// accessibility.TableEventsReachTheBridge) and are skipped elsewhere. The handler takes the
+// events in place of the bridge.
+class TableEventsTest : public TableSpeechTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!qEnvironmentVariableIsSet("TALLYVINE_EXPECT_ACCESSIBILITY"))
+            GTEST_SKIP() << "not on the accessibility bus";
+        // The bridge comes on once it has reached the accessibility bus.
+        QElapsedTimer clock;
+        clock.start();
+        while (!QAccessible::isActive() && clock.elapsed() < 5000)
+            letTimersRun(20);
+        ASSERT_TRUE(QAccessible::isActive()) << "the accessibility bridge did not come on";
+        TableSpeechTest::SetUp();
+        table->show();
+        events().clear();
+        m_previous = QAccessible::installUpdateHandler(record);
+        m_installed = true;
+    }
+    void TearDown() override
+    {
+        if (m_installed)
+            QAccessible::installUpdateHandler(m_previous);
+    }
+
+    using Event = std::pair<QObject *, QAccessible::Event>;
+    static std::vector<Event> &events()
+    {
+        static std::vector<Event> log;
+        return log;
+    }
+    static void record(QAccessibleEvent *event)
+    {
+        events().emplace_back(event->object(), event->type());
+    }
+
+    int count(QObject *object, QAccessible::Event type) const
+    {
+        return static_cast<int>(std::count(events().begin(), events().end(), Event{object, type}));
+    }
+
+private:
+    QAccessible::UpdateHandler m_previous = nullptr;
+    bool m_installed = false;
+};
+
+TEST_F(TableEventsTest, EachChangeIsToldOnceAndAnIdleTableIsSilent)
+{
+    dealHand({{{7, Hearts}, {9, Spades}, {8, Clubs}, {2, Hearts}, {3, Clubs}}},
+             {{{10, Spades}, {2, Clubs}, {5, Hearts}, {K, Diamonds}, {4, Diamonds}}});
+    // The bid, the deal and the refresh: the figures tell their new values, and no slot's name
+    // changes more than once for the whole of it.
+    EXPECT_GE(count(table->money, QAccessible::ValueChanged), 1);
+    EXPECT_GE(count(table->pot, QAccessible::ValueChanged), 1);
+    EXPECT_GE(count(table->ptotal, QAccessible::NameChanged), 1);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_LE(count(table->dealercard[i], QAccessible::NameChanged), 1) << i;
+        EXPECT_LE(count(table->playercard[i], QAccessible::NameChanged), 1) << i;
+    }
+    EXPECT_EQ(count(table->playercard[1], QAccessible::NameChanged), 1);
+    EXPECT_GE(count(table->Command1, QAccessible::DescriptionChanged), 1);
+
+    // Nothing changes while the player thinks, and nothing is said.
+    events().clear();
+    letTimersRun(60);
+    EXPECT_TRUE(events().empty()) << events().size() << " events from an idle table";
+
+    table->hit();
+    letTimersRun(20);
+    EXPECT_EQ(count(table->playercard[3], QAccessible::ObjectShow), 1);
+    EXPECT_EQ(count(table->playercard[3], QAccessible::NameChanged), 1);
+    EXPECT_EQ(count(table->playercard[4], QAccessible::NameChanged), 0);
+    EXPECT_EQ(count(table->ptotal, QAccessible::NameChanged), 1);
+    EXPECT_EQ(count(table->ptotal, QAccessible::ValueChanged), 1);
+    EXPECT_EQ(count(table->Command1, QAccessible::DescriptionChanged), 2)
+        << "the new card, then the new total";
+    EXPECT_EQ(count(table->Command2, QAccessible::DescriptionChanged), 2);
 }
 
 } // namespace
