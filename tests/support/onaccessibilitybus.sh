@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program where Qt's accessibility bridge is active, as it is under a screen reader:
 # on an X display, a session bus and an accessibility bus of its own, so nothing of the desktop
 # or of another test is touched. tests/support/onaccessibilitybus.sh PROGRAM [ARGUMENTS...]
