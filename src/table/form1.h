@@ -99,6 +99,10 @@ public:
     // Shows the table maximized, then holds it at that size: the table cannot be resized.
     void showTable();
 
+    // Each side's cards as the hand-total rule reads them from the controls.
+    Side playerSide() const;
+    Side dealerSide() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -109,8 +113,6 @@ private:
     void createTimers();
     void load();
 
-    Side playerSide() const;
-    Side dealerSide() const;
     void turnHoleCardDown();
     void turnHoleCardUp();
     void askForBid();

@@ -53,9 +53,12 @@ void speakSlot(Form1 &table, TableSide side, int slot)
 
 void speakHand(Form1 &table)
 {
+    // The totals are those of the cards on view, as the refresh is about to write them: a
+    // screen reader that asks for the description as the focus comes back to the table after
+    // the bid may come before the refresh's next tick.
     HandView hand;
-    hand.playerTotal = table.ptotal->text();
-    hand.dealerTotal = table.dtotal->text();
+    hand.playerTotal = QString::number(handTotal(table.playerSide()).total);
+    hand.dealerTotal = QString::number(handTotal(table.dealerSide()).total);
     hand.holeCardDown = isFaceDown(slotControls(table, TableSide::Dealer, 1));
     for (int i = 1; i <= SlotCount; ++i) {
         const SlotControls player = slotControls(table, TableSide::Player, i);
