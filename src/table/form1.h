@@ -120,11 +120,15 @@ private:
     void writeCard(int slot, const Card &dealerCard, const Card &playerCard,
                    const std::array<QIcon, 5> &pictures);
     QString askForName(bool untilGiven);
+    void speakChange(QWidget *control);
     void captionHand();
     bool isEnding() const;
 
     Services &m_services;
     bool m_sizeHeld = false;
+    // While a deal writes the ten slots, what a screen reader hears of them is brought up to
+    // date once, at its end, rather than after each of its forty writes.
+    bool m_dealing = false;
 };
 
 } // namespace tv

@@ -91,24 +91,39 @@ void prepareTableSpeech(Form1 &table)
     for (int i = 1; i <= SlotCount; ++i) {
         readAsOneObject(table.dealercard[i]);
         readAsOneObject(table.playercard[i]);
-        speakSlot(table, TableSide::Dealer, i);
-        speakSlot(table, TableSide::Player, i);
     }
-    speakHand(table);
+    speakWholeTable(table);
 }
 
 void speakTableChange(Form1 &table, QWidget *control)
 {
+    // A figure's name follows its text; its value is told here.
+    for (QLabel *figure : {table.dtotal, table.ptotal, table.pot, table.money}) {
+        if (control == figure) {
+            announceValueChange(figure);
+            return;
+        }
+    }
+    // Only a slot's frame, its first rank label and its picture change what is said of it; the
+    // second rank label is a copy of the first.
     for (int i = 1; i <= SlotCount; ++i) {
         for (const TableSide side : {TableSide::Dealer, TableSide::Player}) {
             const SlotControls controls = slotControls(table, side, i);
-            if (control == controls.frame || control->parentWidget() == controls.frame)
+            if (control == controls.frame || control == controls.rank ||
+                control == controls.picture) {
                 speakSlot(table, side, i);
+                speakHand(table);
+                return;
+            }
         }
     }
-    for (QLabel *figure : {table.dtotal, table.ptotal, table.pot, table.money}) {
-        if (control == figure)
-            announceValueChange(figure);
+}
+
+void speakWholeTable(Form1 &table)
+{
+    for (int i = 1; i <= SlotCount; ++i) {
+        speakSlot(table, TableSide::Dealer, i);
+        speakSlot(table, TableSide::Player, i);
     }
     speakHand(table);
 }
