@@ -25,6 +25,9 @@ enum class Suit { Heart, Club, Spade, Diamond };
 // The program's own picture of a suit, compiled in: a 32 by 32 and a 16 by 16 image.
 QIcon builtInSuitPicture(Suit suit);
 
+// The name of the picture file of a suit: "misc34.ICO" for the heart.
+QString suitPictureFile(Suit suit);
+
 // The program's own copy of a suit picture file ("misc34.ICO" to "misc37.ICO"); a null icon for
 // any other name.
 QIcon builtInPicture(const QString &fileName);

@@ -5,7 +5,9 @@
 #include "platform/controls.h"
 #include "platform/periodictimer.h"
 #include "platform/services.h"
+#include "table/accessibility.h"
 #include "table/amount.h"
+#include "table/tablespeech.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -37,6 +39,7 @@ Form1::Form1(Services &services, QWidget *parent) : QMainWindow(parent), m_servi
     createControls();
     createCardSlots();
     createTimers();
+    prepareTableSpeech(*this);
     load();
 }
 
@@ -199,6 +202,7 @@ void Form1::writeText(QLabel *label, const QString &text)
     if (label->text() == text)
         return;
     label->setText(text);
+    speakChange(label);
     Timer1->wake();
     Timer2->wake();
 }
@@ -208,6 +212,7 @@ void Form1::setShown(QWidget *control, bool shown)
     if (isShown(control) == shown)
         return;
     control->setVisible(shown);
+    speakChange(control);
     Timer1->wake();
     Timer2->wake();
 }
@@ -217,8 +222,15 @@ void Form1::setBackColour(QWidget *control, const QColor &colour)
     if (backColour(control) == colour)
         return;
     setOpaqueBackground(control, colour);
+    speakChange(control);
     Timer1->wake();
     Timer2->wake();
+}
+
+void Form1::speakChange(QWidget *control)
+{
+    if (!m_dealing)
+        speakTableChange(*this, control);
 }
 
 bool Form1::isShown(const QWidget *control)
@@ -311,11 +323,14 @@ void Form1::deal()
             picture = m_services.picture(tableSuitFile(suit));
         return picture;
     };
+    m_dealing = true;
     for (int i = 1; i <= SlotCount; ++i) {
         pictureOf(cards.dealer[i - 1].suit);
         pictureOf(cards.player[i - 1].suit);
         writeCard(i, cards.dealer[i - 1], cards.player[i - 1], pictures);
     }
+    m_dealing = false;
+    speakWholeTable(*this);
     // The window's icon ends on the picture loaded last, that of the player's slot 5 card.
     setWindowIcon(pictures[cards.player[SlotCount - 1].suit]);
 }
@@ -323,11 +338,12 @@ void Form1::deal()
 void Form1::writeCard(int slot, const Card &dealerCard, const Card &playerCard,
                       const std::array<QIcon, 5> &pictures)
 {
-    const auto setPicture = [](QLabel *box, const QIcon &picture) {
-        box->setPixmap(picture.pixmap(QSize(32, 32)));
+    const auto setPicture = [&pictures](QLabel *box, int suit) {
+        box->setPixmap(pictures[suit].pixmap(QSize(32, 32)));
+        nameSuitPicture(box, tableSuitFile(suit));
     };
-    setPicture(dealpic[slot], pictures[dealerCard.suit]);
-    setPicture(playpic[slot], pictures[playerCard.suit]);
+    setPicture(dealpic[slot], dealerCard.suit);
+    setPicture(playpic[slot], playerCard.suit);
     writeText(dealer1[slot], rankText(dealerCard.rank));
     writeText(player1[slot], rankText(playerCard.rank));
     writeText(dealer2[slot], dealer1[slot]->text());

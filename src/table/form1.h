@@ -102,6 +102,10 @@ public:
     // Shows the table maximized, then holds it at that size: the table cannot be resized.
     void showTable();
 
+    // Each side's cards as the hand-total rule reads them from the controls.
+    Side playerSide() const;
+    Side dealerSide() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -112,8 +116,6 @@ private:
     void createTimers();
     void load();
 
-    Side playerSide() const;
-    Side dealerSide() const;
     void turnHoleCardDown();
     void turnHoleCardUp();
     // Asks until the bid is one the money covers; false once the program is ending.
@@ -127,6 +129,7 @@ private:
     // The start every new game shares: the starting bankroll, the player's name and the hand's
     // caption; false once the program is ending.
     bool startGame(NameAnswer rule);
+    void speakChange(QWidget *control);
     void captionHand();
     // Hold's two steps: the dealer shows cards until it stands (or has shown all five), giving
     // its total; then the hand is settled, announced and the next one dealt.
@@ -147,6 +150,9 @@ private:
 
     Services &m_services;
     bool m_sizeHeld = false;
+    // While a deal writes the ten slots, what a screen reader hears of them is brought up to
+    // date once, at its end, rather than after each of its forty writes.
+    bool m_dealing = false;
 };
 
 } // namespace tv
