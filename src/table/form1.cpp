@@ -316,8 +316,11 @@ void Form1::deal()
 void Form1::writeCard(int slot, const Card &dealerCard, const Card &playerCard,
                       const std::array<QIcon, 5> &pictures)
 {
+    // The picture is taken at the box's own device pixel ratio, so that a dense screen shows the
+    // finer image of the picture where it has one; at one device pixel to a pixel it is the 32 by
+    // 32 image.
     const auto setPicture = [](QLabel *box, const QIcon &picture) {
-        box->setPixmap(picture.pixmap(QSize(32, 32)));
+        box->setPixmap(picture.pixmap(QSize(32, 32), box->devicePixelRatioF()));
     };
     setPicture(dealpic[slot], pictures[dealerCard.suit]);
     setPicture(playpic[slot], pictures[playerCard.suit]);
