@@ -162,6 +162,9 @@ protected:
         const std::string step =
             QKeySequence(key | modifiers).toString().toStdString() + " on " + describe(target);
         QTest::keyClick(target, key, modifiers);
+        // The window manager hands the activation on in its own time when a window or dialog
+        // closes; the next key waits for it, as the player does.
+        (void)QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 3000);
         letTimersRun(15);
         expectFocusOnAShownControl(step);
     }
@@ -230,7 +233,7 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone)
     EXPECT_TRUE(replies.empty());
     Form1 &table = program->form1();
     ASSERT_TRUE(table.isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), &table);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&table));
     EXPECT_EQ(QApplication::focusWidget(), table.Command1) << "the focus starts on Hold";
     EXPECT_EQ(table.label2->text(), QLatin1String("Ann's Hand"));
     EXPECT_EQ(table.money->text(), QLatin1String("490"));
@@ -259,19 +262,19 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone)
     press(Qt::Key_S, Qt::ControlModifier);
     auto *save = shown<Saveit>("saveit");
     ASSERT_NE(save, nullptr);
-    EXPECT_EQ(QApplication::activeWindow(), save);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(save));
     tabTo(save->savefile);
     type(QStringLiteral("ann.sve"));
     press(Qt::Key_Return);
     EXPECT_TRUE(save->isHidden());
     EXPECT_TRUE(QFile::exists(QStringLiteral("ann.sve")));
-    EXPECT_EQ(QApplication::activeWindow(), &table);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&table));
 
     // Load: Ctrl+L, the file chosen in the list by arrow and Enter, then Enter in the name box.
     press(Qt::Key_L, Qt::ControlModifier);
     auto *load = shown<Loadit>("loadit");
     ASSERT_NE(load, nullptr);
-    EXPECT_EQ(QApplication::activeWindow(), load);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(load));
     tabTo(load->File1);
     press(Qt::Key_Down);
     press(Qt::Key_Return);
@@ -282,18 +285,18 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone)
     press(Qt::Key_Return);
     EXPECT_TRUE(replies.empty());
     EXPECT_TRUE(load->isHidden());
-    EXPECT_EQ(QApplication::activeWindow(), &table);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&table));
     EXPECT_EQ(table.money->text(), QLatin1String("440"));
 
     // The About box: Alt+A on the menu bar, Tab to Close, Space.
     press(Qt::Key_A, Qt::AltModifier);
     auto *about = shown<Readme>("Readme");
     ASSERT_NE(about, nullptr);
-    EXPECT_EQ(QApplication::activeWindow(), about);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(about));
     tabTo(about->Command1);
     press(Qt::Key_Space);
     EXPECT_TRUE(about->isHidden());
-    EXPECT_EQ(QApplication::activeWindow(), &table);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&table));
 
     // The hand goes on: Hold wins again.
     replies = {{QStringLiteral("You Win"), {}}, {QStringLiteral("You have 500 dollars"), {}}};
