@@ -60,9 +60,9 @@ std::string describe(const QWidget *widget)
            " (" + widget->metaObject()->className() + ")";
 }
 
-// The focus is on a shown, enabled control of the active window, or nowhere: a window whose
-// controls have not had the focus yet (the title once its buttons appear) holds it itself until
-// Tab moves it onto the first control.
+// The focus is on a shown, enabled control of the active window. Only the title holds the focus
+// itself, with no control focused: its buttons appear with the credit, unfocused so that Space
+// goes on skipping as before, and Tab moves the focus onto New Game.
 void expectFocusOnAShownControl(const std::string &step)
 {
     QWidget *active = QApplication::activeWindow();
@@ -70,8 +70,11 @@ void expectFocusOnAShownControl(const std::string &step)
     EXPECT_TRUE(active->isVisible())
         << step << ": the active window " << describe(active) << " is hidden";
     QWidget *focus = QApplication::focusWidget();
-    if (!focus)
+    if (!focus) {
+        EXPECT_EQ(active->objectName(), QLatin1String("intro"))
+            << step << ": no control of " << describe(active) << " has the focus";
         return;
+    }
     EXPECT_EQ(focus->window(), active) << step << ": focus on " << describe(focus);
     EXPECT_TRUE(focus->isVisible()) << step << ": focus on the hidden " << describe(focus);
     EXPECT_TRUE(focus->isEnabled()) << step << ": focus on the disabled " << describe(focus);
