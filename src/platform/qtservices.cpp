@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -36,7 +37,18 @@ void QtServices::returnActivation(QWidget *window)
     // The keys go on to the window the dialog was opened over. Left to itself, a desktop can end
     // with no window active when dialogs follow each other quickly, and the player's keys are
     // then lost until a click.
-    if (window && window->isVisible() && !m_ending)
+    if (m_ending)
+        return;
+    if (!window || !window->isVisible()) {
+        // That window has gone meanwhile, as the title does when the first hand's bid is asked:
+        // the keys go to the program's main window, the table, when it is on view.
+        window = nullptr;
+        for (QWidget *candidate : QApplication::topLevelWidgets()) {
+            if (candidate->isVisible() && qobject_cast<QMainWindow *>(candidate))
+                window = candidate;
+        }
+    }
+    if (window)
         window->activateWindow();
 }
 
