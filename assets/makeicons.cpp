@@ -3,10 +3,12 @@
 //
 //   makeicons SOURCE.cpp DESCRIPTION.txt PICTURE.ICO [DESCRIPTION.txt PICTURE.ICO ...]
 //
-// Each description holds a 32 by 32 and a 16 by 16 picture drawn in characters ('.' transparent,
-// 'R' red, 'K' black, 'G' grey). Every picture file gets both images as 16-colour bitmaps with a
-// transparency mask, the classic icon form. SOURCE.cpp receives the same pixels for the copies
-// compiled into the program, in the order the pairs are given, so both come from one drawing.
+// Each description holds a 32 by 32, a 16 by 16 and a 64 by 64 picture drawn in characters ('.'
+// transparent, 'R' red, 'K' black, 'G' grey). Every picture file gets the 32 and the 16 pixel
+// images as 16-colour bitmaps with a transparency mask, the classic icon form, as the files have
+// always been. SOURCE.cpp receives the same pixels for the copies compiled into the program, in
+// the order the pairs are given, so both come from one drawing; the compiled copies carry the 64
+// pixel picture as well, drawn for screens of two device pixels to a pixel.
 //
 // Plain C++ on purpose: it runs during the build, before any of the program exists.
 
@@ -77,6 +79,7 @@ struct Description
 {
     Image large; // 32 by 32
     Image small; // 16 by 16
+    Image dense; // 64 by 64, compiled in only
 };
 
 Description readDescription(const std::string &path)
@@ -96,8 +99,8 @@ Description readDescription(const std::string &path)
             line.pop_back();
         if (line.empty() || line.front() == '#')
             continue;
-        if (line != "32" && line != "16")
-            fail("expected a picture size, 32 or 16, on a line of its own");
+        if (line != "32" && line != "16" && line != "64")
+            fail("expected a picture size, 32, 16 or 64, on a line of its own");
         const int size = std::stoi(line);
         if (images.count(size) != 0)
             fail("a second " + line + " by " + line + " picture");
@@ -122,9 +125,9 @@ Description readDescription(const std::string &path)
         }
         images[size] = std::move(image);
     }
-    if (images.count(32) == 0 || images.count(16) == 0)
-        throw std::runtime_error(path + ": needs both a 32 and a 16 pixel picture");
-    return {images[32], images[16]};
+    if (images.count(32) == 0 || images.count(16) == 0 || images.count(64) == 0)
+        throw std::runtime_error(path + ": needs a 32, a 16 and a 64 pixel picture");
+    return {images[32], images[16], images[64]};
 }
 
 void putU16(std::vector<std::uint8_t> &out, unsigned value)
@@ -269,11 +272,12 @@ std::string compiledSource(const std::vector<std::string> &fileNames,
     for (std::size_t i = 0; i < descriptions.size(); ++i) {
         writeArray(out, "large" + std::to_string(i), descriptions[i].large);
         writeArray(out, "small" + std::to_string(i), descriptions[i].small);
+        writeArray(out, "dense" + std::to_string(i), descriptions[i].dense);
     }
     out << "} // namespace\n\nconst Picture pictures[] = {\n";
     for (std::size_t i = 0; i < descriptions.size(); ++i) {
         out << "    {\"" << baseName(fileNames[i]) << "\", {{32, large" << i << "}, {16, small" << i
-            << "}}},\n";
+            << "}, {64, dense" << i << "}}},\n";
     }
     out << "};\n\nconst int pictureCount = " << descriptions.size()
         << ";\n\n} // namespace tv::suitart\n";

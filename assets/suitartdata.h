@@ -15,11 +15,13 @@ struct Image
     const std::uint32_t *pixels;
 };
 
-// The images of one picture file, the 32 by 32 one first, and the name of that file.
+// The images of one picture, the 32 by 32 one first, then the 16 by 16 one, both as the picture
+// file holds them, and the 64 by 64 one that only the compiled copy carries, for dense screens;
+// and the name of that file.
 struct Picture
 {
     const char *fileName;
-    Image images[2];
+    Image images[3];
 };
 
 // Heart, club, spade and diamond, in this order.

@@ -2,8 +2,9 @@
 // Draws the program's application icon from the heart of the suit pictures, at every size the
 // icon theme asks for: makeappicon OUTDIR SIZE... writes OUTDIR/SIZExSIZE/tallyvine.png.
 //
-// Each size is a whole multiple of the 16 or the 32 pixel heart, enlarged pixel for pixel, so the
-// pixel art stays crisp at every size.
+// Each size is drawn from the largest heart of the suit pictures (16, 32 or 64 pixels) that it is
+// a whole multiple of, enlarged pixel for pixel, so the pixel art stays crisp at every size and the
+// large sizes come from the finely drawn 64 pixel heart rather than from the 32 pixel one.
 #include "suitartdata.h"
 
 #include <QDir>
@@ -23,12 +24,14 @@ QImage imageOf(const tv::suitart::Image &image)
 // The largest heart image whose size divides `size`, enlarged to it without smoothing.
 QImage heartAt(int size)
 {
-    const tv::suitart::Picture &heart = tv::suitart::pictures[0];
-    for (const tv::suitart::Image &image : heart.images) {
-        if (size % image.size == 0)
-            return imageOf(image).scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const tv::suitart::Image *best = nullptr;
+    for (const tv::suitart::Image &image : tv::suitart::pictures[0].images) {
+        if (size % image.size == 0 && (!best || image.size > best->size))
+            best = &image;
     }
-    return {};
+    if (!best)
+        return {};
+    return imageOf(*best).scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "table/form1.h"
 #include "title/intro.h"
 
+#include <QPushButton>
+
 namespace tv {
 
 namespace {
@@ -77,7 +79,16 @@ void Program::showLoadDialog()
 
 void Program::showAbout()
 {
-    showRemovable(m_readme, [] { return new Readme; });
+    showRemovable(m_readme, [this] {
+        auto *readme = new Readme;
+        // Close hides the box; the keys go back to the table, as after the Save and Load
+        // dialogs.
+        QObject::connect(readme->Command1, &QPushButton::clicked, readme, [this] {
+            if (m_form1 && m_form1->isVisible())
+                m_form1->activateWindow();
+        });
+        return readme;
+    });
 }
 
 } // namespace tv

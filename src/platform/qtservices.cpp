@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace tv {
 
@@ -21,6 +23,36 @@ QWidget *dialogParent()
 
 } // namespace
 
+QWidget *QtServices::windowToReturnTo()
+{
+    // A dialog that opens the moment another closes can find no window active yet, while the
+    // desktop is still handing the activation back; the window active before then is meant.
+    QWidget *active = QApplication::activeWindow();
+    if (active && !active->isModal())
+        m_returnTo = active;
+    return m_returnTo;
+}
+
+void QtServices::returnActivation(QWidget *window)
+{
+    // The keys go on to the window the dialog was opened over. Left to itself, a desktop can end
+    // with no window active when dialogs follow each other quickly, and the player's keys are
+    // then lost until a click.
+    if (m_ending)
+        return;
+    if (!window || !window->isVisible()) {
+        // That window has gone meanwhile, as the title does when the first hand's bid is asked:
+        // the keys go to the program's main window, the table, when it is on view.
+        window = nullptr;
+        for (QWidget *candidate : QApplication::topLevelWidgets()) {
+            if (candidate->isVisible() && qobject_cast<QMainWindow *>(candidate))
+                window = candidate;
+        }
+    }
+    if (window)
+        window->activateWindow();
+}
+
 MessageAnswer QtServices::message(const QString &text, MessageButtons buttons)
 {
     if (m_ending)
@@ -31,8 +63,10 @@ MessageAnswer QtServices::message(const QString &text, MessageButtons buttons)
                     dialogParent());
     box.setObjectName(QStringLiteral("message"));
     box.setWindowModality(Qt::ApplicationModal);
+    QPointer<QWidget> returnTo = windowToReturnTo();
     ModalScope scope;
     const int result = box.exec();
+    returnActivation(returnTo);
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
     return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
@@ -49,8 +83,11 @@ QString QtServices::prompt(const QString &text, const QString &title, const QStr
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(text);
     dialog.setTextValue(defaultAnswer);
+    QPointer<QWidget> returnTo = windowToReturnTo();
     ModalScope scope;
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    returnActivation(returnTo);
+    if (!accepted)
         return {};
     return dialog.textValue();
 }

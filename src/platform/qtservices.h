@@ -4,6 +4,9 @@
 #include "platform/randomsource.h"
 #include "platform/services.h"
 
+#include <QPointer>
+#include <QWidget>
+
 namespace tv {
 
 // The services on real Qt: QMessageBox, QInputDialog, the clock-seeded random source and the
@@ -21,8 +24,13 @@ public:
     bool isEnding() const override { return m_ending; }
 
 private:
+    // The window a dialog about to open gives the activation back to when it closes.
+    QWidget *windowToReturnTo();
+    void returnActivation(QWidget *window);
+
     RandomSource m_random;
     bool m_ending = false;
+    QPointer<QWidget> m_returnTo;
 };
 
 } // namespace tv

@@ -14,6 +14,11 @@ int Services::drawWhole(int n)
 
 void showWindow(QWidget *window)
 {
+    // A window the player minimized is brought back as it was before, maximized or not: showing,
+    // raising and activating it leave it minimized, and on a desktop without a task bar the
+    // player has no other way to get it back.
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

@@ -47,7 +47,8 @@ public:
     int drawWhole(int n);
 };
 
-// Shows a window without blocking the windows already open, bringing it to the front.
+// Shows a window without blocking the windows already open, bringing it to the front, and back
+// from being minimized.
 void showWindow(QWidget *window);
 
 } // namespace tv

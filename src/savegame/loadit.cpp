@@ -96,12 +96,21 @@ void Loadit::load()
     // the loaded game is dealt.
     if (m_services.isEnding())
         return;
-    hide();
+    leave();
 }
 
 void Loadit::cancel()
 {
+    leave();
+}
+
+void Loadit::leave()
+{
     hide();
+    // The keys go back to the table; a desktop left to itself may activate no window at all
+    // when this one hides right after a dialog closed over it.
+    if (m_table.isVisible())
+        m_table.activateWindow();
 }
 
 } // namespace tv

@@ -38,6 +38,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Hides the dialog and gives the activation back to the table.
+    void leave();
     void createControls();
     void connectControls();
 

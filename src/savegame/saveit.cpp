@@ -83,12 +83,21 @@ void Saveit::save()
         m_services.message(QStringLiteral("The game was not saved.\n") + error);
         return;
     }
-    hide();
+    leave();
 }
 
 void Saveit::cancel()
 {
+    leave();
+}
+
+void Saveit::leave()
+{
     hide();
+    // The keys go back to the table; a desktop left to itself may activate no window at all
+    // when this one hides right after a dialog closed over it.
+    if (m_table.isVisible())
+        m_table.activateWindow();
 }
 
 } // namespace tv

@@ -338,8 +338,11 @@ void Form1::deal()
 void Form1::writeCard(int slot, const Card &dealerCard, const Card &playerCard,
                       const std::array<QIcon, 5> &pictures)
 {
+    // The picture is taken at the box's own device pixel ratio, so that a dense screen shows the
+    // finer image of the picture where it has one; at one device pixel to a pixel it is the 32 by
+    // 32 image.
     const auto setPicture = [&pictures](QLabel *box, int suit) {
-        box->setPixmap(pictures[suit].pixmap(QSize(32, 32)));
+        box->setPixmap(pictures[suit].pixmap(QSize(32, 32), box->devicePixelRatioF()));
         nameSuitPicture(box, tableSuitFile(suit));
     };
     setPicture(dealpic[slot], dealerCard.suit);

@@ -37,10 +37,12 @@ void keepClicks(QWidget *control)
     control->setAttribute(Qt::WA_NoMousePropagation);
 }
 
-// A picture box shows the 32 by 32 image of its picture and takes that size.
+// A picture box shows its picture 32 by 32 pixels large and takes that size. The image is taken at
+// the box's device pixel ratio, so a dense screen shows the finer image where the picture has one.
 void showPicture(QLabel *box, const QIcon &picture)
 {
-    const QPixmap pixmap = picture.pixmap(QSize(PictureSize, PictureSize));
+    const QPixmap pixmap =
+        picture.pixmap(QSize(PictureSize, PictureSize), box->devicePixelRatioF());
     box->setPixmap(pixmap);
     box->resize(pixmap.isNull() ? QSize(PictureSize, PictureSize)
                                 : pixmap.deviceIndependentSize().toSize());

@@ -73,6 +73,8 @@ struct LookupCase
     std::optional<const char *> working;
     std::optional<const char *> shared;
     const char *shown; // the file whose images are expected
+    // Whether the program's own copy is shown, which alone carries a 64 pixel image as well.
+    bool builtIn = false;
 };
 
 TEST_F(PictureLookup, WorkingDirectoryThenSharedFolderThenBuiltInCopy)
@@ -84,8 +86,8 @@ TEST_F(PictureLookup, WorkingDirectoryThenSharedFolderThenBuiltInCopy)
          "misc37.ICO"},
         {"shared folder when the working directory's copy is unreadable", "", "misc37.ICO",
          "misc37.ICO"},
-        {"built-in copy when neither has it", std::nullopt, std::nullopt, "misc34.ICO"},
-        {"built-in copy when both are unreadable", "", "", "misc34.ICO"},
+        {"built-in copy when neither has it", std::nullopt, std::nullopt, "misc34.ICO", true},
+        {"built-in copy when both are unreadable", "", "", "misc34.ICO", true},
     };
     for (const LookupCase &c : cases) {
         QFile::remove(m_working.filePath(QStringLiteral("misc34.ICO")));
@@ -94,9 +96,12 @@ TEST_F(PictureLookup, WorkingDirectoryThenSharedFolderThenBuiltInCopy)
             write(m_working, **c.working ? builtBytes(*c.working) : QByteArray("not a picture"));
         if (c.shared)
             write(m_shared, **c.shared ? builtBytes(*c.shared) : QByteArray("not a picture"));
-        // The program's copy of a file shows the same images as the built file.
-        const std::map<int, QImage> expected = imagesOf(tv::builtInPicture(QLatin1String(c.shown)));
-        ASSERT_EQ(expected.size(), 2u) << c.name;
+        // The program's copy of a file shows the same 32 and 16 pixel images as the built file,
+        // and a 64 pixel one besides.
+        std::map<int, QImage> expected = imagesOf(tv::builtInPicture(QLatin1String(c.shown)));
+        ASSERT_EQ(expected.size(), 3u) << c.name;
+        if (!c.builtIn)
+            expected.erase(64);
         EXPECT_EQ(imagesOf(tv::loadSuitPicture(QStringLiteral("misc34.ICO"))), expected) << c.name;
     }
 }

@@ -142,9 +142,18 @@ TEST_P(SuitPictureFile, HoldsA32AndA16ImageIn16Colours)
     }
 }
 
+// The images a suit is drawn in: those of its picture file, and the 64 pixel one that only the
+// built-in copy carries.
+std::map<int, QImage> imagesOfSuit(const SuitCase &c)
+{
+    std::map<int, QImage> images = imagesOfFile(builtFile(c.fileName));
+    images[64] = imagesOfIcon(tv::builtInSuitPicture(c.suit)).at(64);
+    return images;
+}
+
 TEST_P(SuitPictureFile, ShowsOnlyTheSuitColourAndGreyOnATransparentGround)
 {
-    for (const auto &[size, image] : imagesOfFile(builtFile(GetParam().fileName))) {
+    for (const auto &[size, image] : imagesOfSuit(GetParam())) {
         SCOPED_TRACE(size);
         QSet<QRgb> colours;
         for (int y = 0; y < size; ++y) {
@@ -160,7 +169,7 @@ TEST_P(SuitPictureFile, ShowsOnlyTheSuitColourAndGreyOnATransparentGround)
 
 TEST_P(SuitPictureFile, SuitIsMirrorSymmetricAndShadowLiesAtItsLowerRight)
 {
-    for (const auto &[size, image] : imagesOfFile(builtFile(GetParam().fileName))) {
+    for (const auto &[size, image] : imagesOfSuit(GetParam())) {
         SCOPED_TRACE(size);
         const std::vector<QPoint> suit = pixelsOf(image, GetParam().colour);
         const std::vector<QPoint> shadow = pixelsOf(image, Grey);
@@ -181,7 +190,7 @@ TEST_P(SuitPictureFile, SuitIsMirrorSymmetricAndShadowLiesAtItsLowerRight)
 
         // Every shadow pixel is cast by the suit: a suit pixel lies diagonally up and left of it,
         // at most as far as the shadow is deep.
-        const int depth = size == 32 ? 2 : 1;
+        const int depth = std::max(1, size / 16);
         for (const QPoint p : shadow) {
             bool cast = false;
             for (int d = 1; d <= depth && !cast; ++d) {
@@ -197,15 +206,44 @@ TEST_P(SuitPictureFile, SuitIsMirrorSymmetricAndShadowLiesAtItsLowerRight)
     }
 }
 
-TEST_P(SuitPictureFile, BuiltInCopyShowsTheSameImages)
+TEST_P(SuitPictureFile, BuiltInCopyShowsTheSameImagesAndA64PixelOne)
 {
     const std::map<int, QImage> fromFile = imagesOfFile(builtFile(GetParam().fileName));
     ASSERT_EQ(fromFile.size(), 2u);
     const QIcon byName = tv::builtInPicture(QLatin1String(GetParam().fileName));
     const QIcon bySuit = tv::builtInSuitPicture(GetParam().suit);
     ASSERT_FALSE(byName.isNull());
-    EXPECT_EQ(imagesOfIcon(byName), fromFile);
-    EXPECT_EQ(imagesOfIcon(bySuit), fromFile);
+    for (const QIcon &icon : {byName, bySuit}) {
+        std::map<int, QImage> images = imagesOfIcon(icon);
+        ASSERT_EQ(images.count(64), 1u);
+        EXPECT_EQ(images.at(64).size(), QSize(64, 64));
+        images.erase(64);
+        EXPECT_EQ(images, fromFile);
+    }
+}
+
+// The 64 pixel picture is drawn for its size: neither the 32 pixel one with each pixel doubled
+// nor a smoothed enlargement of it, yet the same suit in the same place.
+TEST_P(SuitPictureFile, The64PixelPictureIsDrawnNotEnlarged)
+{
+    const std::map<int, QImage> images = imagesOfIcon(tv::builtInSuitPicture(GetParam().suit));
+    const QImage &dense = images.at(64);
+    const QImage &large = images.at(32);
+    EXPECT_NE(dense,
+              normalised(large.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    EXPECT_NE(dense,
+              normalised(large.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    // Against the doubled 32 pixel picture, the pixels that differ lie along the edges of the
+    // suit and its shadow: few of them, but more than a handful.
+    const QImage doubled =
+        normalised(large.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    int differing = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x)
+            differing += dense.pixel(x, y) != doubled.pixel(x, y);
+    }
+    EXPECT_GT(differing, 64) << "more than a doubled copy";
+    EXPECT_LT(differing, 64 * 64 / 5) << "the same suit in the same place";
 }
 
 INSTANTIATE_TEST_SUITE_P(Suits, SuitPictureFile, ::testing::ValuesIn(Suits), [](const auto &info) {
@@ -263,15 +301,17 @@ TEST_F(LoadSuitPicture, MissingFileGivesTheBuiltInCopy)
 {
     for (const SuitCase &c : Suits) {
         const QIcon icon = tv::loadSuitPicture(QLatin1String(c.fileName));
-        EXPECT_EQ(imagesOfIcon(icon), imagesOfFile(builtFile(c.fileName))) << c.fileName;
+        EXPECT_EQ(imagesOfIcon(icon), imagesOfIcon(tv::builtInPicture(QLatin1String(c.fileName))))
+            << c.fileName;
     }
 }
 
 TEST_F(LoadSuitPicture, UnreadableFileGivesTheBuiltInCopy)
 {
     const QByteArray heart = builtBytes("misc34.ICO");
-    const std::map<int, QImage> art = imagesOfFile(builtFile("misc34.ICO"));
-    ASSERT_EQ(art.size(), 2u);
+    const std::map<int, QImage> art =
+        imagesOfIcon(tv::builtInPicture(QStringLiteral("misc34.ICO")));
+    ASSERT_EQ(art.size(), 3u);
     const QByteArray broken[] = {QByteArray(), QByteArray("this is no picture\n"),
                                  QByteArray(2000, '\xff'), heart.left(6), heart.left(500)};
     for (const QByteArray &bytes : broken) {

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The windows of the program brought into the states a player sees, and grabbed there. The
+// pixel-identity test compares the grabs at scale 1 with reference pictures; the high-DPI test
+// compares the grabs at other scales with the same pictures.
+
+#include "menus/readme.h"
+#include "menus/tablemenus.h"
+#include "platform/pictures.h"
+#include "support/dialogfixture.h"
+#include "support/screenshots.h"
+#include "title/intro.h"
+
+#include <QDir>
+#include <QMenuBar>
+#include <vector>
+
+namespace tv::testing {
+
+// One grab of a window, named after its reference picture.
+struct Shot
+{
+    QString name;
+    QImage image;
+    // Where the window shows suit pictures, in its logical pixels.
+    std::vector<QRect> pictures;
+};
+
+// Grabs a window, noting where its shown suit pictures lie.
+inline Shot shotOf(const QString &name, QWidget *window)
+{
+    Shot shot{name, grabWindow(window), {}};
+    for (const QLabel *box : window->findChildren<QLabel *>()) {
+        const QString boxName = box->objectName();
+        if (box->isVisibleTo(window) && (boxName.startsWith(QLatin1String("playpic")) ||
+                                         boxName.startsWith(QLatin1String("dealpic")) ||
+                                         boxName.startsWith(QLatin1String("iconpic"))))
+            shot.pictures.push_back(QRect(box->mapTo(window, QPoint(0, 0)), box->size()));
+    }
+    return shot;
+}
+
+// The windows are grabbed in a folder of a fixed path with fixed contents, so that the Save and
+// Load windows list the same folders and files on every machine, and with no suit picture files
+// within reach, so that the program's built-in pictures are drawn.
+class WindowStates : public ::testing::Test
+{
+protected:
+    static constexpr int A = 1, K = 13;
+
+    void SetUp() override
+    {
+        m_previousDirectory = QDir::currentPath();
+        const QString games = QStringLiteral("/tmp/tallyvine-screenshots/games");
+        ASSERT_TRUE(QDir().mkpath(games + QStringLiteral("/old")));
+        for (const char *name : {"ann.sve", "bob.sve"}) {
+            QFile file(QDir(games).filePath(QLatin1String(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(savedGame("Ann", hex("f401")));
+        }
+        QDir::setCurrent(games);
+        setSharedPictureFolder(QStringLiteral("/tmp/tallyvine-screenshots/no-pictures"));
+    }
+
+    void TearDown() override
+    {
+        setSharedPictureFolder({});
+        QDir::setCurrent(m_previousDirectory);
+    }
+
+    // A table as the program makes it, with its menus.
+    std::unique_ptr<Form1> makeTable()
+    {
+        auto table = std::make_unique<Form1>(services);
+        createMenus(*table, MenuCommands{});
+        return table;
+    }
+
+    // Shows the table as the program does and waits until it has taken its maximized size, as it
+    // has on a desktop before the first hand is dealt.
+    static void showTable(Form1 &table)
+    {
+        const QSize designed = table.size();
+        table.showTable();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return table.size() != designed; }, 2000));
+        letTimersRun(10);
+    }
+
+    // Ann's hand of a bid of 10 out of 500, on the given draws.
+    void startHand(Form1 &table, const std::vector<double> &draws)
+    {
+        table.playername = StoredValue::text(QStringLiteral("Ann"));
+        table.writeText(table.label2, QStringLiteral("Ann's Hand"));
+        table.writeText(table.money, QStringLiteral("500"));
+        services.answerPrompt(QStringLiteral("10"));
+        services.queueDraws(draws);
+        showTable(table);
+        table.firstcards();
+    }
+
+    // Grabs the table while the first message of the hand is open: the moment the player reads
+    // the result.
+    void grabAtFirstMessage(Form1 &table, const QString &name, Shot &shot)
+    {
+        services.whileOpen = [&table, name, &shot](const ScriptedServices::Dialog &dialog) {
+            if (dialog.kind == ScriptedServices::Kind::Message && shot.image.isNull())
+                shot = shotOf(name, &table);
+        };
+    }
+
+    // The title at the start, through its reveal, and after the first change of its pictures.
+    std::vector<Shot> titleShots()
+    {
+        std::vector<Shot> shots;
+        Intro intro(
+            services, [this]() -> Form1 & { return *(m_table = makeTable()); }, [] {});
+        const QSize designed = intro.size();
+        intro.showTitle();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return intro.size() != designed; }, 2000));
+        // The reveal is stepped by hand; the timers would step it at their own moments.
+        intro.Timer3->setEnabled(false);
+        intro.Timer2->setEnabled(false);
+        letTimersRun(10);
+        shots.push_back(shotOf(QStringLiteral("title-start"), &intro));
+        intro.letterTimer();
+        intro.letterTimer();
+        shots.push_back(shotOf(QStringLiteral("title-midreveal"), &intro));
+        intro.letterTimer();
+        shots.push_back(shotOf(QStringLiteral("title-name"), &intro));
+        intro.creditTimer();
+        intro.Timer1->setEnabled(false);
+        shots.push_back(shotOf(QStringLiteral("title-revealed"), &intro));
+        // The picture timer's first tick puts a random suit in each box.
+        services.queueDraws({drawFor(2, 4), drawFor(4, 4), drawFor(1, 4), drawFor(3, 4)});
+        intro.pictureTimer();
+        shots.push_back(shotOf(QStringLiteral("title-pictures-changed"), &intro));
+        return shots;
+    }
+
+    std::vector<Shot> tableAtLoadShots()
+    {
+        auto table = makeTable();
+        showTable(*table);
+        return {shotOf(QStringLiteral("table-load"), table.get())};
+    }
+
+    // A hand as dealt, with the hole card down, and after a hit shows the third slot.
+    std::vector<Shot> tableMidHandShots()
+    {
+        std::vector<Shot> shots;
+        auto table = makeTable();
+        startHand(*table, dealOf({K, 9, 5, 4, 3}, {A, 5, 2, 10, 6}));
+        letTimersRun(20);
+        shots.push_back(shotOf(QStringLiteral("table-dealt"), table.get()));
+        table->hit();
+        letTimersRun(20);
+        EXPECT_EQ(table->ptotal->text(), QLatin1String("18"));
+        shots.push_back(shotOf(QStringLiteral("table-hit"), table.get()));
+        return shots;
+    }
+
+    // After Hold: the hole card up and the dealer's third card drawn, as the result is read.
+    std::vector<Shot> tableAfterHoldShots()
+    {
+        auto table = makeTable();
+        startHand(*table, dealOf({5, 6, 9, 4, 3}, {10, 8, 2, 3, 4}));
+        letTimersRun(20);
+        Shot shot;
+        grabAtFirstMessage(*table, QStringLiteral("table-hold"), shot);
+        table->hold();
+        EXPECT_EQ(services.texts().value(1), QLatin1String("You Lose"));
+        services.whileOpen = nullptr;
+        return {shot};
+    }
+
+    // A natural: the banner across the table as the win is read.
+    std::vector<Shot> tableNaturalShots()
+    {
+        auto table = makeTable();
+        Shot shot;
+        grabAtFirstMessage(*table, QStringLiteral("table-natural"), shot);
+        startHand(*table, dealOf({5, 6, 9, 4, 3}, {A, K, 2, 3, 4}));
+        letTimersRun(40);
+        EXPECT_EQ(services.texts().value(1), QLatin1String("Tallyvine You Win"));
+        services.whileOpen = nullptr;
+        return {shot};
+    }
+
+    std::vector<Shot> saveAndLoadShots()
+    {
+        std::vector<Shot> shots;
+        auto table = makeTable();
+        showTable(*table);
+        {
+            Saveit save(*table, services);
+            save.show();
+            letTimersRun(20);
+            shots.push_back(shotOf(QStringLiteral("save"), &save));
+        }
+        {
+            Loadit load(*table, services);
+            load.show();
+            letTimersRun(20);
+            shots.push_back(shotOf(QStringLiteral("load"), &load));
+        }
+        return shots;
+    }
+
+    std::vector<Shot> aboutShots()
+    {
+        auto table = makeTable();
+        showTable(*table);
+        Readme about;
+        about.show();
+        letTimersRun(20);
+        return {shotOf(QStringLiteral("about"), &about)};
+    }
+
+    ScriptedServices services;
+    std::unique_ptr<Form1> m_table;
+
+private:
+    QString m_previousDirectory;
+};
+
+} // namespace tv::testing
