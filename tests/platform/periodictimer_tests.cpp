@@ -42,9 +42,8 @@ TEST(PeriodicTimer, OneRunAtATime)
         --depth;
     });
     timer.setEnabled(true);
-    letTimersRun(60);
+    EXPECT_TRUE(letTimersRunUntil([&] { return ticks > 1; })) << ticks;
     EXPECT_EQ(deepest, 1);
-    EXPECT_GT(ticks, 1);
 }
 
 TEST(PeriodicTimer, PacedByChangeTicksOnlyAfterAWake)
@@ -56,14 +55,16 @@ TEST(PeriodicTimer, PacedByChangeTicksOnlyAfterAWake)
         int ticks = 0;
         QObject::connect(&timer, &PeriodicTimer::tick, [&] { ++ticks; });
         timer.setEnabled(true);
-        letTimersRun(40);
         // Switched on, it looks once at the state as it is; then it waits for a change.
         if (forced) {
-            EXPECT_GT(ticks, 3);
+            EXPECT_TRUE(letTimersRunUntil([&] { return ticks > 3; })) << ticks;
         } else {
+            EXPECT_TRUE(letTimersRunUntil([&] { return ticks >= 1; })) << ticks;
+            letTimersRun(40);
             EXPECT_EQ(ticks, 1);
             timer.wake();
             timer.wake();
+            EXPECT_TRUE(letTimersRunUntil([&] { return ticks >= 2; })) << ticks;
             letTimersRun(20);
             EXPECT_EQ(ticks, 2);
             timer.setEnabled(false);

@@ -81,6 +81,17 @@ inline void letTimersRun(int ms = 30)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// Lets the timers run until `done` holds, for at most `limitMs`: on a loaded machine a 5 ms timer
+// may tick far less often than every 5 ms, so a test that needs some ticks waits for them.
+template <typename Done> bool letTimersRunUntil(Done done, int limitMs = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
 // A table window on scripted services.
 class TableTest : public ::testing::Test
 {
