@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs one accessibility client against the real game on a desktop of its own:
-#   tests/accessibility/session.sh PROGRAM RUNDIR OUTDIR CLIENT [ARGS...]
+#   tests/accessibility/session.sh PROGRAM RUNDIR OUTDIR [--client-starts-game] CLIENT [ARGS...]
 # It makes a private HOME and XDG_RUNTIME_DIR, starts a private session bus, Xvfb with openbox,
 # the accessibility bus and the game (from a copy of RUNDIR, so saved games land in a scratch
-# folder), then runs CLIENT with the game's pid in TV_GAME_PID and OUTDIR in TV_OUT. Everything
-# it started is ended when the client returns or the time runs out. Exit 77 means a tool the
-# client needs is missing, which CTest reports as skipped.
+# folder), then runs CLIENT with OUTDIR in TV_OUT. With --client-starts-game the client starts
+# the game itself, with the command in TV_START_GAME. Everything the session started is ended
+# when the client returns or the time runs out. Exit 77 means a tool the client needs is
+# missing, which CTest reports as skipped.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
@@ -14,6 +15,8 @@ limit=${TV_SESSION_SECONDS:-100}
 if [ "${1:-}" != "--inside" ]; then
   program=$1 rundir=$2 outdir=$3
   shift 3
+  client_starts_game=0
+  if [ "${1:-}" = "--client-starts-game" ]; then client_starts_game=1; shift; fi
   for tool in Xvfb openbox xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
   done
@@ -48,8 +51,8 @@ if [ "${1:-}" != "--inside" ]; then
   env -i PATH="/usr/local/bin:/usr/bin:/bin" HOME="$scratch/home" \
       XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/home/.config" \
       XDG_DATA_HOME="$scratch/home/.local/share" XDG_CACHE_HOME="$scratch/home/.cache" \
-      "${sanitizers[@]}" TMPDIR="$scratch" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-      TV_SESSION_MARKER="$scratch" \
+      "${sanitizers[@]}" TMPDIR="$scratch" LANG=C.UTF-8 LC_ALL=C.UTF-8 PYTHONDONTWRITEBYTECODE=1 \
+      TV_SESSION_MARKER="$scratch" TV_CLIENT_STARTS_GAME="$client_starts_game" \
       TV_PROGRAM="$program" TV_RUN="$scratch/run" TV_OUT="$outdir" TV_SCRATCH="$scratch" \
       timeout -k 5 "$limit" dbus-run-session -- "$0" --inside "$@"
   status=$?
@@ -71,10 +74,18 @@ for _ in $(seq 100); do
     >/dev/null 2>&1 && break
   sleep 0.05
 done
-export GTK_A11Y=atspi NO_AT_BRIDGE=0 QT_ACCESSIBILITY=1
-(cd "$TV_RUN" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$TV_PROGRAM") \
-  >"$TV_SCRATCH/game.log" 2>&1 &
-export TV_GAME_PID=$!
+cat >"$TV_SCRATCH/start-game" <<'END'
+#!/bin/sh
+cd "$TV_RUN" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$TV_PROGRAM" \
+  >"$TV_SCRATCH/game.log" 2>&1
+END
+chmod +x "$TV_SCRATCH/start-game"
+export TV_START_GAME="$TV_SCRATCH/start-game"
+# A screen reader is normally running before a program starts; a client that needs that order
+# starts the game itself with $TV_START_GAME.
+if [ "${TV_CLIENT_STARTS_GAME:-}" != 1 ]; then
+  "$TV_START_GAME" &
+fi
 set +e
 "$@"
 status=$?
