@@ -27,6 +27,13 @@ void startInWorkingDirectory(DirectoryList *directories, FileList *files)
     directories->setPath(QDir::currentPath());
 }
 
+void nameFileChoice(DirectoryList *directories, FileList *files, QLineEdit *nameBox)
+{
+    nameBox->setAccessibleName(QStringLiteral("File name"));
+    directories->setAccessibleName(QStringLiteral("Folders"));
+    files->setAccessibleName(QStringLiteral("Files"));
+}
+
 void connectFileChoice(DirectoryList *directories, FileList *files, QLineEdit *nameBox)
 {
     QObject::connect(directories, &DirectoryList::pathChanged, files, &FileList::setDirectory);

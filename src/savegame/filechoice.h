@@ -21,6 +21,10 @@ void paintDialogBackground(QWidget *dialog);
 // Both lists start at the program's working directory.
 void startInWorkingDirectory(DirectoryList *directories, FileList *files);
 
+// The name box and both lists are named for a screen reader, which has no caption to read
+// beside them.
+void nameFileChoice(DirectoryList *directories, FileList *files, QLineEdit *nameBox);
+
 // The file list follows the directory list, and a file clicked in it is named in the name box.
 void connectFileChoice(DirectoryList *directories, FileList *files, QLineEdit *nameBox);
 

@@ -57,6 +57,7 @@ void Loadit::createControls()
     white.setColor(QPalette::Base, colours::White);
     loadfile->setPalette(white);
     startInWorkingDirectory(Dir1, File1);
+    nameFileChoice(Dir1, File1, loadfile);
 }
 
 void Loadit::connectControls()

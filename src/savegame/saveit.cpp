@@ -52,6 +52,7 @@ void Saveit::createControls()
 
     paintDialogBackground(this);
     startInWorkingDirectory(Dir1, File1);
+    nameFileChoice(Dir1, File1, savefile);
 }
 
 void Saveit::connectControls()

@@ -1,9 +1,11 @@
 #include "table/form1.h"
 
+#include "platform/accessibility.h"
 #include "platform/layout.h"
 #include "platform/periodictimer.h"
 #include "platform/services.h"
 #include "table/amount.h"
+#include "table/tablespeech.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -35,6 +37,7 @@ Form1::Form1(Services &services, QWidget *parent) : QMainWindow(parent), m_servi
     createControls();
     createCardSlots();
     createTimers();
+    prepareTableSpeech(*this);
     load();
 }
 
@@ -192,6 +195,7 @@ void Form1::writeText(QLabel *label, const QString &text)
     if (label->text() == text)
         return;
     label->setText(text);
+    speakTableChange(*this, label);
     Timer1->wake();
     Timer2->wake();
 }
@@ -201,6 +205,7 @@ void Form1::setShown(QWidget *control, bool shown)
     if (isShown(control) == shown)
         return;
     control->setVisible(shown);
+    speakTableChange(*this, control);
     Timer1->wake();
     Timer2->wake();
 }
@@ -210,6 +215,7 @@ void Form1::setBackColour(QWidget *control, const QColor &colour)
     if (backColour(control) == colour)
         return;
     setOpaqueBackground(control, colour);
+    speakTableChange(*this, control);
     Timer1->wake();
     Timer2->wake();
 }
@@ -316,15 +322,19 @@ void Form1::deal()
 void Form1::writeCard(int slot, const Card &dealerCard, const Card &playerCard,
                       const std::array<QIcon, 5> &pictures)
 {
-    const auto setPicture = [](QLabel *box, const QIcon &picture) {
-        box->setPixmap(picture.pixmap(QSize(32, 32)));
+    const auto setPicture = [&pictures](QLabel *box, int suit) {
+        box->setPixmap(pictures[suit].pixmap(QSize(32, 32)));
+        nameSuitPicture(box, tableSuitFile(suit));
     };
-    setPicture(dealpic[slot], pictures[dealerCard.suit]);
-    setPicture(playpic[slot], pictures[playerCard.suit]);
+    setPicture(dealpic[slot], dealerCard.suit);
+    setPicture(playpic[slot], playerCard.suit);
     writeText(dealer1[slot], rankText(dealerCard.rank));
     writeText(player1[slot], rankText(playerCard.rank));
     writeText(dealer2[slot], dealer1[slot]->text());
     writeText(player2[slot], player1[slot]->text());
+    // A card of the same rank as the one before it changes its suit alone.
+    speakTableChange(*this, dealercard[slot]);
+    speakTableChange(*this, playercard[slot]);
 }
 
 void Form1::turnHoleCardDown()

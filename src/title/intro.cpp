@@ -1,5 +1,6 @@
 #include "title/intro.h"
 
+#include "platform/accessibility.h"
 #include "platform/layout.h"
 #include "platform/periodictimer.h"
 #include "platform/pictures.h"
@@ -113,6 +114,10 @@ void Intro::createLabels()
     }
     // The last letter of the title is opaque, in the window's own colour.
     setOpaqueBackground(Label[6], DarkRed);
+    // The title is drawn in coloured pieces but read as the one word it is.
+    Label[2]->setAccessibleName(QStringLiteral("Tallyvine"));
+    for (int i = 3; i <= 6; ++i)
+        readWithin(Label[i]);
 }
 
 void Intro::createPictures()
@@ -126,6 +131,7 @@ void Intro::createPictures()
         box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setOpaqueBackground(box, DarkRed);
         showPicture(box, builtInSuitPicture(Suits[i]));
+        nameSuitPicture(box, QLatin1String(SuitPictureFiles[static_cast<int>(Suits[i])]));
         keepClicks(box);
         box->hide();
         iconpic[i] = box;
@@ -203,8 +209,10 @@ void Intro::pictureTimer()
     // icon can be seen, so the window's icon is set once, to the picture of iconpic(3).
     QIcon picture;
     for (QLabel *box : iconpic) {
-        picture = m_services.picture(titleSuitFile(m_services.drawWhole(4)));
+        const QString file = titleSuitFile(m_services.drawWhole(4));
+        picture = m_services.picture(file);
         showPicture(box, picture);
+        nameSuitPicture(box, file);
     }
     setWindowIcon(picture);
 }

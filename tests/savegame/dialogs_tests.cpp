@@ -1,3 +1,4 @@
+#include "support/accessibletree.h"
 #include "support/dialogfixture.h"
 
 namespace tv::testing {
@@ -61,6 +62,22 @@ TEST_F(SaveLoadTest, SaveDialogIsLaidOutAsDesigned)
     EXPECT_EQ(dialog.File1->pattern(), QLatin1String("*.sve"));
     EXPECT_EQ(dialog.File1->directory(), QDir::currentPath());
     EXPECT_EQ(dialog.Dir1->path(), QDir::currentPath());
+}
+
+TEST_F(SaveLoadTest, AScreenReaderFindsTheNameBoxAndBothListsByName)
+{
+    Saveit &save = saveDialog();
+    Loadit &load = loadDialog();
+    const struct
+    {
+        QWidget *control;
+        const char *name;
+    } controls[] = {{save.savefile, "File name"}, {save.Dir1, "Folders"}, {save.File1, "Files"},
+                    {load.loadfile, "File name"}, {load.Dir1, "Folders"}, {load.File1, "Files"}};
+    for (const auto &c : controls)
+        EXPECT_EQ(accessibleName(c.control), QLatin1String(c.name)) << c.control->objectName().toStdString();
+    // The name box still gives what is typed in it as its text.
+    EXPECT_EQ(accessible(save.savefile)->text(QAccessible::Value), QLatin1String("*.sve"));
 }
 
 TEST_F(SaveLoadTest, LoadDialogIsLaidOutAsDesigned)

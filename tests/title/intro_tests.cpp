@@ -1,3 +1,4 @@
+#include "support/accessibletree.h"
 #include "support/tablefixture.h"
 
 #include "platform/layout.h"
@@ -290,6 +291,21 @@ TEST_F(IntroTest, PictureTimerLoadsTheTitleSuitFilesAndEndsOnTheLastPicture)
         }
         EXPECT_EQ(imageOf(intro->windowIcon()), imageOf(intro->iconpic[3]));
     }
+}
+
+TEST_F(IntroTest, AScreenReaderReadsTheTitleAsOneWordAndThePicturesBySuit)
+{
+    intro->skip();
+    EXPECT_EQ(str(namesOnView(intro.get()).join(QStringLiteral(" | "))),
+              "ZENTROVA | Presents | Tallyvine | Created By: | Velloquin | Hearts | Clubs | "
+              "Spades | Diamonds | New Game | Load Game");
+    // Each picture is named after the suit it shows, tick by tick.
+    for (int suit : {3, 4, 1, 2})
+        services.queueDraws({drawFor(suit, 4)});
+    emit intro->Timer1->tick();
+    const char *names[] = {"Diamonds", "Hearts", "Clubs", "Spades"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(str(accessibleName(intro->iconpic[i])), names[i]) << i;
 }
 
 TEST_F(IntroTest, EscapeSpaceOrAClickOnTheWindowSkipsTheReveal)

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/accessibility.h"
+
+#include "table/amount.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QMenu>
+
+namespace tv {
+
+namespace {
+
+// The marks are dynamic properties of the controls, so whatever reads a control reads them too;
+// the interfaces read them whenever a screen reader asks.
+constexpr const char *OneObjectMark = "tvReadAsOneObject";
+constexpr const char *WithinMark = "tvReadWithin";
+constexpr const char *LeavesOutMark = "tvLeavesOutChildren";
+constexpr const char *CaptionMark = "tvFigureCaption";
+constexpr const char *UnitMark = "tvFigureUnit";
+
+// A control read by its name alone, with no accessible children.
+class OneObjectAccessible : public QAccessibleWidget
+{
+public:
+    explicit OneObjectAccessible(QWidget *control)
+        : QAccessibleWidget(control, QAccessible::StaticText)
+    {
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+};
+
+// A figure label: its caption and text as its name, the number as its value.
+class FigureAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit FigureAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        return figureWords(widget()->property(CaptionMark).toString(), label()->text(),
+                           static_cast<FigureUnit>(widget()->property(UnitMark).toInt()));
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return readAmount(label()->text()); }
+    // The figures are written by the game alone.
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return {}; }
+    QVariant minimumStepSize() const override { return {}; }
+
+private:
+    QLabel *label() const { return static_cast<QLabel *>(widget()); }
+};
+
+// The child widgets a container shows a screen reader: Qt's own choice, less those read within
+// another control's name.
+QList<QWidget *> spokenChildren(const QWidget *container)
+{
+    QList<QWidget *> children;
+    for (QObject *object : container->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (!child || child->isWindow() || qobject_cast<QMenu *>(child) ||
+            child->property(WithinMark).toBool())
+            continue;
+        children.append(child);
+    }
+    return children;
+}
+
+// A container that leaves out the children read within another's name.
+class LeavingOutAccessible : public QAccessibleWidget
+{
+public:
+    explicit LeavingOutAccessible(QWidget *container) : QAccessibleWidget(container) {}
+
+    int childCount() const override { return static_cast<int>(spokenChildren(widget()).size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> children = spokenChildren(widget());
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(
+            spokenChildren(widget()).indexOf(static_cast<QWidget *>(child->object())));
+    }
+};
+
+QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
+{
+    // Asked once for each class from the object's own up to QObject; answered for the first.
+    if (!object || !object->isWidgetType() ||
+        className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (widget->property(OneObjectMark).toBool())
+        return new OneObjectAccessible(widget);
+    if (auto *label = qobject_cast<QLabel *>(widget);
+        label && widget->property(CaptionMark).isValid())
+        return new FigureAccessible(label);
+    if (widget->property(LeavesOutMark).toBool())
+        return new LeavingOutAccessible(widget);
+    return nullptr;
+}
+
+// Sets a mark and makes sure the control's interface is the one the mark asks for: Qt makes an
+// interface as soon as a control sends its first event (a label does on its first text), and
+// keeps it.
+template <typename Interface> void mark(QWidget *control, const char *name, const QVariant &value)
+{
+    QAccessible::installFactory(interfaceFor);
+    control->setProperty(name, value);
+    QAccessibleInterface *existing = QAccessible::queryAccessibleInterface(control);
+    if (existing && !dynamic_cast<Interface *>(existing))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
+
+} // namespace
+
+void readAsOneObject(QWidget *control)
+{
+    mark<OneObjectAccessible>(control, OneObjectMark, true);
+}
+
+void readWithin(QWidget *control)
+{
+    control->setProperty(WithinMark, true);
+    if (QWidget *container = control->parentWidget())
+        mark<LeavingOutAccessible>(container, LeavesOutMark, true);
+}
+
+void readAsFigure(QLabel *label, const QString &caption, FigureUnit unit)
+{
+    label->setProperty(UnitMark, static_cast<int>(unit));
+    mark<FigureAccessible>(label, CaptionMark, caption);
+}
+
+void updateAccessibleName(QWidget *control, const QString &name)
+{
+    if (control->accessibleName() != name)
+        control->setAccessibleName(name);
+}
+
+void updateAccessibleDescription(QWidget *control, const QString &description)
+{
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
+}
+
+void nameSuitPicture(QLabel *box, const QString &fileName)
+{
+    updateAccessibleName(box, suitPictureName(fileName));
+}
+
+void announceValueChange(QLabel *figure)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(figure, readAmount(figure->text()));
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace tv

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "table/tablewords.h"
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace tv {
+
+// How the windows' controls are read by a screen reader, through Qt's accessibility layer. A
+// window marks its controls once, when it makes them; the marks change nothing on the screen.
+// Names that change with the game are kept current by the window that writes the controls.
+
+// The control is read as one object, by its accessible name: a screen reader meets none of the
+// controls inside it (a card slot, whose rank labels and picture its name already says).
+void readAsOneObject(QWidget *control);
+
+// The control is read as part of another control's name (a caption said with its figure, a
+// letter of a word said whole), so it is left out of the accessible tree.
+void readWithin(QWidget *control);
+
+// The label is read as a figure with its caption, "Money left: 475 dollars", and carries the
+// figure's number as its accessible value. Its name follows its text without further work.
+void readAsFigure(QLabel *label, const QString &caption, FigureUnit unit);
+
+// Set a control's accessible name or description only when it differs: Qt tells a listening
+// screen reader of every call, changed or not.
+void updateAccessibleName(QWidget *control, const QString &name);
+void updateAccessibleDescription(QWidget *control, const QString &description);
+
+// Names a suit picture box after the file its picture was read from: "Hearts" for
+// "misc34.ICO".
+void nameSuitPicture(QLabel *box, const QString &fileName);
+
+// Tells a listening screen reader that a figure's value changed.
+void announceValueChange(QLabel *figure);
+
+} // namespace tv

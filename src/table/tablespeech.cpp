@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/tablespeech.h"
+
+#include "platform/accessibility.h"
+#include "table/form1.h"
+#include "table/tablewords.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tv {
+
+namespace {
+
+struct SlotControls
+{
+    QFrame *frame;
+    QLabel *rank;
+    QLabel *picture;
+};
+
+SlotControls slotControls(const Form1 &table, TableSide side, int slot)
+{
+    if (side == TableSide::Dealer)
+        return {table.dealercard[slot], table.dealer1[slot], table.dealpic[slot]};
+    return {table.playercard[slot], table.player1[slot], table.playpic[slot]};
+}
+
+// A slot's card is face down while its rank cannot be seen: the hole card, before Hold.
+bool isFaceDown(const SlotControls &controls)
+{
+    return !Form1::isShown(controls.rank);
+}
+
+QString cardOf(const SlotControls &controls)
+{
+    return cardWords(controls.rank->text(), controls.picture->accessibleName());
+}
+
+void speakSlot(Form1 &table, TableSide side, int slot)
+{
+    const SlotControls controls = slotControls(table, side, slot);
+    SlotView view;
+    view.side = side;
+    view.slot = slot;
+    view.onView = Form1::isShown(controls.frame);
+    view.faceDown = isFaceDown(controls);
+    view.rank = controls.rank->text();
+    view.suit = controls.picture->accessibleName();
+    updateAccessibleName(controls.frame, slotWords(view));
+}
+
+void speakHand(Form1 &table)
+{
+    HandView hand;
+    hand.playerTotal = table.ptotal->text();
+    hand.dealerTotal = table.dtotal->text();
+    hand.holeCardDown = isFaceDown(slotControls(table, TableSide::Dealer, 1));
+    for (int i = 1; i <= SlotCount; ++i) {
+        const SlotControls player = slotControls(table, TableSide::Player, i);
+        if (Form1::isShown(player.frame) && !player.rank->text().isEmpty())
+            hand.playerCards << cardOf(player);
+        const SlotControls dealer = slotControls(table, TableSide::Dealer, i);
+        if (Form1::isShown(dealer.frame) && !isFaceDown(dealer) && !dealer.rank->text().isEmpty())
+            hand.dealerCards << cardOf(dealer);
+    }
+    // Both buttons carry it, so it is heard whichever the focus lands on.
+    const QString summary = handSummary(hand);
+    updateAccessibleDescription(table.Command1, summary);
+    updateAccessibleDescription(table.Command2, summary);
+}
+
+} // namespace
+
+void prepareTableSpeech(Form1 &table)
+{
+    readWithin(table.Label3);
+    readWithin(table.Label4);
+    readWithin(table.Label24);
+    readWithin(table.Label23);
+    readAsFigure(table.dtotal, QStringLiteral("Dealer's total"), FigureUnit::None);
+    readAsFigure(table.ptotal, QStringLiteral("Player's total"), FigureUnit::None);
+    readAsFigure(table.pot, QStringLiteral("Pot"), FigureUnit::Dollars);
+    readAsFigure(table.money, QStringLiteral("Money left"), FigureUnit::Dollars);
+    // The banner's wide gap is drawn, not said.
+    updateAccessibleName(table.tvlabel, QStringLiteral("Tallyvine"));
+    for (int i = 1; i <= SlotCount; ++i) {
+        readAsOneObject(table.dealercard[i]);
+        readAsOneObject(table.playercard[i]);
+        speakSlot(table, TableSide::Dealer, i);
+        speakSlot(table, TableSide::Player, i);
+    }
+    speakHand(table);
+}
+
+void speakTableChange(Form1 &table, QWidget *control)
+{
+    for (int i = 1; i <= SlotCount; ++i) {
+        for (const TableSide side : {TableSide::Dealer, TableSide::Player}) {
+            const SlotControls controls = slotControls(table, side, i);
+            if (control == controls.frame || control->parentWidget() == controls.frame)
+                speakSlot(table, side, i);
+        }
+    }
+    for (QLabel *figure : {table.dtotal, table.ptotal, table.pot, table.money}) {
+        if (control == figure)
+            announceValueChange(figure);
+    }
+    speakHand(table);
+}
+
+} // namespace tv

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/tablewords.h"
+
+#include "table/amount.h"
+
+#include <cmath>
+
+namespace tv {
+
+QString rankWords(QStringView rank)
+{
+    static constexpr const char *Words[] = {"ace",  "two",   "three", "four", "five",
+                                            "six",  "seven", "eight", "nine", "ten",
+                                            "jack", "queen", "king"};
+    static constexpr const char16_t *Ranks[] = {u"A", u"2", u"3",  u"4", u"5", u"6", u"7",
+                                                u"8", u"9", u"10", u"J", u"Q", u"K"};
+    for (int i = 0; i < 13; ++i) {
+        if (rank == QStringView(Ranks[i]))
+            return QLatin1String(Words[i]);
+    }
+    return rank.toString();
+}
+
+QString suitPictureName(QStringView fileName)
+{
+    static constexpr const char16_t *Files[] = {u"misc34.ICO", u"misc35.ICO", u"misc36.ICO",
+                                                u"misc37.ICO"};
+    static constexpr const char *Names[] = {"Hearts", "Clubs", "Spades", "Diamonds"};
+    for (int i = 0; i < 4; ++i) {
+        if (fileName.compare(QStringView(Files[i]), Qt::CaseInsensitive) == 0)
+            return QLatin1String(Names[i]);
+    }
+    return {};
+}
+
+QString cardWords(QStringView rank, QStringView suit)
+{
+    const QString words = rankWords(rank);
+    if (suit.isEmpty())
+        return words;
+    return words + QStringLiteral(" of ") + suit.toString().toLower();
+}
+
+QString slotWords(const SlotView &slot)
+{
+    if (!slot.onView)
+        return {};
+    QString words = slot.side == TableSide::Dealer ? QStringLiteral("Dealer's card ")
+                                                   : QStringLiteral("Your card ");
+    words += QString::number(slot.slot) + QStringLiteral(": ");
+    if (slot.faceDown)
+        return words + QStringLiteral("face down");
+    if (slot.rank.isEmpty())
+        return words + QStringLiteral("empty");
+    return words + cardWords(slot.rank, slot.suit);
+}
+
+QString figureWords(QStringView caption, QStringView figure, FigureUnit unit)
+{
+    QString words = caption.toString();
+    if (figure.isEmpty())
+        return words;
+    words += QStringLiteral(": ") + figure.toString();
+    if (unit == FigureUnit::Dollars) {
+        // "1 dollar", but "0 dollars" and "1.5 dollars", as the figure is said.
+        const bool one = std::fabs(readAmount(figure)) == 1.0;
+        words += one ? QStringLiteral(" dollar") : QStringLiteral(" dollars");
+    }
+    return words;
+}
+
+QString handSummary(const HandView &hand)
+{
+    if (hand.playerCards.isEmpty() && hand.dealerCards.isEmpty())
+        return {};
+    QString summary = QStringLiteral("Your cards: ") + hand.playerCards.join(QStringLiteral(", ")) +
+                      QStringLiteral("; total ") + hand.playerTotal + QStringLiteral(".");
+    if (hand.holeCardDown) {
+        summary += QStringLiteral(" Dealer shows ") + hand.dealerCards.join(QStringLiteral(", ")) +
+                   QStringLiteral(".");
+    } else {
+        summary += QStringLiteral(" Dealer's cards: ") +
+                   hand.dealerCards.join(QStringLiteral(", ")) + QStringLiteral("; total ") +
+                   hand.dealerTotal + QStringLiteral(".");
+    }
+    return summary;
+}
+
+} // namespace tv

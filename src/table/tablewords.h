@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace tv {
+
+// The words a screen reader speaks for the table. The table shows its cards as rank letters and
+// suit pictures and its figures beside captions written for the eye; these say the same in
+// sentences. Pure text: the table's accessibility layer fills them from the controls.
+
+// "ace", "two" to "ten", "jack", "queen", "king" for the rank texts "A", "2" to "10", "J", "Q",
+// "K"; any other text as it stands.
+QString rankWords(QStringView rank);
+
+// The name of the suit a picture file shows: "Hearts" for "misc34.ICO", "Clubs" for
+// "misc35.ICO", "Spades" for "misc36.ICO", "Diamonds" for "misc37.ICO" (in any case, as the
+// desktops the files come from do not tell case apart); the empty text for any other file.
+QString suitPictureName(QStringView fileName);
+
+// "seven of hearts" for the rank "7" and the suit picture "Hearts"; the rank alone when the suit
+// is not known.
+QString cardWords(QStringView rank, QStringView suit);
+
+enum class TableSide { Dealer, Player };
+
+// A card slot as the table shows it.
+struct SlotView
+{
+    TableSide side = TableSide::Player;
+    int slot = 1;          // 1 to 5
+    bool onView = true;    // false while the slot is hidden
+    bool faceDown = false; // the hole card, while its face is hidden
+    QString rank;          // the rank label's text, empty before the first deal
+    QString suit;          // the picture's name, such as "Hearts"
+};
+
+// "Dealer's card 2: seven of hearts", "Your card 3: ace of spades", "Dealer's card 1: face down",
+// "Your card 1: empty" before the first deal. A hidden slot says nothing: the card it already
+// holds is not on view, and is not told before it is.
+QString slotWords(const SlotView &slot);
+
+enum class FigureUnit { None, Dollars };
+
+// A caption and its figure in one: "Player's total: 18", "Money left: 475 dollars",
+// "Pot: 1 dollar". A figure not yet written leaves the caption alone.
+QString figureWords(QStringView caption, QStringView figure, FigureUnit unit);
+
+// The hand as it stands, from the cards on view.
+struct HandView
+{
+    QStringList playerCards; // card words of the player's cards on view, in slot order
+    QString playerTotal;     // the player's total as the table shows it
+    bool holeCardDown = true;
+    QStringList dealerCards; // card words of the dealer's face-up cards on view
+    QString dealerTotal;
+};
+
+// "Your cards: ten of spades, two of clubs; total 12. Dealer shows nine of spades." While the
+// hole card lies face up: "... Dealer's cards: seven of hearts, nine of spades; total 16." The
+// empty text while no card has been dealt.
+QString handSummary(const HandView &hand);
+
+} // namespace tv

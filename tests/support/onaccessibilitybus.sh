@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a test program where Qt's accessibility bridge is active, as it is under a screen reader:
+# on an X display, a session bus and an accessibility bus of its own, so nothing of the desktop
+# or of another test is touched. tests/support/onaccessibilitybus.sh PROGRAM [ARGUMENTS...]
+set -euo pipefail
+if [ -z "${TALLYVINE_OWN_SESSION:-}" ]; then
+  export TALLYVINE_OWN_SESSION=1
+  exec dbus-run-session -- "$0" "$@"
+fi
+launcher=${AT_SPI_BUS_LAUNCHER:-/usr/libexec/at-spi-bus-launcher}
+workdir=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.05; done
+[ -s "$workdir/display" ] || { echo "Xvfb gave no display"; exit 1; }
+export DISPLAY=":$(cat "$workdir/display")"
+"$launcher" --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+# Qt finds the accessibility bus through the session bus: wait until it is registered there.
+for _ in $(seq 100); do
+  if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+       org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true; then
+    break
+  fi
+  sleep 0.05
+done
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The program's checks of what reaches the bus fail, rather than skip, when the bridge is not on.
+export TALLYVINE_EXPECT_ACCESSIBILITY=1
+"$@"

@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/accessibletree.h"
+#include "support/tablefixture.h"
+
+#include <QAccessibleValueInterface>
+#include <QFrame>
+#include <QPushButton>
+#include <map>
+#include <utility>
+
+namespace tv::testing {
+namespace {
+
+constexpr int Hearts = 1, Clubs = 2, Spades = 3, Diamonds = 4;
+constexpr int A = 1, J = 11, Q = 12, K = 13;
+
+std::string str(const QString &text)
+{
+    return text.toStdString();
+}
+
+class TableSpeechTest : public TableTest
+{
+protected:
+    std::string name(QObject *control) const { return str(accessibleName(control)); }
+    std::string description(QObject *control) const { return str(accessibleDescription(control)); }
+    double value(QObject *figure) const
+    {
+        QAccessibleValueInterface *v = accessible(figure)->valueInterface();
+        return v ? v->currentValue().toDouble() : -1;
+    }
+
+    // Deals the given cards for a bid of 20 against 500, and lets the refresh write the totals.
+    void dealHand(const std::array<ScriptedCard, 5> &dealer,
+                  const std::array<ScriptedCard, 5> &player)
+    {
+        Deal deal;
+        for (int i = 0; i < 5; ++i) {
+            deal.dealer[i] = {dealer[i].rank, dealer[i].suit};
+            deal.player[i] = {player[i].rank, player[i].suit};
+        }
+        ASSERT_FALSE(needsRedeal(deal)) << "the scripted deal must stand";
+        services.queueDraws(dealDraws(dealer, player));
+        startHandWith("500", "20");
+        letTimersRun(20);
+    }
+};
+
+TEST_F(TableSpeechTest, TheLoadedTableSpeaksItsEmptySlotsAndFigures)
+{
+    EXPECT_EQ(name(table->dealercard[1]), "Dealer's card 1: face down");
+    EXPECT_EQ(name(table->dealercard[2]), "Dealer's card 2: empty");
+    EXPECT_EQ(name(table->playercard[1]), "Your card 1: empty");
+    EXPECT_EQ(name(table->playercard[2]), "Your card 2: empty");
+    for (int i = 3; i <= 5; ++i) {
+        EXPECT_EQ(name(table->dealercard[i]), "") << i;
+        EXPECT_EQ(name(table->playercard[i]), "") << i;
+    }
+    EXPECT_EQ(name(table->money), "Money left: 100 dollars");
+    EXPECT_EQ(value(table->money), 100);
+    EXPECT_EQ(name(table->pot), "Pot");
+    EXPECT_EQ(name(table->ptotal), "Player's total");
+    EXPECT_EQ(name(table->tvlabel), "Tallyvine");
+    EXPECT_EQ(description(table->Command1), "");
+
+    // The refresh's first tick writes the totals, and their names follow.
+    letTimersRun(20);
+    EXPECT_EQ(name(table->ptotal), "Player's total: 0");
+    EXPECT_EQ(name(table->dtotal), "Dealer's total: 0");
+    EXPECT_EQ(value(table->dtotal), 0);
+}
+
+TEST_F(TableSpeechTest, EachSlotIsOneObjectAndNoCaptionIsReadApart)
+{
+    dealHand({{{7, Hearts}, {9, Spades}, {8, Clubs}, {2, Hearts}, {3, Clubs}}},
+             {{{10, Spades}, {2, Clubs}, {5, Hearts}, {K, Diamonds}, {4, Diamonds}}});
+    const std::vector<QAccessibleInterface *> tree = accessibleTree(accessible(table.get()));
+
+    std::vector<QObject *> reached;
+    for (QAccessibleInterface *iface : tree) {
+        reached.push_back(iface->object());
+        // Going down and coming back up agree, as a screen reader relies on.
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface *child = iface->child(i);
+            ASSERT_NE(child, nullptr);
+            EXPECT_EQ(child->parent()->object(), iface->object());
+            EXPECT_EQ(iface->indexOfChild(child), i);
+        }
+    }
+    const auto isReached = [&](QObject *object) {
+        return std::find(reached.begin(), reached.end(), object) != reached.end();
+    };
+    for (int i = 1; i <= 5; ++i) {
+        for (QFrame *frame : {table->dealercard[i], table->playercard[i]}) {
+            EXPECT_TRUE(isReached(frame)) << str(frame->objectName());
+            EXPECT_EQ(accessible(frame)->childCount(), 0) << str(frame->objectName());
+            EXPECT_EQ(accessible(frame)->role(), QAccessible::StaticText);
+        }
+        for (QLabel *part : {table->dealer1[i], table->dealer2[i], table->dealpic[i],
+                             table->player1[i], table->player2[i], table->playpic[i]})
+            EXPECT_FALSE(isReached(part)) << str(part->objectName());
+    }
+    for (QLabel *caption : {table->Label3, table->Label4, table->Label24, table->Label23})
+        EXPECT_FALSE(isReached(caption)) << str(caption->objectName());
+    for (QLabel *figure : {table->dtotal, table->ptotal, table->pot, table->money})
+        EXPECT_TRUE(isReached(figure)) << str(figure->objectName());
+    EXPECT_TRUE(isReached(table->Command1));
+    EXPECT_TRUE(isReached(table->Command2));
+
+    // What is on view, in words: no bare rank, no nameless picture, no caption without figure.
+    table->show();
+    const QStringList onView = namesOnView(table->centralWidget());
+    EXPECT_EQ(str(onView.join(QStringLiteral(" | "))),
+              "Dealer's Hand | Player's Hand | Dealer's total: 9 | Player's total: 12 | "
+              "Pot: 40 dollars | Money left: 480 dollars | Hold | Hit Me | "
+              "Dealer's card 1: face down | Your card 1: ten of spades | "
+              "Dealer's card 2: nine of spades | Your card 2: two of clubs");
+}
+
+TEST_F(TableSpeechTest, AHandIsSpokenAsItIsPlayed)
+{
+    dealHand({{{7, Hearts}, {9, Spades}, {8, Clubs}, {2, Hearts}, {3, Clubs}}},
+             {{{10, Spades}, {2, Clubs}, {5, Hearts}, {K, Diamonds}, {4, Diamonds}}});
+    EXPECT_EQ(name(table->dealercard[1]), "Dealer's card 1: face down");
+    EXPECT_EQ(name(table->dealercard[2]), "Dealer's card 2: nine of spades");
+    EXPECT_EQ(name(table->playercard[1]), "Your card 1: ten of spades");
+    EXPECT_EQ(name(table->playercard[2]), "Your card 2: two of clubs");
+    EXPECT_EQ(name(table->playercard[3]), "") << "the next card is not told before it is shown";
+    EXPECT_EQ(name(table->playpic[1]), "Spades");
+    EXPECT_EQ(name(table->money), "Money left: 480 dollars");
+    EXPECT_EQ(value(table->money), 480);
+    EXPECT_EQ(name(table->pot), "Pot: 40 dollars");
+    const std::string dealt =
+        "Your cards: ten of spades, two of clubs; total 12. Dealer shows nine of spades.";
+    EXPECT_EQ(description(table->Command1), dealt);
+    EXPECT_EQ(description(table->Command2), dealt);
+
+    table->hit();
+    letTimersRun(20);
+    EXPECT_EQ(name(table->playercard[3]), "Your card 3: five of hearts");
+    EXPECT_EQ(name(table->ptotal), "Player's total: 17");
+    EXPECT_EQ(description(table->Command1), "Your cards: ten of spades, two of clubs, five of "
+                                            "hearts; total 17. Dealer shows nine of spades.");
+
+    // Hold: the dealer turns the hole card up, draws the eight to 24 and busts. While the
+    // result is on the screen the whole hand is told; at the next bid the hole card is down
+    // again and the dealer's third card has gone.
+    std::vector<std::string> atResult;
+    std::vector<std::string> atNextBid;
+    services.whileOpen = [&](const ScriptedServices::Dialog &dialog) {
+        auto &seen = dialog.kind == ScriptedServices::Kind::Message ? atResult : atNextBid;
+        seen = {name(table->dealercard[1]), name(table->dealercard[3]), name(table->dtotal),
+                description(table->Command1)};
+    };
+    services.answerPrompt(std::nullopt);
+    table->hold();
+    ASSERT_EQ(atResult.size(), 4u);
+    EXPECT_EQ(atResult[0], "Dealer's card 1: seven of hearts");
+    EXPECT_EQ(atResult[1], "Dealer's card 3: eight of clubs");
+    EXPECT_EQ(atResult[2], "Dealer's total: 24");
+    EXPECT_EQ(atResult[3], "Your cards: ten of spades, two of clubs, five of hearts; total 17. "
+                           "Dealer's cards: seven of hearts, nine of spades, eight of clubs; "
+                           "total 24.");
+    ASSERT_EQ(atNextBid.size(), 4u);
+    EXPECT_EQ(atNextBid[0], "Dealer's card 1: face down");
+    EXPECT_EQ(atNextBid[1], "");
+    EXPECT_EQ(atNextBid[2], "Dealer's total: 0");
+    EXPECT_EQ(atNextBid[3], "Your cards: ten of spades, two of clubs; total 0. Dealer shows nine "
+                            "of spades.");
+}
+
+TEST_F(TableSpeechTest, ACardOfTheSameRankAsTheOneBeforeItTellsItsNewSuit)
+{
+    dealHand({{{7, Hearts}, {9, Spades}, {8, Clubs}, {2, Hearts}, {3, Clubs}}},
+             {{{10, Spades}, {2, Clubs}, {5, Hearts}, {K, Diamonds}, {4, Diamonds}}});
+    // The next deal writes the same ranks, so no rank label changes; only the pictures do.
+    services.answerPrompt(std::nullopt);
+    services.whileOpen = [](const ScriptedServices::Dialog &) {};
+    dealHand({{{7, Clubs}, {9, Hearts}, {8, Hearts}, {2, Clubs}, {3, Clubs}}},
+             {{{10, Hearts}, {2, Diamonds}, {5, Clubs}, {K, Spades}, {4, Hearts}}});
+    EXPECT_EQ(name(table->dealercard[2]), "Dealer's card 2: nine of hearts");
+    EXPECT_EQ(name(table->playercard[1]), "Your card 1: ten of hearts");
+    EXPECT_EQ(description(table->Command2),
+              "Your cards: ten of hearts, two of diamonds; total 12. Dealer shows nine of hearts.");
+}
+
+// What Qt tells a listening screen reader. Qt sends its events on only while its platform
+// bridge is active, which the offscreen platform has none of: these checks run when the program
+// runs on the accessibility bus (tests/support/onaccessibilitybus.sh, the CTest entry
+// accessibility.TableEventsReachTheBridge) and are skipped elsewhere. The handler takes the
+// events in place of the bridge.
+class TableEventsTest : public TableSpeechTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!qEnvironmentVariableIsSet("TALLYVINE_EXPECT_ACCESSIBILITY"))
+            GTEST_SKIP() << "not on the accessibility bus";
+        // The bridge comes on once it has reached the accessibility bus.
+        QElapsedTimer clock;
+        clock.start();
+        while (!QAccessible::isActive() && clock.elapsed() < 5000)
+            letTimersRun(20);
+        ASSERT_TRUE(QAccessible::isActive()) << "the accessibility bridge did not come on";
+        TableSpeechTest::SetUp();
+        table->show();
+        events().clear();
+        m_previous = QAccessible::installUpdateHandler(record);
+        m_installed = true;
+    }
+    void TearDown() override
+    {
+        if (m_installed)
+            QAccessible::installUpdateHandler(m_previous);
+    }
+
+    using Event = std::pair<QObject *, QAccessible::Event>;
+    static std::vector<Event> &events()
+    {
+        static std::vector<Event> log;
+        return log;
+    }
+    static void record(QAccessibleEvent *event)
+    {
+        events().emplace_back(event->object(), event->type());
+    }
+
+    int count(QObject *object, QAccessible::Event type) const
+    {
+        return static_cast<int>(std::count(events().begin(), events().end(), Event{object, type}));
+    }
+
+private:
+    QAccessible::UpdateHandler m_previous = nullptr;
+    bool m_installed = false;
+};
+
+TEST_F(TableEventsTest, EachChangeIsToldOnceAndAnIdleTableIsSilent)
+{
+    dealHand({{{7, Hearts}, {9, Spades}, {8, Clubs}, {2, Hearts}, {3, Clubs}}},
+             {{{10, Spades}, {2, Clubs}, {5, Hearts}, {K, Diamonds}, {4, Diamonds}}});
+    // The bid, the deal and the refresh: the figures tell their new values, and no slot's name
+    // changes more than once for the whole of it.
+    EXPECT_GE(count(table->money, QAccessible::ValueChanged), 1);
+    EXPECT_GE(count(table->pot, QAccessible::ValueChanged), 1);
+    EXPECT_GE(count(table->ptotal, QAccessible::NameChanged), 1);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_LE(count(table->dealercard[i], QAccessible::NameChanged), 1) << i;
+        EXPECT_LE(count(table->playercard[i], QAccessible::NameChanged), 1) << i;
+    }
+    EXPECT_EQ(count(table->playercard[1], QAccessible::NameChanged), 1);
+    EXPECT_GE(count(table->Command1, QAccessible::DescriptionChanged), 1);
+
+    // Nothing changes while the player thinks, and nothing is said.
+    events().clear();
+    letTimersRun(60);
+    EXPECT_TRUE(events().empty()) << events().size() << " events from an idle table";
+
+    table->hit();
+    letTimersRun(20);
+    EXPECT_EQ(count(table->playercard[3], QAccessible::ObjectShow), 1);
+    EXPECT_EQ(count(table->playercard[3], QAccessible::NameChanged), 1);
+    EXPECT_EQ(count(table->playercard[4], QAccessible::NameChanged), 0);
+    EXPECT_EQ(count(table->ptotal, QAccessible::NameChanged), 1);
+    EXPECT_EQ(count(table->ptotal, QAccessible::ValueChanged), 1);
+    EXPECT_EQ(count(table->Command1, QAccessible::DescriptionChanged), 2)
+        << "the new card, then the new total";
+    EXPECT_EQ(count(table->Command2, QAccessible::DescriptionChanged), 2);
+}
+
+} // namespace
+} // namespace tv::testing
