@@ -2,6 +2,7 @@
 
 #include "menus/readme.h"
 #include "menus/tablemenus.h"
+#include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "savegame/loadit.h"
 #include "savegame/savedgame.h"
@@ -39,6 +40,7 @@ Program::~Program()
 void Program::start()
 {
     installFontSubstitutions();
+    holdBackEventsOfHiddenControls();
     m_intro = std::make_unique<Intro>(
         *m_services, [this]() -> Form1 & { return form1(); }, [this] { showLoadDialog(); });
     m_intro->showTitle();

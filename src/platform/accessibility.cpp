@@ -133,7 +133,65 @@ template <typename Interface> void mark(QWidget *control, const char *name, cons
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
 
+// Qt's AT-SPI bridge tells a screen reader of every change, also of controls in a window that
+// has never been shown (all of the table's, when it is made at the first New Game) or of a
+// hidden card slot. A screen reader that hears of a control asks for its states and keeps them;
+// later Qt tells it "showing" but never "visible", so the control stays not visible there for
+// the rest of the run, and Orca's flat review leaves it out. So nothing is said of a control
+// while it is not visible: a screen reader reads it afresh when it first meets it shown. A
+// control that hides after it was seen still says so, and one that shows again says its name
+// and description anew, for whatever changed while it was hidden.
+bool isHeldBack(const QAccessibleEvent *event)
+{
+    QObject *object = event->object();
+    if (!object || !object->isWidgetType() || event->type() == QAccessible::ObjectDestroyed)
+        return false;
+    const auto *control = static_cast<const QWidget *>(object);
+    if (control->isVisible())
+        return false;
+    // A window that hides, or a control that hides in a window on view, was seen before.
+    if (event->type() == QAccessible::ObjectHide)
+        return !control->isWindow() && !control->window()->isVisible();
+    return true;
+}
+
+void forward(QAccessibleEvent *event);
+
+void passToBridge(QAccessibleEvent *event)
+{
+    // With no handler installed, Qt hands the event to the platform's bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(forward);
+}
+
+void forward(QAccessibleEvent *event)
+{
+    if (isHeldBack(event))
+        return;
+    passToBridge(event);
+    if (event->type() != QAccessible::ObjectShow || !event->object() ||
+        !event->object()->isWidgetType())
+        return;
+    auto *shown = static_cast<QWidget *>(event->object());
+    QList<QWidget *> controls = shown->findChildren<QWidget *>();
+    controls.prepend(shown);
+    for (QWidget *control : controls) {
+        if (!control->isVisible() || (control->isWindow() && control != shown))
+            continue;
+        QAccessibleEvent name(control, QAccessible::NameChanged);
+        passToBridge(&name);
+        QAccessibleEvent description(control, QAccessible::DescriptionChanged);
+        passToBridge(&description);
+    }
+}
+
 } // namespace
+
+void holdBackEventsOfHiddenControls()
+{
+    QAccessible::installUpdateHandler(forward);
+}
 
 void readAsOneObject(QWidget *control)
 {
