@@ -144,6 +144,9 @@ def main():
             sys.exit(77)
     home, out = os.environ["HOME"], os.environ["TV_OUT"]
     debug_file = os.path.join(os.environ["TV_SCRATCH"], "orca-debug.txt")
+    failed_log = os.path.join(out, "orca-debug-of-failed-run.txt")
+    if os.path.exists(failed_log):
+        os.remove(failed_log)
     start_speech(home)
     start_orca(home, debug_file)
     talk = Transcript(debug_file)
@@ -151,7 +154,7 @@ def main():
         play(talk)
     except Failure:
         # Orca's whole debug log tells why it said what it said.
-        shutil.copy(debug_file, os.path.join(out, "orca-debug-of-failed-run.txt"))
+        shutil.copy(debug_file, failed_log)
         raise
     finally:
         talk.write(os.path.join(out, "orca-transcript.txt"))
