@@ -195,7 +195,7 @@ void Form1::writeText(QLabel *label, const QString &text)
     if (label->text() == text)
         return;
     label->setText(text);
-    speakTableChange(*this, label);
+    speakChange(label);
     Timer1->wake();
     Timer2->wake();
 }
@@ -205,7 +205,7 @@ void Form1::setShown(QWidget *control, bool shown)
     if (isShown(control) == shown)
         return;
     control->setVisible(shown);
-    speakTableChange(*this, control);
+    speakChange(control);
     Timer1->wake();
     Timer2->wake();
 }
@@ -215,9 +215,15 @@ void Form1::setBackColour(QWidget *control, const QColor &colour)
     if (backColour(control) == colour)
         return;
     setOpaqueBackground(control, colour);
-    speakTableChange(*this, control);
+    speakChange(control);
     Timer1->wake();
     Timer2->wake();
+}
+
+void Form1::speakChange(QWidget *control)
+{
+    if (!m_dealing)
+        speakTableChange(*this, control);
 }
 
 bool Form1::isShown(const QWidget *control)
@@ -310,11 +316,14 @@ void Form1::deal()
             picture = m_services.picture(tableSuitFile(suit));
         return picture;
     };
+    m_dealing = true;
     for (int i = 1; i <= SlotCount; ++i) {
         pictureOf(cards.dealer[i - 1].suit);
         pictureOf(cards.player[i - 1].suit);
         writeCard(i, cards.dealer[i - 1], cards.player[i - 1], pictures);
     }
+    m_dealing = false;
+    speakWholeTable(*this);
     // The window's icon ends on the picture loaded last, that of the player's slot 5 card.
     setWindowIcon(pictures[cards.player[SlotCount - 1].suit]);
 }
@@ -332,9 +341,6 @@ void Form1::writeCard(int slot, const Card &dealerCard, const Card &playerCard,
     writeText(player1[slot], rankText(playerCard.rank));
     writeText(dealer2[slot], dealer1[slot]->text());
     writeText(player2[slot], player1[slot]->text());
-    // A card of the same rank as the one before it changes its suit alone.
-    speakTableChange(*this, dealercard[slot]);
-    speakTableChange(*this, playercard[slot]);
 }
 
 void Form1::turnHoleCardDown()

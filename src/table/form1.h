@@ -99,6 +99,10 @@ public:
     // Shows the table maximized, then holds it at that size: the table cannot be resized.
     void showTable();
 
+    // Each side's cards as the hand-total rule reads them from the controls.
+    Side playerSide() const;
+    Side dealerSide() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -109,8 +113,6 @@ private:
     void createTimers();
     void load();
 
-    Side playerSide() const;
-    Side dealerSide() const;
     void turnHoleCardDown();
     void turnHoleCardUp();
     void askForBid();
@@ -118,11 +120,15 @@ private:
     void writeCard(int slot, const Card &dealerCard, const Card &playerCard,
                    const std::array<QIcon, 5> &pictures);
     QString askForName(bool untilGiven);
+    void speakChange(QWidget *control);
     void captionHand();
     bool isEnding() const;
 
     Services &m_services;
     bool m_sizeHeld = false;
+    // While a deal writes the ten slots, what a screen reader hears of them is brought up to
+    // date once, at its end, rather than after each of its forty writes.
+    bool m_dealing = false;
 };
 
 } // namespace tv

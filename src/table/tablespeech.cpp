@@ -53,9 +53,12 @@ void speakSlot(Form1 &table, TableSide side, int slot)
 
 void speakHand(Form1 &table)
 {
+    // The totals are those of the cards on view, as the refresh is about to write them: a
+    // screen reader that asks for the description as the focus comes back to the table after
+    // the bid may come before the refresh's next tick.
     HandView hand;
-    hand.playerTotal = table.ptotal->text();
-    hand.dealerTotal = table.dtotal->text();
+    hand.playerTotal = QString::number(handTotal(table.playerSide()).total);
+    hand.dealerTotal = QString::number(handTotal(table.dealerSide()).total);
     hand.holeCardDown = isFaceDown(slotControls(table, TableSide::Dealer, 1));
     for (int i = 1; i <= SlotCount; ++i) {
         const SlotControls player = slotControls(table, TableSide::Player, i);
@@ -88,24 +91,39 @@ void prepareTableSpeech(Form1 &table)
     for (int i = 1; i <= SlotCount; ++i) {
         readAsOneObject(table.dealercard[i]);
         readAsOneObject(table.playercard[i]);
-        speakSlot(table, TableSide::Dealer, i);
-        speakSlot(table, TableSide::Player, i);
     }
-    speakHand(table);
+    speakWholeTable(table);
 }
 
 void speakTableChange(Form1 &table, QWidget *control)
 {
+    // A figure's name follows its text; its value is told here.
+    for (QLabel *figure : {table.dtotal, table.ptotal, table.pot, table.money}) {
+        if (control == figure) {
+            announceValueChange(figure);
+            return;
+        }
+    }
+    // Only a slot's frame, its first rank label and its picture change what is said of it; the
+    // second rank label is a copy of the first.
     for (int i = 1; i <= SlotCount; ++i) {
         for (const TableSide side : {TableSide::Dealer, TableSide::Player}) {
             const SlotControls controls = slotControls(table, side, i);
-            if (control == controls.frame || control->parentWidget() == controls.frame)
+            if (control == controls.frame || control == controls.rank ||
+                control == controls.picture) {
                 speakSlot(table, side, i);
+                speakHand(table);
+                return;
+            }
         }
     }
-    for (QLabel *figure : {table.dtotal, table.ptotal, table.pot, table.money}) {
-        if (control == figure)
-            announceValueChange(figure);
+}
+
+void speakWholeTable(Form1 &table)
+{
+    for (int i = 1; i <= SlotCount; ++i) {
+        speakSlot(table, TableSide::Dealer, i);
+        speakSlot(table, TableSide::Player, i);
     }
     speakHand(table);
 }

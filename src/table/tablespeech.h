@@ -19,4 +19,7 @@ void prepareTableSpeech(Form1 &table);
 // figure).
 void speakTableChange(Form1 &table, QWidget *control);
 
+// Brings every slot's name and the hand up to date at once, after a deal has written them all.
+void speakWholeTable(Form1 &table);
+
 } // namespace tv

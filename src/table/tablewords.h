@@ -52,10 +52,10 @@ QString figureWords(QStringView caption, QStringView figure, FigureUnit unit);
 struct HandView
 {
     QStringList playerCards; // card words of the player's cards on view, in slot order
-    QString playerTotal;     // the player's total as the table shows it
+    QString playerTotal;     // the total of the player's cards on view
     bool holeCardDown = true;
     QStringList dealerCards; // card words of the dealer's face-up cards on view
-    QString dealerTotal;
+    QString dealerTotal;     // the total of the dealer's face-up cards on view
 };
 
 // "Your cards: ten of spades, two of clubs; total 12. Dealer shows nine of spades." While the

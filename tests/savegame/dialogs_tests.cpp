@@ -1,5 +1,6 @@
-#include "support/accessibletree.h"
 #include "support/dialogfixture.h"
+
+#include "support/accessibletree.h"
 
 namespace tv::testing {
 namespace {
@@ -75,7 +76,8 @@ TEST_F(SaveLoadTest, AScreenReaderFindsTheNameBoxAndBothListsByName)
     } controls[] = {{save.savefile, "File name"}, {save.Dir1, "Folders"}, {save.File1, "Files"},
                     {load.loadfile, "File name"}, {load.Dir1, "Folders"}, {load.File1, "Files"}};
     for (const auto &c : controls)
-        EXPECT_EQ(accessibleName(c.control), QLatin1String(c.name)) << c.control->objectName().toStdString();
+        EXPECT_EQ(accessibleName(c.control), QLatin1String(c.name))
+            << c.control->objectName().toStdString();
     // The name box still gives what is typed in it as its text.
     EXPECT_EQ(accessible(save.savefile)->text(QAccessible::Value), QLatin1String("*.sve"));
 }

@@ -30,6 +30,21 @@ protected:
         return v ? v->currentValue().toDouble() : -1;
     }
 
+    // Lets the refresh tick until both totals show the cards on view (on a busy display its
+    // first tick can take longer than a few milliseconds).
+    void letRefreshCatchUp()
+    {
+        const auto caughtUp = [this] {
+            return text(table->ptotal) == QString::number(handTotal(table->playerSide()).total) &&
+                   text(table->dtotal) == QString::number(handTotal(table->dealerSide()).total);
+        };
+        QElapsedTimer clock;
+        clock.start();
+        do
+            letTimersRun(10);
+        while (!caughtUp() && clock.elapsed() < 2000);
+    }
+
     // Deals the given cards for a bid of 20 against 500, and lets the refresh write the totals.
     void dealHand(const std::array<ScriptedCard, 5> &dealer,
                   const std::array<ScriptedCard, 5> &player)
@@ -42,7 +57,7 @@ protected:
         ASSERT_FALSE(needsRedeal(deal)) << "the scripted deal must stand";
         services.queueDraws(dealDraws(dealer, player));
         startHandWith("500", "20");
-        letTimersRun(20);
+        letRefreshCatchUp();
     }
 };
 
@@ -64,7 +79,7 @@ TEST_F(TableSpeechTest, TheLoadedTableSpeaksItsEmptySlotsAndFigures)
     EXPECT_EQ(description(table->Command1), "");
 
     // The refresh's first tick writes the totals, and their names follow.
-    letTimersRun(20);
+    letRefreshCatchUp();
     EXPECT_EQ(name(table->ptotal), "Player's total: 0");
     EXPECT_EQ(name(table->dtotal), "Dealer's total: 0");
     EXPECT_EQ(value(table->dtotal), 0);
@@ -135,8 +150,12 @@ TEST_F(TableSpeechTest, AHandIsSpokenAsItIsPlayed)
     EXPECT_EQ(description(table->Command1), dealt);
     EXPECT_EQ(description(table->Command2), dealt);
 
+    // The hand is told whole at once, before the refresh has written the new total.
     table->hit();
-    letTimersRun(20);
+    EXPECT_EQ(text(table->ptotal), QLatin1String("12"));
+    EXPECT_EQ(description(table->Command1), "Your cards: ten of spades, two of clubs, five of "
+                                            "hearts; total 17. Dealer shows nine of spades.");
+    letRefreshCatchUp();
     EXPECT_EQ(name(table->playercard[3]), "Your card 3: five of hearts");
     EXPECT_EQ(name(table->ptotal), "Player's total: 17");
     EXPECT_EQ(description(table->Command1), "Your cards: ten of spades, two of clubs, five of "
@@ -165,8 +184,8 @@ TEST_F(TableSpeechTest, AHandIsSpokenAsItIsPlayed)
     EXPECT_EQ(atNextBid[0], "Dealer's card 1: face down");
     EXPECT_EQ(atNextBid[1], "");
     EXPECT_EQ(atNextBid[2], "Dealer's total: 0");
-    EXPECT_EQ(atNextBid[3], "Your cards: ten of spades, two of clubs; total 0. Dealer shows nine "
-                            "of spades.");
+    EXPECT_EQ(atNextBid[3], "Your cards: ten of spades, two of clubs; total 12. Dealer shows "
+                            "nine of spades.");
 }
 
 TEST_F(TableSpeechTest, ACardOfTheSameRankAsTheOneBeforeItTellsItsNewSuit)
@@ -257,15 +276,14 @@ TEST_F(TableEventsTest, EachChangeIsToldOnceAndAnIdleTableIsSilent)
     EXPECT_TRUE(events().empty()) << events().size() << " events from an idle table";
 
     table->hit();
-    letTimersRun(20);
+    letRefreshCatchUp();
     EXPECT_EQ(count(table->playercard[3], QAccessible::ObjectShow), 1);
     EXPECT_EQ(count(table->playercard[3], QAccessible::NameChanged), 1);
     EXPECT_EQ(count(table->playercard[4], QAccessible::NameChanged), 0);
     EXPECT_EQ(count(table->ptotal, QAccessible::NameChanged), 1);
     EXPECT_EQ(count(table->ptotal, QAccessible::ValueChanged), 1);
-    EXPECT_EQ(count(table->Command1, QAccessible::DescriptionChanged), 2)
-        << "the new card, then the new total";
-    EXPECT_EQ(count(table->Command2, QAccessible::DescriptionChanged), 2);
+    EXPECT_EQ(count(table->Command1, QAccessible::DescriptionChanged), 1);
+    EXPECT_EQ(count(table->Command2, QAccessible::DescriptionChanged), 1);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-#include "support/accessibletree.h"
 #include "support/tablefixture.h"
 
 #include "platform/layout.h"
 #include "platform/pictures.h"
+#include "support/accessibletree.h"
 #include "title/intro.h"
 #include "title/titlesuits.h"
 
