@@ -5,8 +5,8 @@ result, and the names of the Save and Load windows' lists.
 """
 import re
 
-from atspiclient import (CARD, Failure, application, check, describe, find, on_view, press,
-                         role, set_text, wait_for, window, run)
+from atspiclient import (CARD, application, check, describe, descendants, find, on_view, press,
+                         role, run, set_text, wait_for, window)
 
 RANK_TEXTS = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"}
 VALUES = {"ace": 11, "two": 2, "three": 3, "four": 4, "five": 5, "six": 6, "seven": 7,
@@ -131,8 +131,10 @@ def check_result(result, cards, amounts):
 
 def check_file_window(menu_name, window_name):
     table = window("Tallyvine 1.0", ("frame",))
-    item = wait_for(lambda: [o for o in on_view_or_menu(table) if role(o) == "menu item" and
-                             o.name == menu_name], "the menu item %r" % menu_name)[0]
+    # Menu items sit in popup menus that are not showing until opened; their actions work all
+    # the same, as a screen reader's menu navigation uses them.
+    item = wait_for(lambda: [o for o in descendants(table, lambda o: role(o) == "menu item")
+                             if o.name == menu_name], "the menu item %r" % menu_name)[0]
     press(item)
     dialog = wait_for(lambda: window(window_name), "the %s window" % window_name)
     named = {}
@@ -147,39 +149,38 @@ def check_file_window(menu_name, window_name):
     wait_for(lambda: window(window_name) is None, "the %s window to hide" % window_name)
 
 
-def on_view_or_menu(table):
-    """Menu items sit in popup menus that are not showing until opened; their actions still
-    work, as a screen reader's menu navigation uses them."""
-    from atspiclient import descendants
-    return descendants(table, lambda o: role(o) == "menu item")
+def dealt_hand(table):
+    cards, amounts = read_table(table)
+    return (cards, amounts) if len(cards["Your"]) >= 2 else None
 
 
-def main():
-    title = check_title()
-    press(find(title, "push button", "New Game"))
-    check(answer_prompt("Tallyvine", "Ann") == "Enter Your Name", "the name prompt's question")
-    bid_question = answer_prompt("BID")
-    check(bid_question.startswith("You have 500 dollars left."), "the bid prompt: %r" %
-          bid_question)
-
-    table = wait_for(lambda: window("Tallyvine 1.0", ("frame",)), "the table window")
-    cards, amounts = wait_for(lambda: read_table(table) if len(read_table(table)[0]["Your"]) >= 2
-                              else None, "the dealt hand")
+def play_hand(table, money_before, hit_first):
+    """Plays one hand through the buttons' actions: Hit Me once when asked, then Hold, unless
+    the hand ends before. Answers the next bid prompt; gives the buttons pressed and the money
+    that prompt names."""
+    pressed = set()
+    cards, amounts = wait_for(lambda: dealt_hand(table), "the dealt hand")
     check(cards["Dealer's"].get(1) == "face down",
           "the hole card does not say it lies face down: %r" % cards["Dealer's"].get(1))
     check(len(cards["Dealer's"]) == 2 and len(cards["Your"]) == 2,
           "a new hand shows %d dealer and %d player cards" %
           (len(cards["Dealer's"]), len(cards["Your"])))
-    check(amounts["money"] == 490 and amounts["pot"] == 20,
-          "after a bid of 10 from 500: money %d, pot %d" % (amounts["money"], amounts["pot"]))
+    check(amounts["money"] == money_before - 10 and amounts["pot"] == 20,
+          "after a bid of 10 from %d: money %d, pot %d" %
+          (money_before, amounts["money"], amounts["pot"]))
+    up_card = cards["Dealer's"][2].split(" of ")[0]
+    check(amounts["dealer"] == VALUES[up_card],
+          "while the hole card lies face down the dealer's total says %d, the up card is %s" %
+          (amounts["dealer"], up_card))
     hold = find(table, "push button", "Hold")
     hit = find(table, "push button", "Hit Me")
     check(hold and hit, "Hold and Hit Me are not on view")
     check_description(hold, cards)
     check_description(hit, cards)
 
-    if result_alert() is None and hand_total(cards["Your"]) < 12:
+    if hit_first and result_alert() is None:
         press(hit)
+        pressed.add("Hit Me")
         wait_for(lambda: result_alert() or 3 in read_table(table)[0]["Your"], "the third card")
         if result_alert() is None:
             cards, amounts = read_table(table)
@@ -189,14 +190,44 @@ def main():
             check_description(hold, cards)
     if result_alert() is None:
         press(hold)
+        pressed.add("Hold")
     alert, result = wait_for(result_alert, "the hand's result message")
     cards, amounts = read_table(table)
     if result not in ("Tallyvine You Win", "You Bust. Dealer Wins"):
         check(cards["Dealer's"][1] != "face down", "after Hold the hole card still says face down")
     check_result(result, cards, amounts)
-    print("result read:", result, "| player", amounts["player"], "dealer", amounts["dealer"])
+    print("hand played with %s: %s (player %d, dealer %d)" %
+          (" and ".join(sorted(pressed)) or "no button", result, amounts["player"],
+           amounts["dealer"]))
     press(wait_for(lambda: find(alert, "push button", "OK"), "the message's OK button"))
-    answer_prompt("BID")
+    return pressed, read_money(answer_prompt("BID"))
+
+
+def read_money(bid_question):
+    money = re.match(r"^You have (\d+) dollars left\. Minimum Bid \$10\. Place your Bid$",
+                     bid_question)
+    check(money, "the bid prompt: %r" % bid_question)
+    return int(money.group(1))
+
+
+def main():
+    title = check_title()
+    press(find(title, "push button", "New Game"))
+    check(answer_prompt("Tallyvine", "Ann") == "Enter Your Name", "the name prompt's question")
+    money = read_money(answer_prompt("BID"))
+    check(money == 500, "a new game starts with %d dollars" % money)
+
+    table = wait_for(lambda: window("Tallyvine 1.0", ("frame",)), "the table window")
+    # A hand may end before a button is pressed (twenty-one dealt) or after Hit Me (a bust):
+    # hands are played until each button has been pressed once.
+    pressed = set()
+    for _ in range(5):
+        done, money = play_hand(table, money, hit_first="Hit Me" not in pressed)
+        pressed |= done
+        if pressed == {"Hit Me", "Hold"}:
+            break
+    check(pressed == {"Hit Me", "Hold"}, "five hands ended before %s was pressed" %
+          " and ".join(sorted({"Hit Me", "Hold"} - pressed)))
 
     check_file_window("Save Game", "Save")
     check_file_window("Load Game", "Load")

@@ -8,7 +8,6 @@
 # when the client returns or the time runs out. Exit 77 means a tool the client needs is
 # missing, which CTest reports as skipped.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
 limit=${TV_SESSION_SECONDS:-100}
 
@@ -26,9 +25,8 @@ if [ "${1:-}" != "--inside" ]; then
   mkdir -p "$scratch/home" "$scratch/runtime" "$scratch/run"
   chmod 700 "$scratch/runtime"
   cp "$rundir"/*.ICO "$scratch/run/" 2>/dev/null || true
-  # Every process of this session inherits the marker, so the end can find and stop exactly
-  # those, also the ones that detach from their parent (bus daemons, speech-dispatcher).
-
+  # Every process of the session inherits TV_SESSION_MARKER, so the end finds and stops exactly
+  # those, also the ones that leave their parent (bus daemons, speech-dispatcher).
   stop_session() {
     local pids pid
     for _ in 1 2 3; do
