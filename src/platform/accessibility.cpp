@@ -133,14 +133,14 @@ template <typename Interface> void mark(QWidget *control, const char *name, cons
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
 
-// Qt's AT-SPI bridge tells a screen reader of every change, also of controls in a window that
-// has never been shown (all of the table's, when it is made at the first New Game) or of a
-// hidden card slot. A screen reader that hears of a control asks for its states and keeps them;
-// later Qt tells it "showing" but never "visible", so the control stays not visible there for
-// the rest of the run, and Orca's flat review leaves it out. So nothing is said of a control
-// while it is not visible: a screen reader reads it afresh when it first meets it shown. A
-// control that hides after it was seen still says so, and one that shows again says its name
-// and description anew, for whatever changed while it was hidden.
+// Qt's AT-SPI bridge tells a screen reader of every change, also of controls that are not
+// visible, such as all of the table's while it is made, hidden, at the first New Game. A screen
+// reader that hears of a control asks for its states and keeps them; later Qt tells it
+// "showing" but never "visible", so the control stays not visible there for the rest of the
+// run, and Orca's flat review leaves it out. So nothing is said of a control while it is not
+// visible: a screen reader reads it afresh when it first meets it shown. A control that hides
+// after it was seen still says so, and one that shows again says its name and description
+// anew, for whatever changed while it was hidden.
 bool isHeldBack(const QAccessibleEvent *event)
 {
     QObject *object = event->object();
