@@ -155,14 +155,20 @@ bool isHeldBack(const QAccessibleEvent *event)
     return true;
 }
 
-void forward(QAccessibleEvent *event);
+// The handler that was installed before this one, if any, takes what is passed on.
+QAccessible::UpdateHandler nextHandler = nullptr;
 
 void passToBridge(QAccessibleEvent *event)
 {
-    // With no handler installed, Qt hands the event to the platform's bridge.
-    QAccessible::installUpdateHandler(nullptr);
+    if (nextHandler) {
+        nextHandler(event);
+        return;
+    }
+    // With no handler installed, Qt hands the event to the platform's bridge; then whatever
+    // handler was installed is put back.
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(forward);
+    QAccessible::installUpdateHandler(current);
 }
 
 void forward(QAccessibleEvent *event)
@@ -190,7 +196,9 @@ void forward(QAccessibleEvent *event)
 
 void holdBackEventsOfHiddenControls()
 {
-    QAccessible::installUpdateHandler(forward);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(forward);
+    if (previous != forward)
+        nextHandler = previous;
 }
 
 void readAsOneObject(QWidget *control)
