@@ -176,20 +176,13 @@ void forward(QAccessibleEvent *event)
     if (isHeldBack(event))
         return;
     passToBridge(event);
-    if (event->type() != QAccessible::ObjectShow || !event->object() ||
-        !event->object()->isWidgetType())
+    // Qt tells of each control that shows with its window, one by one.
+    if (event->type() != QAccessible::ObjectShow || !event->object())
         return;
-    auto *shown = static_cast<QWidget *>(event->object());
-    QList<QWidget *> controls = shown->findChildren<QWidget *>();
-    controls.prepend(shown);
-    for (QWidget *control : controls) {
-        if (!control->isVisible() || (control->isWindow() && control != shown))
-            continue;
-        QAccessibleEvent name(control, QAccessible::NameChanged);
-        passToBridge(&name);
-        QAccessibleEvent description(control, QAccessible::DescriptionChanged);
-        passToBridge(&description);
-    }
+    QAccessibleEvent name(event->object(), QAccessible::NameChanged);
+    passToBridge(&name);
+    QAccessibleEvent description(event->object(), QAccessible::DescriptionChanged);
+    passToBridge(&description);
 }
 
 } // namespace
