@@ -5,14 +5,14 @@
 #include <QAccessibleValueInterface>
 #include <QFrame>
 #include <QPushButton>
-#include <map>
+#include <algorithm>
 #include <utility>
 
 namespace tv::testing {
 namespace {
 
 constexpr int Hearts = 1, Clubs = 2, Spades = 3, Diamonds = 4;
-constexpr int A = 1, J = 11, Q = 12, K = 13;
+constexpr int K = 13;
 
 std::string str(const QString &text)
 {
