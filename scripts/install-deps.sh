@@ -27,7 +27,7 @@ package=("${game[@]}" dpkg-dev file)
 tests=("${package[@]}" libgtest-dev libgmock-dev
        xvfb openbox xdotool imagemagick clang-14 libclang-rt-14-dev clang-format
        desktop-file-utils appstream lintian
-       orca speech-dispatcher at-spi2-core python3-pyatspi dbus
+       orca speech-dispatcher speech-dispatcher-audio-plugins libao4 at-spi2-core python3-pyatspi dbus
        libbenchmark-dev x11-utils)
 
 # Rough cost on a fresh minimal Debian 12 (debootstrap --variant=minbase), counting what each set

@@ -7,6 +7,7 @@
 #include "savegame/loadit.h"
 #include "savegame/savedgame.h"
 #include "savegame/saveit.h"
+#include "table/accessibility.h"
 #include "table/form1.h"
 #include "title/intro.h"
 
@@ -42,6 +43,7 @@ Program::~Program()
 void Program::start()
 {
     installFontSubstitutions();
+    holdBackEventsOfHiddenControls();
     m_intro = std::make_unique<Intro>(
         *m_services, [this]() -> Form1 & { return form1(); }, [this] { showLoadDialog(); });
     m_intro->showTitle();

@@ -133,7 +133,66 @@ template <typename Interface> void mark(QWidget *control, const char *name, cons
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
 
+// Qt's AT-SPI bridge tells a screen reader of every change, also of controls that are not
+// visible, such as all of the table's while it is made, hidden, at the first New Game. A screen
+// reader that hears of a control asks for its states and keeps them; later Qt tells it
+// "showing" but never "visible", so the control stays not visible there for the rest of the
+// run, and Orca's flat review leaves it out. So nothing is said of a control while it is not
+// visible: a screen reader reads it afresh when it first meets it shown. A control that hides
+// after it was seen still says so, and one that shows again says its name and description
+// anew, for whatever changed while it was hidden.
+bool isHeldBack(const QAccessibleEvent *event)
+{
+    QObject *object = event->object();
+    if (!object || !object->isWidgetType() || event->type() == QAccessible::ObjectDestroyed)
+        return false;
+    const auto *control = static_cast<const QWidget *>(object);
+    if (control->isVisible())
+        return false;
+    // A window that hides, or a control that hides in a window on view, was seen before.
+    if (event->type() == QAccessible::ObjectHide)
+        return !control->isWindow() && !control->window()->isVisible();
+    return true;
+}
+
+// The handler that was installed before this one, if any, takes what is passed on.
+QAccessible::UpdateHandler nextHandler = nullptr;
+
+void passToBridge(QAccessibleEvent *event)
+{
+    if (nextHandler) {
+        nextHandler(event);
+        return;
+    }
+    // With no handler installed, Qt hands the event to the platform's bridge; then whatever
+    // handler was installed is put back.
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(current);
+}
+
+void forward(QAccessibleEvent *event)
+{
+    if (isHeldBack(event))
+        return;
+    passToBridge(event);
+    // Qt tells of each control that shows with its window, one by one.
+    if (event->type() != QAccessible::ObjectShow || !event->object())
+        return;
+    QAccessibleEvent name(event->object(), QAccessible::NameChanged);
+    passToBridge(&name);
+    QAccessibleEvent description(event->object(), QAccessible::DescriptionChanged);
+    passToBridge(&description);
+}
+
 } // namespace
+
+void holdBackEventsOfHiddenControls()
+{
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(forward);
+    if (previous != forward)
+        nextHandler = previous;
+}
 
 void readAsOneObject(QWidget *control)
 {

@@ -38,4 +38,8 @@ void nameSuitPicture(QLabel *box, const QString &fileName);
 // Tells a listening screen reader that a figure's value changed.
 void announceValueChange(QLabel *figure);
 
+// From now on, a screen reader hears nothing of a control while it is not visible, and hears of
+// it afresh when it shows. Call once, before the first window is made.
+void holdBackEventsOfHiddenControls();
+
 } // namespace tv

@@ -1,0 +1,146 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the accessibility tests share: finding the game on the AT-SPI bus and waiting for it.
+
+Everything is read through python3-pyatspi, as a screen reader reads it: by role and name, never
+by the program's own object names, which AT-SPI does not carry.
+"""
+import re
+import sys
+import time
+
+import pyatspi
+
+APP_NAME = "tallyvine"
+
+RANKS = ["ace", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
+         "jack", "queen", "king"]
+SUITS = ["hearts", "clubs", "spades", "diamonds"]
+CARD = re.compile(r"^(Dealer's|Your) card ([1-5]): (face down|(%s) of (%s))$" %
+                  ("|".join(RANKS), "|".join(SUITS)))
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(probe, what, timeout=15.0):
+    """Polls probe() until it gives something true; a bus call that fails counts as not yet."""
+    end = time.monotonic() + timeout
+    last_error = None
+    while time.monotonic() < end:
+        try:
+            value = probe()
+            if value:
+                return value
+        except Exception as error:  # objects vanish while a window changes
+            last_error = error
+        time.sleep(0.1)
+    raise Failure("timed out after %.0f s waiting for %s%s" %
+                  (timeout, what, " (last error: %s)" % last_error if last_error else ""))
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == APP_NAME:
+            return app
+    return None
+
+
+def showing(obj):
+    return obj.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def role(obj):
+    return obj.getRoleName()
+
+
+def descendants(root, keep=lambda o: True):
+    """Every object under root that keep() accepts, in tree order."""
+    found = []
+
+    def walk(obj):
+        for i in range(obj.childCount):
+            child = obj.getChildAtIndex(i)
+            if child is None:
+                continue
+            if keep(child):
+                found.append(child)
+            walk(child)
+
+    walk(root)
+    return found
+
+
+def on_view(root):
+    """Objects a screen reader's review of the window reaches: those showing, under showing
+    parents."""
+    found = []
+
+    def walk(obj):
+        for i in range(obj.childCount):
+            child = obj.getChildAtIndex(i)
+            if child is None or not showing(child):
+                continue
+            found.append(child)
+            walk(child)
+
+    walk(root)
+    return found
+
+
+def window(name, roles=("frame", "filler", "dialog", "alert", "window")):
+    app = application()
+    if app is None:
+        return None
+    for i in range(app.childCount):
+        top = app.getChildAtIndex(i)
+        if top is not None and top.name == name and role(top) in roles and showing(top):
+            return top
+    return None
+
+
+def find(root, role_name, name=None, pattern=None):
+    for obj in descendants(root, lambda o: role(o) == role_name):
+        if name is not None and obj.name != name:
+            continue
+        if pattern is not None and not re.search(pattern, obj.name):
+            continue
+        if showing(obj):
+            return obj
+    return None
+
+
+def press(obj):
+    """Runs the object's first accessibility action (press, for a button or a menu item)."""
+    action = obj.queryAction()
+    check(action.nActions > 0, "%s %r offers no action" % (role(obj), obj.name))
+    check(action.doAction(0), "the action of %s %r failed" % (role(obj), obj.name))
+
+
+def text_of(obj):
+    text = obj.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def set_text(obj, value):
+    obj.queryEditableText().setTextContents(value)
+
+
+def describe(obj):
+    return "%s %r" % (role(obj), obj.name)
+
+
+def run(main):
+    try:
+        main()
+    except Failure as failure:
+        print("FAIL:", failure)
+        sys.exit(1)
+    print("PASS")

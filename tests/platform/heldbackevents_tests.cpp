@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/tablefixture.h"
+#include "table/accessibility.h"
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QWidget>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace tv::testing {
+namespace {
+
+// What reaches the bridge once the game holds back the events of controls that are not
+// visible. Qt hands events to an update handler only while its bridge is active, so these
+// checks run on the accessibility bus (the CTest entry accessibility.HiddenControlsStaySilent)
+// and are skipped elsewhere. A recording handler installed first stands in for the bridge.
+class HeldBackEventsTest : public ::testing::Test
+{
+protected:
+    using Event = std::pair<QObject *, QAccessible::Event>;
+
+    void SetUp() override
+    {
+        if (!qEnvironmentVariableIsSet("TALLYVINE_EXPECT_ACCESSIBILITY"))
+            GTEST_SKIP() << "not on the accessibility bus";
+        QElapsedTimer clock;
+        clock.start();
+        while (!QAccessible::isActive() && clock.elapsed() < 5000)
+            letTimersRun(20);
+        ASSERT_TRUE(QAccessible::isActive()) << "the accessibility bridge did not come on";
+        m_previous = QAccessible::installUpdateHandler(record);
+        m_installed = true;
+        holdBackEventsOfHiddenControls();
+        events().clear();
+    }
+    void TearDown() override
+    {
+        if (m_installed)
+            QAccessible::installUpdateHandler(m_previous);
+    }
+
+    static std::vector<Event> &events()
+    {
+        static std::vector<Event> log;
+        return log;
+    }
+    static void record(QAccessibleEvent *event)
+    {
+        events().emplace_back(event->object(), event->type());
+    }
+    static int count(QObject *object, QAccessible::Event type)
+    {
+        return static_cast<int>(std::count(events().begin(), events().end(), Event{object, type}));
+    }
+    static int countAll(QObject *object)
+    {
+        return static_cast<int>(
+            std::count_if(events().begin(), events().end(),
+                          [object](const Event &e) { return e.first == object; }));
+    }
+
+private:
+    QAccessible::UpdateHandler m_previous = nullptr;
+    bool m_installed = false;
+};
+
+TEST_F(HeldBackEventsTest, AWindowNeverShownIsSilentUntilItShowsThenSaysEachControlOnView)
+{
+    auto window = std::make_unique<QWidget>();
+    auto *caption = new QLabel(QStringLiteral("Dealer's Hand"), window.get());
+    auto *slot = new QLabel(window.get());
+    slot->hide();
+    caption->setText(QStringLiteral("Ann's Hand"));
+    slot->setAccessibleName(QStringLiteral("Your card 3: two of clubs"));
+    EXPECT_EQ(countAll(caption), 0);
+    EXPECT_EQ(countAll(slot), 0);
+
+    window->show();
+    letTimersRun(20);
+    EXPECT_EQ(count(window.get(), QAccessible::ObjectShow), 1);
+    EXPECT_EQ(count(caption, QAccessible::NameChanged), 1);
+    EXPECT_EQ(count(caption, QAccessible::DescriptionChanged), 1);
+    EXPECT_EQ(countAll(slot), 0) << "a hidden control in a window on view stays silent";
+}
+
+TEST_F(HeldBackEventsTest, AControlThatHidesSaysSoAndSaysItsNameAnewWhenItShows)
+{
+    auto window = std::make_unique<QWidget>();
+    auto *slot = new QLabel(window.get());
+    window->show();
+    letTimersRun(20);
+    events().clear();
+    slot->setAccessibleName(QStringLiteral("Your card 3: two of clubs"));
+    EXPECT_EQ(count(slot, QAccessible::NameChanged), 1);
+
+    slot->hide();
+    EXPECT_EQ(count(slot, QAccessible::ObjectHide), 1);
+    slot->setAccessibleName(QStringLiteral("Your card 3: king of hearts"));
+    EXPECT_EQ(count(slot, QAccessible::NameChanged), 1) << "the change while hidden is held back";
+
+    slot->show();
+    EXPECT_EQ(count(slot, QAccessible::ObjectShow), 1);
+    EXPECT_EQ(count(slot, QAccessible::NameChanged), 2) << "the name is said anew on showing";
+
+    window->hide();
+    EXPECT_EQ(count(window.get(), QAccessible::ObjectHide), 1) << "a window that hides says so";
+}
+
+} // namespace
+} // namespace tv::testing
