@@ -122,6 +122,9 @@ void Intro::createLabels()
     Label[2]->setAccessibleName(QStringLiteral("Tallyvine"));
     for (int i = 3; i <= 6; ++i)
         readWithin(Label[i]);
+    // The credit, drawn in two faces, is read as the one line it is.
+    Label[7]->setAccessibleName(QStringLiteral("Created By: Velloquin"));
+    readWithin(Label[8]);
 }
 
 void Intro::createPictures()

@@ -27,6 +27,8 @@ def check_title():
     wait_for(lambda: find(title, "push button", "New Game"), "the New Game button")
     spoken = [o.name for o in on_view(title)]
     check("Tallyvine" in spoken, "the title's name is not one object 'Tallyvine': %s" % spoken)
+    check("Created By: Velloquin" in spoken and "Velloquin" not in spoken,
+          "the credit is not one line 'Created By: Velloquin': %s" % spoken)
     letters = [n for n in spoken if n in ("Tally", "v", "i", "n", "e")]
     check(not letters, "the title's letters are read one by one: %s" % letters)
     pictures = [o for o in on_view(title) if role(o) in ("image", "icon")]

@@ -298,7 +298,7 @@ TEST_F(IntroTest, AScreenReaderReadsTheTitleAsOneWordAndThePicturesBySuit)
 {
     intro->skip();
     EXPECT_EQ(str(namesOnView(intro.get()).join(QStringLiteral(" | "))),
-              "ZENTROVA | Presents | Tallyvine | Created By: | Velloquin | Hearts | Clubs | "
+              "ZENTROVA | Presents | Tallyvine | Created By: Velloquin | Hearts | Clubs | "
               "Spades | Diamonds | New Game | Load Game");
     // Each picture is named after the suit it shows, tick by tick.
     for (int suit : {3, 4, 1, 2})
