@@ -2,10 +2,14 @@
 #pragma once
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // Reading the program as a screen reader reads it, through Qt's accessibility layer.
@@ -53,5 +57,55 @@ inline QStringList namesOnView(QObject *root)
     }
     return names;
 }
+
+// Records the accessibility events that reach Qt's bridge, standing in for it while it lives.
+// Qt hands events to an update handler only while its bridge is active, which it is only on an
+// accessibility bus (tests/support/onaccessibilitybus.sh runs a test program there).
+class BridgeEvents
+{
+public:
+    using Event = std::pair<QObject *, QAccessible::Event>;
+
+    // Whether the test program runs on the accessibility bus; elsewhere its checks are skipped.
+    static bool isExpected() { return qEnvironmentVariableIsSet("TALLYVINE_EXPECT_ACCESSIBILITY"); }
+
+    // The bridge comes on once it has reached the accessibility bus.
+    static bool waitForBridge()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!QAccessible::isActive() && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return QAccessible::isActive();
+    }
+
+    BridgeEvents() : m_previous(QAccessible::installUpdateHandler(record)) { log().clear(); }
+    ~BridgeEvents() { QAccessible::installUpdateHandler(m_previous); }
+    BridgeEvents(const BridgeEvents &) = delete;
+    BridgeEvents &operator=(const BridgeEvents &) = delete;
+
+    static std::vector<Event> &log()
+    {
+        static std::vector<Event> events;
+        return events;
+    }
+    static int count(QObject *object, QAccessible::Event type)
+    {
+        return static_cast<int>(std::count(log().begin(), log().end(), Event{object, type}));
+    }
+    static int countAll(QObject *object)
+    {
+        return static_cast<int>(std::count_if(
+            log().begin(), log().end(), [object](const Event &e) { return e.first == object; }));
+    }
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        log().emplace_back(event->object(), event->type());
+    }
+
+    QAccessible::UpdateHandler m_previous;
+};
 
 } // namespace tv::testing

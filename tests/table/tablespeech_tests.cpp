@@ -213,45 +213,23 @@ class TableEventsTest : public TableSpeechTest
 protected:
     void SetUp() override
     {
-        if (!qEnvironmentVariableIsSet("TALLYVINE_EXPECT_ACCESSIBILITY"))
+        if (!BridgeEvents::isExpected())
             GTEST_SKIP() << "not on the accessibility bus";
-        // The bridge comes on once it has reached the accessibility bus.
-        QElapsedTimer clock;
-        clock.start();
-        while (!QAccessible::isActive() && clock.elapsed() < 5000)
-            letTimersRun(20);
-        ASSERT_TRUE(QAccessible::isActive()) << "the accessibility bridge did not come on";
+        ASSERT_TRUE(BridgeEvents::waitForBridge()) << "the accessibility bridge did not come on";
         TableSpeechTest::SetUp();
         table->show();
-        events().clear();
-        m_previous = QAccessible::installUpdateHandler(record);
-        m_installed = true;
+        m_bridge = std::make_unique<BridgeEvents>();
     }
-    void TearDown() override
-    {
-        if (m_installed)
-            QAccessible::installUpdateHandler(m_previous);
-    }
+    void TearDown() override { m_bridge.reset(); }
 
-    using Event = std::pair<QObject *, QAccessible::Event>;
-    static std::vector<Event> &events()
+    static std::vector<BridgeEvents::Event> &events() { return BridgeEvents::log(); }
+    static int count(QObject *object, QAccessible::Event type)
     {
-        static std::vector<Event> log;
-        return log;
-    }
-    static void record(QAccessibleEvent *event)
-    {
-        events().emplace_back(event->object(), event->type());
-    }
-
-    int count(QObject *object, QAccessible::Event type) const
-    {
-        return static_cast<int>(std::count(events().begin(), events().end(), Event{object, type}));
+        return BridgeEvents::count(object, type);
     }
 
 private:
-    QAccessible::UpdateHandler m_previous = nullptr;
-    bool m_installed = false;
+    std::unique_ptr<BridgeEvents> m_bridge;
 };
 
 TEST_F(TableEventsTest, EachChangeIsToldOnceAndAnIdleTableIsSilent)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/accessibletree.h"
 #include "support/tablefixture.h"
 #include "table/accessibility.h"
 
@@ -22,51 +23,26 @@ namespace {
 class HeldBackEventsTest : public ::testing::Test
 {
 protected:
-    using Event = std::pair<QObject *, QAccessible::Event>;
-
     void SetUp() override
     {
-        if (!qEnvironmentVariableIsSet("TALLYVINE_EXPECT_ACCESSIBILITY"))
+        if (!BridgeEvents::isExpected())
             GTEST_SKIP() << "not on the accessibility bus";
-        QElapsedTimer clock;
-        clock.start();
-        while (!QAccessible::isActive() && clock.elapsed() < 5000)
-            letTimersRun(20);
-        ASSERT_TRUE(QAccessible::isActive()) << "the accessibility bridge did not come on";
-        m_previous = QAccessible::installUpdateHandler(record);
-        m_installed = true;
+        ASSERT_TRUE(BridgeEvents::waitForBridge()) << "the accessibility bridge did not come on";
+        m_bridge = std::make_unique<BridgeEvents>();
         holdBackEventsOfHiddenControls();
-        events().clear();
     }
-    void TearDown() override
-    {
-        if (m_installed)
-            QAccessible::installUpdateHandler(m_previous);
-    }
+    // Restores the handlers as they were before the recorder, the game's with them.
+    void TearDown() override { m_bridge.reset(); }
 
-    static std::vector<Event> &events()
-    {
-        static std::vector<Event> log;
-        return log;
-    }
-    static void record(QAccessibleEvent *event)
-    {
-        events().emplace_back(event->object(), event->type());
-    }
+    static std::vector<BridgeEvents::Event> &events() { return BridgeEvents::log(); }
     static int count(QObject *object, QAccessible::Event type)
     {
-        return static_cast<int>(std::count(events().begin(), events().end(), Event{object, type}));
+        return BridgeEvents::count(object, type);
     }
-    static int countAll(QObject *object)
-    {
-        return static_cast<int>(
-            std::count_if(events().begin(), events().end(),
-                          [object](const Event &e) { return e.first == object; }));
-    }
+    static int countAll(QObject *object) { return BridgeEvents::countAll(object); }
 
 private:
-    QAccessible::UpdateHandler m_previous = nullptr;
-    bool m_installed = false;
+    std::unique_ptr<BridgeEvents> m_bridge;
 };
 
 TEST_F(HeldBackEventsTest, AWindowNeverShownIsSilentUntilItShowsThenSaysEachControlOnView)
