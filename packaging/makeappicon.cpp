@@ -81,7 +81,6 @@ QImage outlinedHeartAt(int size)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
     painter.scale(size / 64.0, size / 64.0);
     const QPainterPath heart = heartOutline();
     painter.fillPath(heart.translated(3, 3), QColor(128, 128, 128));
