@@ -16,7 +16,6 @@
 set(TALLYVINE_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(TALLYVINE_APP_ID com.zentrova.tallyvine)
 set(TALLYVINE_ICON_SIZES 16 32 48 64 128 256)
-set(TALLYVINE_ICON_DIR ${CMAKE_BINARY_DIR}/packaging/icons)
 
 add_executable(makeappicon ${TALLYVINE_PACKAGING_DIR}/makeappicon.cpp)
 set_target_properties(makeappicon PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
