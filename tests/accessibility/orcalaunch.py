@@ -14,8 +14,8 @@ import importlib.util
 import sys
 
 loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
-spec = importlib.util.spec_from_loader("orca_launcher", loader)
-launcher = importlib.util.module_from_spec(spec)
+module_plan = importlib.util.spec_from_loader("orca_launcher", loader)
+launcher = importlib.util.module_from_spec(module_plan)
 loader.exec_module(launcher)
 
 launcher.otherOrcas = lambda: []
