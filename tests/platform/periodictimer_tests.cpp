@@ -15,6 +15,9 @@ TEST(PeriodicTimer, NoTickWhileADialogIsOpenThenTheHeldOneComes)
     {
         ModalScope dialog;
         letTimersRun(30);
+        // Once more after the time is up, so the tick has fallen due and been held even when a
+        // loaded machine kept the test off the processor for the whole 30 ms.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         EXPECT_EQ(ticks, 0);
         EXPECT_TRUE(timer.isEnabled());
     }
