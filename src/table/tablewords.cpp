@@ -2,6 +2,7 @@
 #include "table/tablewords.h"
 
 #include "table/amount.h"
+#include "table/handrules.h"
 
 #include <cmath>
 
@@ -12,10 +13,8 @@ QString rankWords(QStringView rank)
     static constexpr const char *Words[] = {"ace",  "two",   "three", "four", "five",
                                             "six",  "seven", "eight", "nine", "ten",
                                             "jack", "queen", "king"};
-    static constexpr const char16_t *Ranks[] = {u"A", u"2", u"3",  u"4", u"5", u"6", u"7",
-                                                u"8", u"9", u"10", u"J", u"Q", u"K"};
     for (int i = 0; i < 13; ++i) {
-        if (rank == QStringView(Ranks[i]))
+        if (rank == rankText(i + 1))
             return QLatin1String(Words[i]);
     }
     return rank.toString();
@@ -23,11 +22,10 @@ QString rankWords(QStringView rank)
 
 QString suitPictureName(QStringView fileName)
 {
-    static constexpr const char16_t *Files[] = {u"misc34.ICO", u"misc35.ICO", u"misc36.ICO",
-                                                u"misc37.ICO"};
+    // In the order of the table's suit numbers 1 to 4.
     static constexpr const char *Names[] = {"Hearts", "Clubs", "Spades", "Diamonds"};
     for (int i = 0; i < 4; ++i) {
-        if (fileName.compare(QStringView(Files[i]), Qt::CaseInsensitive) == 0)
+        if (fileName.compare(tableSuitFile(i + 1), Qt::CaseInsensitive) == 0)
             return QLatin1String(Names[i]);
     }
     return {};
