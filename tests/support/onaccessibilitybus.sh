@@ -17,6 +17,8 @@ cleanup() {
   rm -rf "$workdir"
 }
 trap cleanup EXIT
+# A bare display, without the window manager of scripts/under-x.sh: a window manager's focus and
+# activation would send events while the table lies idle, and the tests check that it sends none.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.05; done
