@@ -36,6 +36,13 @@ void nameFileChoice(DirectoryList *directories, FileList *files, QLineEdit *name
     files->setAccessibleName(QStringLiteral("Files"));
 }
 
+void leaveFileChoice(QWidget *dialog, QWidget *table)
+{
+    dialog->hide();
+    if (table->isVisible())
+        table->activateWindow();
+}
+
 void connectFileChoice(DirectoryList *directories, FileList *files, QLineEdit *nameBox)
 {
     QObject::connect(directories, &DirectoryList::pathChanged, files, &FileList::setDirectory);

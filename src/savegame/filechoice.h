@@ -26,6 +26,10 @@ void startInWorkingDirectory(DirectoryList *directories, FileList *files);
 // beside them.
 void nameFileChoice(DirectoryList *directories, FileList *files, QLineEdit *nameBox);
 
+// Hides the dialog and gives the keys back to the table: a desktop left to itself may activate
+// no window at all when the dialog hides right after a message closed over it.
+void leaveFileChoice(QWidget *dialog, QWidget *table);
+
 // The file list follows the directory list, and a file clicked in it is named in the name box.
 void connectFileChoice(DirectoryList *directories, FileList *files, QLineEdit *nameBox);
 

@@ -106,11 +106,7 @@ void Loadit::cancel()
 
 void Loadit::leave()
 {
-    hide();
-    // The keys go back to the table; a desktop left to itself may activate no window at all
-    // when this one hides right after a dialog closed over it.
-    if (m_table.isVisible())
-        m_table.activateWindow();
+    leaveFileChoice(this, &m_table);
 }
 
 } // namespace tv

@@ -93,11 +93,7 @@ void Saveit::cancel()
 
 void Saveit::leave()
 {
-    hide();
-    // The keys go back to the table; a desktop left to itself may activate no window at all
-    // when this one hides right after a dialog closed over it.
-    if (m_table.isVisible())
-        m_table.activateWindow();
+    leaveFileChoice(this, &m_table);
 }
 
 } // namespace tv
