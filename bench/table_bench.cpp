@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/handrules.h"
+#include "core/savedgame.h"
 #include "platform/scriptedservices.h"
-#include "savegame/savedgame.h"
 #include "table/form1.h"
-#include "table/handrules.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as an amount, and any number written as one: reading gives a finite number, and
 // what is written reads back as that number to 15 significant digits, then writes the same.
+#include "core/amount.h"
 #include "fuzzcheck.h"
-#include "table/amount.h"
 
 #include <QString>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any name box text: the check keeps to its order of steps and hands back a clean full path.
+#include "core/namecheck.h"
 #include "fuzzcheck.h"
-#include "savegame/namecheck.h"
 
 #include <QDir>
 #include <cstdint>

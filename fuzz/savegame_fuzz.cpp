@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a saved game: reading never changes them and hands back only values that write
 // back as the same bytes; writing changes only the bytes of the values written.
+#include "core/savedgame.h"
+#include "core/windows1252.h"
 #include "fuzzcheck.h"
-#include "savegame/savedgame.h"
-#include "savegame/windows1252.h"
 
 #include <QBuffer>
 #include <algorithm>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program.h"
 
+#include "core/savedgame.h"
 #include "menus/readme.h"
 #include "menus/tablemenus.h"
+#include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "savegame/loadit.h"
-#include "savegame/savedgame.h"
 #include "savegame/saveit.h"
-#include "table/accessibility.h"
 #include "table/form1.h"
 #include "title/intro.h"
 

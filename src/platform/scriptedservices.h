@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/randomsource.h"
+#include "core/randomsource.h"
 #include "platform/services.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/services.h"
 
-#include "platform/randomsource.h"
+#include "core/randomsource.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savegame/filechoice.h"
 
+#include "core/namecheck.h"
 #include "platform/appearance.h"
 #include "platform/services.h"
 #include "savegame/directorylist.h"
 #include "savegame/filelist.h"
-#include "savegame/namecheck.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savegame/loadit.h"
 
+#include "core/savedgame.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "savegame/directorylist.h"
 #include "savegame/filechoice.h"
 #include "savegame/filelist.h"
-#include "savegame/savedgame.h"
 #include "table/form1.h"
 
 #include <QLabel>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/form1.h"
 
+#include "core/amount.h"
+#include "platform/accessibility.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
 #include "platform/periodictimer.h"
 #include "platform/services.h"
-#include "table/accessibility.h"
-#include "table/amount.h"
 #include "table/tablespeech.h"
 
 #include <QCloseEvent>

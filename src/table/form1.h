@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "table/handrules.h"
-#include "table/storedvalue.h"
+#include "core/handrules.h"
+#include "core/storedvalue.h"
 
 #include <QColor>
 #include <QMainWindow>

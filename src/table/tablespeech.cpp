@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/tablespeech.h"
 
-#include "table/accessibility.h"
+#include "core/tablewords.h"
+#include "platform/accessibility.h"
 #include "table/form1.h"
-#include "table/tablewords.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "title/intro.h"
 
+#include "core/titlesuits.h"
+#include "platform/accessibility.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
 #include "platform/periodictimer.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
-#include "table/accessibility.h"
 #include "table/form1.h"
-#include "title/titlesuits.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

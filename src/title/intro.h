@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "table/storedvalue.h"
+#include "core/storedvalue.h"
 
 #include <QWidget>
 #include <array>

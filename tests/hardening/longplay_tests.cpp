@@ -7,13 +7,13 @@
 //
 // The seed is printed; TALLYVINE_SEED=N replays a run, TALLYVINE_HANDS=N sets its length.
 
+#include "core/amount.h"
+#include "core/savedgame.h"
 #include "menus/readme.h"
 #include "menus/tablemenus.h"
 #include "savegame/loadit.h"
-#include "savegame/savedgame.h"
 #include "savegame/saveit.h"
 #include "support/tablefixture.h"
-#include "table/amount.h"
 
 #include <QAction>
 #include <QDir>

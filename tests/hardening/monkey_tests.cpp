@@ -5,9 +5,9 @@
 //
 // TALLYVINE_MONKEY_SECONDS sets the time (default 20), TALLYVINE_SEED the seed.
 
+#include "core/amount.h"
 #include "platform/qtservices.h"
 #include "program.h"
-#include "table/amount.h"
 #include "table/form1.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include "support/tablefixture.h"
 
-#include "table/amount.h"
+#include "core/amount.h"
 
 #include <QFrame>
 #include <random>

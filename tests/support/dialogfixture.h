@@ -3,10 +3,10 @@
 
 #include "support/tablefixture.h"
 
+#include "core/savedgame.h"
 #include "savegame/directorylist.h"
 #include "savegame/filelist.h"
 #include "savegame/loadit.h"
-#include "savegame/savedgame.h"
 #include "savegame/saveit.h"
 
 #include <QDir>

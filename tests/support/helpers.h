@@ -4,7 +4,7 @@
 // Helpers every test program shares; QtCore and GoogleTest only, so the tests of the pure rules
 // can use them without the windows.
 
-#include "table/storedvalue.h"
+#include "core/storedvalue.h"
 
 #include <QByteArray>
 #include <QFile>

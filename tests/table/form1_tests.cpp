@@ -3,7 +3,7 @@
 
 #include "platform/appearance.h"
 
-#include "table/amount.h"
+#include "core/amount.h"
 
 #include <QFrame>
 #include <QPushButton>

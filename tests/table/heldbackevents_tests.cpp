@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/accessibility.h"
 #include "support/accessibletree.h"
 #include "support/tablefixture.h"
-#include "table/accessibility.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>

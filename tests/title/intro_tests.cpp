@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/tablefixture.h"
 
+#include "core/titlesuits.h"
 #include "platform/controls.h"
 #include "platform/pictures.h"
 #include "support/accessibletree.h"
 #include "title/intro.h"
-#include "title/titlesuits.h"
 
 #include <QApplication>
 #include <QPushButton>

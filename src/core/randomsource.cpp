@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/randomsource.h"
+#include "core/randomsource.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/handrules.h"
+#include "core/handrules.h"
 
 #include <gtest/gtest.h>
 #include <set>

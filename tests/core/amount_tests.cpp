@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/amount.h"
+#include "core/amount.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

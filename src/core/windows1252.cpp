@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "savegame/windows1252.h"
+#include "core/windows1252.h"
 
 #include <QList>
 #include <array>

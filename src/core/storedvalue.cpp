@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/storedvalue.h"
+#include "core/storedvalue.h"
 
-#include "table/amount.h"
+#include "core/amount.h"
 
 namespace tv {
 

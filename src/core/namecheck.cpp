@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "savegame/namecheck.h"
+#include "core/namecheck.h"
 
 #include <QDir>
 

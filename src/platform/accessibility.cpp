@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/accessibility.h"
+#include "platform/accessibility.h"
 
-#include "table/amount.h"
+#include "core/amount.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/tablewords.h"
+#include "core/tablewords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "table/tablewords.h"
+#include "core/tablewords.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "savegame/savedgame.h"
-#include "savegame/windows1252.h"
+#include "core/savedgame.h"
+#include "core/windows1252.h"
 #include "support/helpers.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "savegame/savedgame.h"
+#include "core/savedgame.h"
 
-#include "savegame/windows1252.h"
-#include "table/handrules.h"
+#include "core/handrules.h"
+#include "core/windows1252.h"
 
 #include <QDir>
 #include <QFile>

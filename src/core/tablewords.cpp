@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/tablewords.h"
+#include "core/tablewords.h"
 
-#include "table/amount.h"
-#include "table/handrules.h"
+#include "core/amount.h"
+#include "core/handrules.h"
 
 #include <cmath>
 

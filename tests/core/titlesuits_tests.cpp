@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "title/titlesuits.h"
+#include "core/titlesuits.h"
 
 #include <gtest/gtest.h>
 
