@@ -2,7 +2,7 @@
 #include "core/handrules.h"
 #include "core/savedgame.h"
 #include "platform/scriptedservices.h"
-#include "table/form1.h"
+#include "table/tablewindow.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -19,7 +19,7 @@ void BM_Firstcards(benchmark::State &state)
     ScriptedServices services;
     services.seedFallback(1);
     services.answerer = [](const ScriptedServices::Dialog &) { return QStringLiteral("10"); };
-    Form1 table(services);
+    TableWindow table(services);
     for (auto _ : state) {
         table.writeText(table.money, QStringLiteral("500"));
         table.firstcards();
@@ -35,7 +35,7 @@ void BM_RefreshTick(benchmark::State &state)
     ScriptedServices services;
     services.seedFallback(2);
     services.answerPrompt(QStringLiteral("10"));
-    Form1 table(services);
+    TableWindow table(services);
     table.writeText(table.money, QStringLiteral("500"));
     table.firstcards();
     // Leave out a natural, which would end the hand on the first tick.

@@ -2,14 +2,14 @@
 #include "program.h"
 
 #include "core/savedgame.h"
-#include "menus/readme.h"
+#include "menus/aboutbox.h"
 #include "menus/tablemenus.h"
 #include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "savegame/loadit.h"
 #include "savegame/saveit.h"
-#include "table/form1.h"
-#include "title/intro.h"
+#include "table/tablewindow.h"
+#include "title/titlewindow.h"
 
 #include <QPushButton>
 
@@ -37,57 +37,57 @@ Program::~Program()
     // The dialogs hold the table; they go first.
     delete m_saveit;
     delete m_loadit;
-    delete m_readme;
+    delete m_about;
 }
 
 void Program::start()
 {
     installFontSubstitutions();
     holdBackEventsOfHiddenControls();
-    m_intro = std::make_unique<Intro>(
-        *m_services, [this]() -> Form1 & { return form1(); }, [this] { showLoadDialog(); });
-    m_intro->showTitle();
+    m_title = std::make_unique<TitleWindow>(
+        *m_services, [this]() -> TableWindow & { return table(); }, [this] { showLoadDialog(); });
+    m_title->showTitle();
 }
 
-Form1 &Program::form1()
+TableWindow &Program::table()
 {
-    if (!m_form1) {
-        m_form1 = std::make_unique<Form1>(*m_services);
-        m_form1->rewriteBankroll = rewriteBankrollFile;
-        createMenus(*m_form1, MenuCommands{
+    if (!m_table) {
+        m_table = std::make_unique<TableWindow>(*m_services);
+        m_table->rewriteBankroll = rewriteBankrollFile;
+        createMenus(*m_table, MenuCommands{
                                   [this] { showSaveDialog(); },
                                   [this] { showLoadDialog(); },
                                   [this] { showAbout(); },
                                   [this] { m_services->endProgram(); },
                               });
     }
-    return *m_form1;
+    return *m_table;
 }
 
 void Program::showTable()
 {
-    form1().showTable();
+    table().showTable();
 }
 
 void Program::showSaveDialog()
 {
-    showRemovable(m_saveit, [this] { return new Saveit(form1(), *m_services); });
+    showRemovable(m_saveit, [this] { return new Saveit(table(), *m_services); });
 }
 
 void Program::showLoadDialog()
 {
-    showRemovable(m_loadit, [this] { return new Loadit(form1(), *m_services); });
+    showRemovable(m_loadit, [this] { return new Loadit(table(), *m_services); });
 }
 
 void Program::showAbout()
 {
-    showRemovable(m_readme, [this] {
-        auto *readme = new Readme;
+    showRemovable(m_about, [this] {
+        auto *readme = new AboutBox;
         // Close hides the box; the keys go back to the table, as after the Save and Load
         // dialogs.
         QObject::connect(readme->Command1, &QPushButton::clicked, readme, [this] {
-            if (m_form1 && m_form1->isVisible())
-                m_form1->activateWindow();
+            if (m_table && m_table->isVisible())
+                m_table->activateWindow();
         });
         return readme;
     });

@@ -8,10 +8,10 @@
 
 namespace tv {
 
-class Form1;
-class Intro;
+class TableWindow;
+class TitleWindow;
 class Loadit;
-class Readme;
+class AboutBox;
 class Saveit;
 
 // The program's windows, one instance of each, each loaded when first used. A window that its
@@ -30,8 +30,8 @@ public:
 
     Services &services() { return *m_services; }
     // The table window; the first use loads it.
-    Form1 &form1();
-    bool isTableLoaded() const { return m_form1 != nullptr; }
+    TableWindow &table();
+    bool isTableLoaded() const { return m_table != nullptr; }
 
     void showTable();
     void showSaveDialog();
@@ -40,11 +40,11 @@ public:
 
 private:
     std::unique_ptr<Services> m_services;
-    std::unique_ptr<Intro> m_intro;
-    std::unique_ptr<Form1> m_form1;
+    std::unique_ptr<TitleWindow> m_title;
+    std::unique_ptr<TableWindow> m_table;
     QPointer<Saveit> m_saveit;
     QPointer<Loadit> m_loadit;
-    QPointer<Readme> m_readme;
+    QPointer<AboutBox> m_about;
 };
 
 } // namespace tv

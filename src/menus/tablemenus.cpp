@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus/tablemenus.h"
 
-#include "table/form1.h"
+#include "table/tablewindow.h"
 
 #include <QActionGroup>
 #include <QMenuBar>
@@ -23,7 +23,7 @@ QAction *addItem(QMenu *menu, const char *name, const char *caption, const QKeyS
     return action;
 }
 
-void createFileMenu(QMenuBar *bar, Form1 &table, const MenuCommands &commands)
+void createFileMenu(QMenuBar *bar, TableWindow &table, const MenuCommands &commands)
 {
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("file"));
@@ -36,7 +36,7 @@ void createFileMenu(QMenuBar *bar, Form1 &table, const MenuCommands &commands)
     addItem(file, "exit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X), commands.exitProgram);
 }
 
-void createOptionsMenu(QMenuBar *bar, Form1 &table)
+void createOptionsMenu(QMenuBar *bar, TableWindow &table)
 {
     QMenu *opt = bar->addMenu(QStringLiteral("&Options"));
     opt->setObjectName(QStringLiteral("opt"));
@@ -63,7 +63,7 @@ void createOptionsMenu(QMenuBar *bar, Form1 &table)
 
 } // namespace
 
-void createMenus(Form1 &table, const MenuCommands &commands)
+void createMenus(TableWindow &table, const MenuCommands &commands)
 {
     QMenuBar *bar = table.menuBar();
     bar->setObjectName(QStringLiteral("menubar"));

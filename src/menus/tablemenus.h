@@ -5,7 +5,7 @@
 
 namespace tv {
 
-class Form1;
+class TableWindow;
 
 // What the table's menu commands open; the table itself handles New Game and the default bid.
 struct MenuCommands
@@ -18,6 +18,6 @@ struct MenuCommands
 
 // Builds the table's menu bar: File (New Game, Save Game, Load Game, Exit), Options with the
 // Default Bid submenu of 10 to 90, and About... as a command on the bar itself.
-void createMenus(Form1 &table, const MenuCommands &commands);
+void createMenus(TableWindow &table, const MenuCommands &commands);
 
 } // namespace tv

@@ -8,7 +8,7 @@
 #include "savegame/directorylist.h"
 #include "savegame/filechoice.h"
 #include "savegame/filelist.h"
-#include "table/form1.h"
+#include "table/tablewindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +16,7 @@
 
 namespace tv {
 
-Loadit::Loadit(Form1 &table, Services &services, QWidget *parent)
+Loadit::Loadit(TableWindow &table, Services &services, QWidget *parent)
     : QWidget(parent), m_table(table), m_services(services)
 {
     setObjectName(QStringLiteral("loadit"));

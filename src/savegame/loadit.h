@@ -10,7 +10,7 @@ namespace tv {
 
 class DirectoryList;
 class FileList;
-class Form1;
+class TableWindow;
 class Services;
 
 // The Load dialog: reads a saved-game file onto the table and welcomes the player back. An
@@ -21,7 +21,7 @@ class Loadit : public QWidget
     Q_OBJECT
 
 public:
-    Loadit(Form1 &table, Services &services, QWidget *parent = nullptr);
+    Loadit(TableWindow &table, Services &services, QWidget *parent = nullptr);
 
     // Handlers.
     void load();   // Command1, and Enter in loadfile
@@ -43,7 +43,7 @@ private:
     void createControls();
     void connectControls();
 
-    Form1 &m_table;
+    TableWindow &m_table;
     Services &m_services;
 };
 

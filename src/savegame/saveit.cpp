@@ -7,7 +7,7 @@
 #include "savegame/directorylist.h"
 #include "savegame/filechoice.h"
 #include "savegame/filelist.h"
-#include "table/form1.h"
+#include "table/tablewindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +15,7 @@
 
 namespace tv {
 
-Saveit::Saveit(Form1 &table, Services &services, QWidget *parent)
+Saveit::Saveit(TableWindow &table, Services &services, QWidget *parent)
     : QWidget(parent), m_table(table), m_services(services)
 {
     setObjectName(QStringLiteral("saveit"));
@@ -77,7 +77,7 @@ void Saveit::save()
     const std::optional<QString> target = checkNameBox(savefile, File1, m_services);
     if (!target)
         return;
-    const QString error = writeSavedGameFile(*target, m_table.playername, m_table.money->text());
+    const QString error = writeSavedGameFile(*target, m_table.playerName(), m_table.moneyText());
     if (!error.isEmpty()) {
         // The dialog stays open, so the player can pick another name or folder.
         m_services.message(QStringLiteral("The game was not saved.\n") + error);

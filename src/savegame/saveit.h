@@ -10,7 +10,7 @@ namespace tv {
 
 class DirectoryList;
 class FileList;
-class Form1;
+class TableWindow;
 class Services;
 
 // The Save dialog: writes the player's name and the money into a saved-game file. A small tool
@@ -21,7 +21,7 @@ class Saveit : public QWidget
     Q_OBJECT
 
 public:
-    Saveit(Form1 &table, Services &services, QWidget *parent = nullptr);
+    Saveit(TableWindow &table, Services &services, QWidget *parent = nullptr);
 
     // Handlers.
     void save();   // command, and Enter in savefile
@@ -43,7 +43,7 @@ private:
     void createControls();
     void connectControls();
 
-    Form1 &m_table;
+    TableWindow &m_table;
     Services &m_services;
 };
 

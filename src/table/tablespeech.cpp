@@ -3,7 +3,7 @@
 
 #include "core/tablewords.h"
 #include "platform/accessibility.h"
-#include "table/form1.h"
+#include "table/tablewindow.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,7 +20,7 @@ struct SlotControls
     QLabel *picture;
 };
 
-SlotControls slotControls(const Form1 &table, TableSide side, int slot)
+SlotControls slotControls(const TableWindow &table, TableSide side, int slot)
 {
     if (side == TableSide::Dealer)
         return {table.dealercard[slot], table.dealer1[slot], table.dealpic[slot]};
@@ -30,7 +30,7 @@ SlotControls slotControls(const Form1 &table, TableSide side, int slot)
 // A slot's card is face down while its rank cannot be seen: the hole card, before Hold.
 bool isFaceDown(const SlotControls &controls)
 {
-    return !Form1::isShown(controls.rank);
+    return !TableWindow::isShown(controls.rank);
 }
 
 QString cardOf(const SlotControls &controls)
@@ -38,20 +38,20 @@ QString cardOf(const SlotControls &controls)
     return cardWords(controls.rank->text(), controls.picture->accessibleName());
 }
 
-void speakSlot(Form1 &table, TableSide side, int slot)
+void speakSlot(TableWindow &table, TableSide side, int slot)
 {
     const SlotControls controls = slotControls(table, side, slot);
     SlotView view;
     view.side = side;
     view.slot = slot;
-    view.onView = Form1::isShown(controls.frame);
+    view.onView = TableWindow::isShown(controls.frame);
     view.faceDown = isFaceDown(controls);
     view.rank = controls.rank->text();
     view.suit = controls.picture->accessibleName();
     updateAccessibleName(controls.frame, slotWords(view));
 }
 
-void speakHand(Form1 &table)
+void speakHand(TableWindow &table)
 {
     // The totals are those of the cards on view, as the refresh is about to write them: a
     // screen reader that asks for the description as the focus comes back to the table after
@@ -62,10 +62,11 @@ void speakHand(Form1 &table)
     hand.holeCardDown = isFaceDown(slotControls(table, TableSide::Dealer, 1));
     for (int i = 1; i <= SlotCount; ++i) {
         const SlotControls player = slotControls(table, TableSide::Player, i);
-        if (Form1::isShown(player.frame) && !player.rank->text().isEmpty())
+        if (TableWindow::isShown(player.frame) && !player.rank->text().isEmpty())
             hand.playerCards << cardOf(player);
         const SlotControls dealer = slotControls(table, TableSide::Dealer, i);
-        if (Form1::isShown(dealer.frame) && !isFaceDown(dealer) && !dealer.rank->text().isEmpty())
+        if (TableWindow::isShown(dealer.frame) && !isFaceDown(dealer) &&
+            !dealer.rank->text().isEmpty())
             hand.dealerCards << cardOf(dealer);
     }
     // Both buttons carry it, so it is heard whichever the focus lands on.
@@ -76,7 +77,7 @@ void speakHand(Form1 &table)
 
 } // namespace
 
-void prepareTableSpeech(Form1 &table)
+void prepareTableSpeech(TableWindow &table)
 {
     readWithin(table.Label3);
     readWithin(table.Label4);
@@ -95,7 +96,7 @@ void prepareTableSpeech(Form1 &table)
     speakWholeTable(table);
 }
 
-void speakTableChange(Form1 &table, QWidget *control)
+void speakTableChange(TableWindow &table, QWidget *control)
 {
     // A figure's name follows its text; its value is told here.
     for (QLabel *figure : {table.dtotal, table.ptotal, table.pot, table.money}) {
@@ -119,7 +120,7 @@ void speakTableChange(Form1 &table, QWidget *control)
     }
 }
 
-void speakWholeTable(Form1 &table)
+void speakWholeTable(TableWindow &table)
 {
     for (int i = 1; i <= SlotCount; ++i) {
         speakSlot(table, TableSide::Dealer, i);

@@ -5,7 +5,7 @@ class QWidget;
 
 namespace tv {
 
-class Form1;
+class TableWindow;
 
 // What a screen reader reads on the table: each card slot one object that says its card, each
 // figure said with its caption, and on both buttons a description that sums up the hand. The
@@ -13,13 +13,13 @@ class Form1;
 // listening screen reader when one changes, and a name is set only when it does.
 
 // Marks the table's controls once they all exist, and gives every slot its first name.
-void prepareTableSpeech(Form1 &table);
+void prepareTableSpeech(TableWindow &table);
 
 // Brings the names up to date after `control` changed (a rank label, a frame, a picture, a
 // figure).
-void speakTableChange(Form1 &table, QWidget *control);
+void speakTableChange(TableWindow &table, QWidget *control);
 
 // Brings every slot's name and the hand up to date at once, after a deal has written them all.
-void speakWholeTable(Form1 &table);
+void speakWholeTable(TableWindow &table);
 
 } // namespace tv

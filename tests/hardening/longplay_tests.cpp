@@ -9,7 +9,7 @@
 
 #include "core/amount.h"
 #include "core/savedgame.h"
-#include "menus/readme.h"
+#include "menus/aboutbox.h"
 #include "menus/tablemenus.h"
 #include "savegame/loadit.h"
 #include "savegame/saveit.h"
@@ -59,7 +59,7 @@ public:
     explicit LongPlay(quint64 seed) : m_random(seed)
     {
         m_services.seedFallback(seed);
-        m_table = std::make_unique<Form1>(m_services);
+        m_table = std::make_unique<TableWindow>(m_services);
         m_table->rewriteBankroll = rewriteBankrollFile;
         // The dialogs start in the working directory, which the test has made a folder of its own.
         m_saveit = std::make_unique<Saveit>(*m_table, m_services);
@@ -297,8 +297,8 @@ private:
 
     std::mt19937_64 m_random;
     ScriptedServices m_services;
-    std::unique_ptr<Form1> m_table;
-    Readme m_about;
+    std::unique_ptr<TableWindow> m_table;
+    AboutBox m_about;
     std::unique_ptr<Saveit> m_saveit;
     std::unique_ptr<Loadit> m_loadit;
     struct Saved

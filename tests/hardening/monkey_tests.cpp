@@ -8,7 +8,7 @@
 #include "core/amount.h"
 #include "platform/qtservices.h"
 #include "program.h"
-#include "table/form1.h"
+#include "table/tablewindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,7 +38,7 @@ qint64 cents(double amount)
 class WatchedServices : public Services
 {
 public:
-    std::function<Form1 *()> table;
+    std::function<TableWindow *()> table;
     qint64 ledger = 50000;
     bool ledgerKnown = false; // from the first new game or load on
     int mismatches = 0;
@@ -49,7 +49,7 @@ public:
     // The last steps before a mismatch, so that a failure says how it came about.
     void note(const QString &step)
     {
-        Form1 *form = table ? table() : nullptr;
+        TableWindow *form = table ? table() : nullptr;
         m_trail << QStringLiteral("%1 [money %2, pot %3, ledger %4]")
                        .arg(step, form ? form->money->text() : QStringLiteral("-"),
                             form ? form->pot->text() : QStringLiteral("-"))
@@ -81,7 +81,7 @@ public:
         opened(text);
         const QString answer = m_real.prompt(text, title, defaultAnswer);
         if (title == QLatin1String("BID") && !m_real.isEnding() && ledgerKnown) {
-            Form1 *form = table();
+            TableWindow *form = table();
             double bid = answer.isEmpty() ? 10 : readAmount(answer);
             if (bid < 10)
                 bid = 10;
@@ -106,7 +106,7 @@ public:
         // Once the program is ending, the steps after an open dialog stop where they are: a
         // win whose message was on the screen when the time ran out is never paid, and the
         // table, which nothing saves, goes with the program.
-        Form1 *form = table();
+        TableWindow *form = table();
         if (!form || !ledgerKnown || m_real.isEnding())
             return;
         if (cents(readAmount(form->money->text())) != ledger) {
@@ -282,8 +282,8 @@ TEST(Monkey, RandomEventsOnTheRealWindows)
         auto owned = std::make_unique<WatchedServices>();
         WatchedServices &services = *owned;
         Program program(std::move(owned));
-        services.table = [&program]() -> Form1 * {
-            return program.isTableLoaded() ? &program.form1() : nullptr;
+        services.table = [&program]() -> TableWindow * {
+            return program.isTableLoaded() ? &program.table() : nullptr;
         };
         Monkey monkey(seeds(), services);
         program.start();

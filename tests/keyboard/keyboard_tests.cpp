@@ -4,14 +4,14 @@
 // focus (or the active window when none has it), and after every key the focus is on a shown,
 // enabled control of the active window, or nowhere while that window has no control to take it.
 
-#include "menus/readme.h"
+#include "menus/aboutbox.h"
 #include "program.h"
 #include "savegame/directorylist.h"
 #include "savegame/filelist.h"
 #include "savegame/loadit.h"
 #include "savegame/saveit.h"
 #include "support/tablefixture.h"
-#include "title/intro.h"
+#include "title/titlewindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -222,7 +222,7 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone)
                         "run under scripts/under-x.sh";
 
     program->start();
-    Intro *intro = shown<Intro>("intro");
+    TitleWindow *intro = shown<TitleWindow>("intro");
     ASSERT_NE(intro, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(intro));
     expectFocusOnAShownControl("the title at the start");
@@ -235,7 +235,7 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone)
                {QStringLiteral("You have 500 dollars left"), {}}};
     press(Qt::Key_Space);
     EXPECT_TRUE(replies.empty());
-    Form1 &table = program->form1();
+    TableWindow &table = program->table();
     ASSERT_TRUE(table.isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&table));
     EXPECT_EQ(QApplication::focusWidget(), table.Command1) << "the focus starts on Hold";
@@ -245,7 +245,7 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone)
     // Hand 1: Tab to Hit Me and a hit, back to Hold, and the dealer's 19 beats 18.
     tabTo(table.Command2);
     press(Qt::Key_Space);
-    EXPECT_TRUE(Form1::isShown(table.playercard[3]));
+    EXPECT_TRUE(TableWindow::isShown(table.playercard[3]));
     replies = {{QStringLiteral("You Lose"), {}}, {QStringLiteral("You have 490 dollars"), {}}};
     tabTo(table.Command1);
     press(Qt::Key_Space);
@@ -294,7 +294,7 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone)
 
     // The About box: Alt+A on the menu bar, Tab to Close, Space.
     press(Qt::Key_A, Qt::AltModifier);
-    auto *about = shown<Readme>("Readme");
+    auto *about = shown<AboutBox>("Readme");
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowActive(about));
     tabTo(about->Command1);
@@ -314,7 +314,7 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone)
 // again; on a desktop without a task bar there is no other way to get it back.
 TEST_F(KeyboardTest, AMinimizedWindowComesBackWhenItsMenuItemIsChosen)
 {
-    Form1 &table = program->form1();
+    TableWindow &table = program->table();
     table.showTable();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
     const struct

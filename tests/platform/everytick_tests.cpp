@@ -23,7 +23,7 @@ struct TableView
     bool operator==(const TableView &other) const = default;
 };
 
-QStringList viewOf(const Form1 &table)
+QStringList viewOf(const TableWindow &table)
 {
     QStringList lines;
     for (const QWidget *control : table.findChildren<QWidget *>()) {
@@ -32,13 +32,13 @@ QStringList viewOf(const Form1 &table)
             continue;
         QString line =
             control->objectName() +
-            (Form1::isShown(control) ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+            (TableWindow::isShown(control) ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
         if (const auto *label = qobject_cast<const QLabel *>(control))
             line += QStringLiteral(" \"") + label->text() + QLatin1Char('"');
         lines << line;
     }
     lines.sort();
-    lines << QStringLiteral("hole card ") + Form1::backColour(table.dealercard[1]).name();
+    lines << QStringLiteral("hole card ") + TableWindow::backColour(table.dealercard[1]).name();
     lines << QStringLiteral("money ") + table.money->text();
     lines << QStringLiteral("bid ") + table.bid.toText();
     lines << QStringLiteral("player ") + table.playername.toText();
@@ -98,7 +98,7 @@ Play playSeededGame(std::uint64_t seed, int steps, bool everyTick)
     // The timers come due while a message or prompt is open too, and must wait for it.
     services.whileOpen = [](const ScriptedServices::Dialog &) { letTimersRun(6); };
 
-    Form1 table(services);
+    TableWindow table(services);
     const auto settle = [&table] {
         // Still for about five intervals of the timers.
         QStringList before = viewOf(table);
@@ -171,7 +171,7 @@ quint64 idleTicks(bool everyTick, int ms)
     ScriptedServices services;
     services.answerPrompt(QStringLiteral("10"));
     services.queueDraws(dealOf({9, 8, 2, 3, 4}, {9, 5, 2, 3, 4}));
-    Form1 table(services);
+    TableWindow table(services);
     table.writeText(table.money, QStringLiteral("500"));
     table.firstcards();
     table.hit();

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int A = 1, K = 13;
 
-QRgb colourAt(const QImage &image, const QWidget *control, const Form1 &table)
+QRgb colourAt(const QImage &image, const QWidget *control, const TableWindow &table)
 {
     // The middle of the control, in the window's own pixels.
     const QPoint centre = control->mapTo(&table, control->rect().center());
@@ -29,7 +29,7 @@ TEST(TablePicture, HandInPlayIsDrawnAsLaidOut)
     ScriptedServices services;
     services.answerPrompt(QStringLiteral("10"));
     services.queueDraws(dealOf({K, 9, 5, 4, 3}, {A, 5, 2, 10, 6}));
-    Form1 table(services);
+    TableWindow table(services);
     createMenus(table, MenuCommands{});
     table.playername = StoredValue::text(QStringLiteral("Ann"));
     table.writeText(table.label2, QStringLiteral("Ann's Hand"));

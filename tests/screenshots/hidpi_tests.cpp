@@ -224,8 +224,8 @@ TEST_F(HighDpiTest, CardPicturesAreDrawnFromTheFineArt)
 
 TEST_F(HighDpiTest, TitlePicturesAreDrawnFromTheFineArt)
 {
-    Intro intro(
-        services, [this]() -> Form1 & { return *(m_table = makeTable()); }, [] {});
+    TitleWindow intro(
+        services, [this]() -> TableWindow & { return *(m_table = makeTable()); }, [] {});
     intro.show();
     intro.skip();
     intro.Timer1->setEnabled(false);

@@ -5,12 +5,12 @@
 // pixel-identity test compares the grabs at scale 1 with reference pictures; the high-DPI test
 // compares the grabs at other scales with the same pictures.
 
-#include "menus/readme.h"
+#include "menus/aboutbox.h"
 #include "menus/tablemenus.h"
 #include "platform/pictures.h"
 #include "support/dialogfixture.h"
 #include "support/screenshots.h"
-#include "title/intro.h"
+#include "title/titlewindow.h"
 
 #include <QDir>
 #include <QMenuBar>
@@ -70,16 +70,16 @@ protected:
     }
 
     // A table as the program makes it, with its menus.
-    std::unique_ptr<Form1> makeTable()
+    std::unique_ptr<TableWindow> makeTable()
     {
-        auto table = std::make_unique<Form1>(services);
+        auto table = std::make_unique<TableWindow>(services);
         createMenus(*table, MenuCommands{});
         return table;
     }
 
     // Shows the table as the program does and waits until it has taken its maximized size, as it
     // has on a desktop before the first hand is dealt.
-    static void showTable(Form1 &table)
+    static void showTable(TableWindow &table)
     {
         const QSize designed = table.size();
         table.showTable();
@@ -88,7 +88,7 @@ protected:
     }
 
     // Ann's hand of a bid of 10 out of 500, on the given draws.
-    void startHand(Form1 &table, const std::vector<double> &draws)
+    void startHand(TableWindow &table, const std::vector<double> &draws)
     {
         table.playername = StoredValue::text(QStringLiteral("Ann"));
         table.writeText(table.label2, QStringLiteral("Ann's Hand"));
@@ -101,7 +101,7 @@ protected:
 
     // Grabs the table while the first message of the hand is open: the moment the player reads
     // the result.
-    void grabAtFirstMessage(Form1 &table, const QString &name, Shot &shot)
+    void grabAtFirstMessage(TableWindow &table, const QString &name, Shot &shot)
     {
         services.whileOpen = [&table, name, &shot](const ScriptedServices::Dialog &dialog) {
             if (dialog.kind == ScriptedServices::Kind::Message && shot.image.isNull())
@@ -113,8 +113,8 @@ protected:
     std::vector<Shot> titleShots()
     {
         std::vector<Shot> shots;
-        Intro intro(
-            services, [this]() -> Form1 & { return *(m_table = makeTable()); }, [] {});
+        TitleWindow intro(
+            services, [this]() -> TableWindow & { return *(m_table = makeTable()); }, [] {});
         const QSize designed = intro.size();
         intro.showTitle();
         EXPECT_TRUE(QTest::qWaitFor([&] { return intro.size() != designed; }, 2000));
@@ -211,14 +211,14 @@ protected:
     {
         auto table = makeTable();
         showTable(*table);
-        Readme about;
+        AboutBox about;
         about.show();
         letTimersRun(20);
         return {shotOf(QStringLiteral("about"), &about)};
     }
 
     ScriptedServices services;
-    std::unique_ptr<Form1> m_table;
+    std::unique_ptr<TableWindow> m_table;
 
 private:
     QString m_previousDirectory;

@@ -5,7 +5,7 @@
 
 #include "platform/periodictimer.h"
 #include "platform/scriptedservices.h"
-#include "table/form1.h"
+#include "table/tablewindow.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -96,7 +96,7 @@ template <typename Done> bool letTimersRunUntil(Done done, int limitMs = 5000)
 class TableTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { table = std::make_unique<Form1>(services); }
+    void SetUp() override { table = std::make_unique<TableWindow>(services); }
 
     static void letTimersRun(int ms = 30) { testing::letTimersRun(ms); }
 
@@ -111,7 +111,7 @@ protected:
     }
 
     ScriptedServices services;
-    std::unique_ptr<Form1> table;
+    std::unique_ptr<TableWindow> table;
 };
 
 } // namespace tv::testing

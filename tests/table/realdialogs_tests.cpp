@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qtservices.h"
-#include "table/form1.h"
+#include "table/tablewindow.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -30,7 +30,7 @@ void answerDialogs(const std::function<bool(QWidget *)> &step)
 TEST(RealDialogs, BidPromptAndMessagesOnRealQtDialogs)
 {
     QtServices services;
-    Form1 table(services);
+    TableWindow table(services);
     table.show();
     table.writeText(table.money, QStringLiteral("500"));
 

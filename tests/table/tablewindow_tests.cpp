@@ -15,7 +15,7 @@ constexpr int A = 1, J = 11, Q = 12, K = 13;
 
 const QString BidPrompt = QStringLiteral("BID");
 
-class Form1Test : public TableTest
+class TableWindowTest : public TableTest
 {
 protected:
     // Starts a hand with money `startMoney`, the bid answer `bidAnswer` and the given ranks.
@@ -54,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(Form1Test, LoadsWithTheDesignState)
+TEST_F(TableWindowTest, LoadsWithTheDesignState)
 {
     EXPECT_EQ(table->objectName(), QLatin1String("Form1"));
     EXPECT_EQ(table->windowTitle(), QLatin1String("Tallyvine 1.0"));
@@ -62,19 +62,19 @@ TEST_F(Form1Test, LoadsWithTheDesignState)
     EXPECT_TRUE(text(table->pot).isEmpty());
     EXPECT_TRUE(text(table->ptotal).isEmpty());
     EXPECT_EQ(text(table->label2), QLatin1String("Player's Hand"));
-    EXPECT_FALSE(Form1::isShown(table->tvlabel));
+    EXPECT_FALSE(TableWindow::isShown(table->tvlabel));
     EXPECT_EQ(table->bidd, StoredValue::whole(10));
     EXPECT_TRUE(table->playername.isNothing());
     EXPECT_TRUE(table->thefile.isNothing());
     for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(Form1::isShown(table->playercard[i]), i <= 2) << i;
-        EXPECT_EQ(Form1::isShown(table->dealercard[i]), i <= 2) << i;
+        EXPECT_EQ(TableWindow::isShown(table->playercard[i]), i <= 2) << i;
+        EXPECT_EQ(TableWindow::isShown(table->dealercard[i]), i <= 2) << i;
         EXPECT_TRUE(text(table->player1[i]).isEmpty());
-        EXPECT_EQ(Form1::backColour(table->playercard[i]), colours::White);
+        EXPECT_EQ(TableWindow::backColour(table->playercard[i]), colours::White);
     }
-    EXPECT_EQ(Form1::backColour(table->dealercard[1]), colours::CardBack);
-    EXPECT_FALSE(Form1::isShown(table->dealer1[1]));
-    EXPECT_FALSE(Form1::isShown(table->dealpic[1]));
+    EXPECT_EQ(TableWindow::backColour(table->dealercard[1]), colours::CardBack);
+    EXPECT_FALSE(TableWindow::isShown(table->dealer1[1]));
+    EXPECT_FALSE(TableWindow::isShown(table->dealpic[1]));
     EXPECT_TRUE(table->Timer2->isEnabled());
     EXPECT_FALSE(table->Timer1->isEnabled());
     EXPECT_EQ(table->Timer1->interval(), 5);
@@ -90,7 +90,7 @@ TEST_F(Form1Test, LoadsWithTheDesignState)
     EXPECT_EQ(text(table->dtotal), QLatin1String("0"));
 }
 
-TEST_F(Form1Test, BidPromptAsksWithTheMoneyAndTheDefaultBid)
+TEST_F(TableWindowTest, BidPromptAsksWithTheMoneyAndTheDefaultBid)
 {
     table->writeText(table->money, QStringLiteral("484.5"));
     table->bidd = StoredValue::whole(30);
@@ -102,7 +102,7 @@ TEST_F(Form1Test, BidPromptAsksWithTheMoneyAndTheDefaultBid)
     EXPECT_EQ(prompt.title, BidPrompt);
     EXPECT_EQ(prompt.defaultAnswer, QLatin1String("30"));
     // While it is open: hole card down, totals "0", slots 3 to 5 hidden.
-    EXPECT_EQ(Form1::backColour(table->dealercard[1]), colours::CardBack);
+    EXPECT_EQ(TableWindow::backColour(table->dealercard[1]), colours::CardBack);
     EXPECT_EQ(text(table->dtotal), QLatin1String("0"));
     EXPECT_EQ(text(table->ptotal), QLatin1String("0"));
     EXPECT_EQ(services.reseeds(), 1);
@@ -117,7 +117,7 @@ struct BidCase
     const char *potAfter;
 };
 
-TEST_F(Form1Test, BidRules)
+TEST_F(TableWindowTest, BidRules)
 {
     const std::optional<QString> cancel;
     const BidCase cases[] = {
@@ -147,7 +147,7 @@ TEST_F(Form1Test, BidRules)
     };
     for (const auto &c : cases) {
         ScriptedServices fresh;
-        Form1 form(fresh);
+        TableWindow form(fresh);
         form.writeText(form.money, QString::fromLatin1(c.money));
         for (const auto &answer : c.answers)
             fresh.answerPrompt(answer);
@@ -162,7 +162,7 @@ TEST_F(Form1Test, BidRules)
     }
 }
 
-TEST_F(Form1Test, RejectedBidBringsBackTheDefaultNotTheAnswer)
+TEST_F(TableWindowTest, RejectedBidBringsBackTheDefaultNotTheAnswer)
 {
     table->writeText(table->money, QStringLiteral("30"));
     table->bidd = StoredValue::whole(50);
@@ -175,7 +175,7 @@ TEST_F(Form1Test, RejectedBidBringsBackTheDefaultNotTheAnswer)
     EXPECT_EQ(table->bid, StoredValue::text(QStringLiteral("30")));
 }
 
-TEST_F(Form1Test, DealFillsTheSlotsAndFollowsTheRedealRule)
+TEST_F(TableWindowTest, DealFillsTheSlotsAndFollowsTheRedealRule)
 {
     // A first deal with two equal player keys is drawn again.
     std::vector<double> draws = dealOf({2, 3, 4, 5, 6}, {7, 7, 8, 9, 10});
@@ -197,7 +197,7 @@ TEST_F(Form1Test, DealFillsTheSlotsAndFollowsTheRedealRule)
         EXPECT_EQ(text(table->player1[i]), QLatin1String(playerRanks[i - 1]));
         EXPECT_EQ(text(table->player2[i]), QLatin1String(playerRanks[i - 1]));
         EXPECT_FALSE(table->playpic[i]->pixmap().isNull());
-        EXPECT_EQ(Form1::isShown(table->playercard[i]), i <= 2);
+        EXPECT_EQ(TableWindow::isShown(table->playercard[i]), i <= 2);
     }
     EXPECT_FALSE(table->windowIcon().isNull());
     // Refresh: the hole card is down, so the dealer shows slot 2 alone.
@@ -206,14 +206,14 @@ TEST_F(Form1Test, DealFillsTheSlotsAndFollowsTheRedealRule)
     EXPECT_EQ(text(table->dtotal), QLatin1String("9"));
 }
 
-TEST_F(Form1Test, NaturalIsPaidExactlyOnceWhileTimersTick)
+TEST_F(TableWindowTest, NaturalIsPaidExactlyOnceWhileTimersTick)
 {
     startHand("500", "10", {A, Q, 2, 3, 4}, {A, K, 5, 6, 7});
     tickWhileDialogsOpen();
     bool bannerShownWithMessage = false;
     services.whileOpen = [&](const ScriptedServices::Dialog &dialog) {
         if (dialog.text == QLatin1String("Tallyvine You Win"))
-            bannerShownWithMessage = Form1::isShown(table->tvlabel);
+            bannerShownWithMessage = TableWindow::isShown(table->tvlabel);
         letTimersRun(25);
     };
     letTimersRun(30);
@@ -222,12 +222,12 @@ TEST_F(Form1Test, NaturalIsPaidExactlyOnceWhileTimersTick)
     EXPECT_TRUE(bannerShownWithMessage);
     EXPECT_EQ(promptsAsked(), 1); // the next hand's bid prompt, left unanswered
     EXPECT_EQ(text(table->money), QLatin1String("510"));
-    EXPECT_FALSE(Form1::isShown(table->tvlabel));
+    EXPECT_FALSE(TableWindow::isShown(table->tvlabel));
     // The dealer's natural did not matter, and its hole card stayed down.
-    EXPECT_EQ(Form1::backColour(table->dealercard[1]), colours::CardBack);
+    EXPECT_EQ(TableWindow::backColour(table->dealercard[1]), colours::CardBack);
 }
 
-TEST_F(Form1Test, FifteenAndAHalfBidThenANaturalWins)
+TEST_F(TableWindowTest, FifteenAndAHalfBidThenANaturalWins)
 {
     startHand("500", "15.5", {2, 3, 4, 5, 6}, {K, A, 5, 6, 7});
     EXPECT_EQ(text(table->money), QLatin1String("484.5"));
@@ -236,7 +236,7 @@ TEST_F(Form1Test, FifteenAndAHalfBidThenANaturalWins)
     EXPECT_EQ(text(table->money), QLatin1String("515.5"));
 }
 
-TEST_F(Form1Test, WinAddsThePotWithoutFloatingPointTails)
+TEST_F(TableWindowTest, WinAddsThePotWithoutFloatingPointTails)
 {
     table->writeText(table->money, QStringLiteral("489.9"));
     table->writeText(table->pot, QStringLiteral("20.2"));
@@ -244,24 +244,24 @@ TEST_F(Form1Test, WinAddsThePotWithoutFloatingPointTails)
     EXPECT_EQ(text(table->money), QLatin1String("510.1"));
 }
 
-TEST_F(Form1Test, BustIsLostExactlyOnceWhileTimersTick)
+TEST_F(TableWindowTest, BustIsLostExactlyOnceWhileTimersTick)
 {
     startHand("500", "10", {9, 8, 2, 3, 4}, {10, 6, K, 2, 3});
     tickWhileDialogsOpen();
     table->hit();
     EXPECT_TRUE(table->Timer1->isEnabled());
-    EXPECT_TRUE(Form1::isShown(table->playercard[3]));
+    EXPECT_TRUE(TableWindow::isShown(table->playercard[3]));
     letTimersRun(40);
 
     EXPECT_EQ(messages(), QStringList{QStringLiteral("You Bust. Dealer Wins")});
     EXPECT_EQ(promptsAsked(), 1);
     EXPECT_EQ(text(table->money), QLatin1String("490"));
     // The next hand's firstcards cleared the busted hand before its prompt.
-    EXPECT_FALSE(Form1::isShown(table->playercard[3]));
+    EXPECT_FALSE(TableWindow::isShown(table->playercard[3]));
     EXPECT_EQ(text(table->ptotal), QLatin1String("0"));
 }
 
-TEST_F(Form1Test, TwentyOneOrASoftAceIsNoBust)
+TEST_F(TableWindowTest, TwentyOneOrASoftAceIsNoBust)
 {
     for (const std::array<int, 5> &player :
          {std::array<int, 5>{10, 6, 5, 2, 3}, std::array<int, 5>{10, 6, A, 2, 3}}) {
@@ -273,24 +273,24 @@ TEST_F(Form1Test, TwentyOneOrASoftAceIsNoBust)
     }
 }
 
-TEST_F(Form1Test, HitShowsTheNextSlotUpToFive)
+TEST_F(TableWindowTest, HitShowsTheNextSlotUpToFive)
 {
     startHand("500", "10", {9, 8, 2, 3, 4}, {2, 2, 2, 3, 3});
     for (int shown = 3; shown <= 5; ++shown) {
         table->hit();
         for (int i = 3; i <= 5; ++i)
-            EXPECT_EQ(Form1::isShown(table->playercard[i]), i <= shown);
+            EXPECT_EQ(TableWindow::isShown(table->playercard[i]), i <= shown);
     }
     table->hit();
-    EXPECT_TRUE(Form1::isShown(table->playercard[5]));
+    EXPECT_TRUE(TableWindow::isShown(table->playercard[5]));
     EXPECT_TRUE(table->Timer1->isEnabled());
 }
 
-TEST_F(Form1Test, HitBeforeTheFirstDealShowsAnEmptyCard)
+TEST_F(TableWindowTest, HitBeforeTheFirstDealShowsAnEmptyCard)
 {
     table->hit();
     letTimersRun(20);
-    EXPECT_TRUE(Form1::isShown(table->playercard[3]));
+    EXPECT_TRUE(TableWindow::isShown(table->playercard[3]));
     EXPECT_TRUE(text(table->player1[3]).isEmpty());
     EXPECT_EQ(text(table->ptotal), QLatin1String("0"));
     EXPECT_EQ(services.texts(), QStringList());
@@ -308,7 +308,7 @@ struct HoldCase
     int dealerCardsShown;
 };
 
-TEST_F(Form1Test, HoldSettlesEveryOutcome)
+TEST_F(TableWindowTest, HoldSettlesEveryOutcome)
 {
     const HoldCase cases[] = {
         {"push", {K, Q, 2, 3, 4}, {10, K, 2, 3, 4}, 0, "PUSH", "500", "20", 2},
@@ -343,7 +343,7 @@ TEST_F(Form1Test, HoldSettlesEveryOutcome)
     };
     for (const auto &c : cases) {
         ScriptedServices fresh;
-        Form1 form(fresh);
+        TableWindow form(fresh);
         form.writeText(form.money, QStringLiteral("500"));
         fresh.answerPrompt(QStringLiteral("10"));
         fresh.queueDraws(dealOf(c.dealer, c.player));
@@ -357,10 +357,10 @@ TEST_F(Form1Test, HoldSettlesEveryOutcome)
             if (dialog.kind != ScriptedServices::Kind::Message)
                 return;
             totalAtMessage = form.dtotal->text();
-            holeUp = Form1::backColour(form.dealercard[1]) == colours::White &&
-                     Form1::isShown(form.dealer1[1]);
+            holeUp = TableWindow::backColour(form.dealercard[1]) == colours::White &&
+                     TableWindow::isShown(form.dealer1[1]);
             for (int i = 1; i <= 5; ++i)
-                shownAtMessage += Form1::isShown(form.dealercard[i]);
+                shownAtMessage += TableWindow::isShown(form.dealercard[i]);
         };
         form.hold();
         ASSERT_GE(fresh.log().size(), 3u) << c.name;
@@ -373,7 +373,7 @@ TEST_F(Form1Test, HoldSettlesEveryOutcome)
     }
 }
 
-TEST_F(Form1Test, HoldOnAnEmptyTableLosesAndAsksTheFirstBid)
+TEST_F(TableWindowTest, HoldOnAnEmptyTableLosesAndAsksTheFirstBid)
 {
     QString totalAtMessage;
     int shownAtMessage = 0;
@@ -382,7 +382,7 @@ TEST_F(Form1Test, HoldOnAnEmptyTableLosesAndAsksTheFirstBid)
             return;
         totalAtMessage = table->dtotal->text();
         for (int i = 1; i <= 5; ++i)
-            shownAtMessage += Form1::isShown(table->dealercard[i]);
+            shownAtMessage += TableWindow::isShown(table->dealercard[i]);
     };
     table->hold();
     EXPECT_EQ(messages(), QStringList{QStringLiteral("You Lose")});
@@ -393,7 +393,7 @@ TEST_F(Form1Test, HoldOnAnEmptyTableLosesAndAsksTheFirstBid)
               QLatin1String("You have 100 dollars left. Minimum Bid $10. Place your Bid"));
 }
 
-TEST_F(Form1Test, TooLittleMoneyAsksTheQuestionWithoutAPrompt)
+TEST_F(TableWindowTest, TooLittleMoneyAsksTheQuestionWithoutAPrompt)
 {
     startHand("500", "10", {9, 8, 2, 3, 4}, {10, 6, 2, 3, 4});
     table->writeText(table->money, QStringLiteral("9.5"));
@@ -405,7 +405,7 @@ TEST_F(Form1Test, TooLittleMoneyAsksTheQuestionWithoutAPrompt)
     EXPECT_EQ(text(table->player1[1]), QLatin1String("10"));
 }
 
-TEST_F(Form1Test, LoseWithYesAsksForANameUntilOneIsGiven)
+TEST_F(TableWindowTest, LoseWithYesAsksForANameUntilOneIsGiven)
 {
     table->writeText(table->money, QStringLiteral("5"));
     table->thefile = StoredValue::text(QStringLiteral("/tmp/game.sve"));
@@ -435,7 +435,7 @@ TEST_F(Form1Test, LoseWithYesAsksForANameUntilOneIsGiven)
     EXPECT_EQ(text(table->money), QLatin1String("500"));
 }
 
-TEST_F(Form1Test, LoseWithNoEndsTheProgram)
+TEST_F(TableWindowTest, LoseWithNoEndsTheProgram)
 {
     table->writeText(table->money, QStringLiteral("0"));
     services.answerQuestion(false);
@@ -445,7 +445,7 @@ TEST_F(Form1Test, LoseWithNoEndsTheProgram)
     EXPECT_EQ(text(table->money), QLatin1String("0"));
 }
 
-TEST_F(Form1Test, LoseSaysWhenTheSavedGameCouldNotBeUpdated)
+TEST_F(TableWindowTest, LoseSaysWhenTheSavedGameCouldNotBeUpdated)
 {
     table->writeText(table->money, QStringLiteral("0"));
     table->thefile = StoredValue::text(QStringLiteral("/nowhere/game.sve"));
@@ -457,7 +457,7 @@ TEST_F(Form1Test, LoseSaysWhenTheSavedGameCouldNotBeUpdated)
     EXPECT_EQ(services.log()[1].text, LoseQuestion);
 }
 
-TEST_F(Form1Test, LoseWithoutALoadedGameWritesNothing)
+TEST_F(TableWindowTest, LoseWithoutALoadedGameWritesNothing)
 {
     table->writeText(table->money, QStringLiteral("0"));
     bool called = false;
@@ -470,7 +470,7 @@ TEST_F(Form1Test, LoseWithoutALoadedGameWritesNothing)
     EXPECT_FALSE(called);
 }
 
-TEST_F(Form1Test, NewGameAbandonsTheHandAndStartsWithFiveHundred)
+TEST_F(TableWindowTest, NewGameAbandonsTheHandAndStartsWithFiveHundred)
 {
     startHand("500", "50", {9, 8, 2, 3, 4}, {10, 6, 2, 3, 4});
     EXPECT_EQ(text(table->pot), QLatin1String("100"));
@@ -484,7 +484,7 @@ TEST_F(Form1Test, NewGameAbandonsTheHandAndStartsWithFiveHundred)
     EXPECT_EQ(table->bidd, StoredValue::whole(10));
 }
 
-TEST_F(Form1Test, RestartWelcomesThePlayerBack)
+TEST_F(TableWindowTest, RestartWelcomesThePlayerBack)
 {
     table->playername = StoredValue::text(QStringLiteral("Ann"));
     table->writeText(table->money, QStringLiteral("5"));
@@ -494,7 +494,7 @@ TEST_F(Form1Test, RestartWelcomesThePlayerBack)
     EXPECT_EQ(text(table->label2), QLatin1String("Ann's Hand"));
 }
 
-TEST_F(Form1Test, IdleTableRunsNoTicks)
+TEST_F(TableWindowTest, IdleTableRunsNoTicks)
 {
     startHand("500", "10", {9, 8, 2, 3, 4}, {10, 6, 2, 3, 4});
     letTimersRun(30);

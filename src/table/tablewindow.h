@@ -25,13 +25,13 @@ class Services;
 //
 // Whatever changes a control of the table goes through writeText(), setShown() or
 // setBackColour(), which tell the table's timers that there is something new to look at.
-class Form1 : public QMainWindow
+class TableWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit Form1(Services &services, QWidget *parent = nullptr);
-    ~Form1() override;
+    explicit TableWindow(Services &services, QWidget *parent = nullptr);
+    ~TableWindow() override;
 
     // Public operations of the table.
     void firstcards();
@@ -63,6 +63,11 @@ public:
     // window itself is on the screen yet).
     static bool isShown(const QWidget *control);
     static QColor backColour(const QWidget *control);
+
+    // What a saved game keeps of the table: the player's name, and the money as its label shows
+    // it (the amount text a saved game stores).
+    const StoredValue &playerName() const { return playername; }
+    QString moneyText() const;
 
     // Members.
     StoredValue playername;

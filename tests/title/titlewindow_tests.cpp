@@ -5,7 +5,7 @@
 #include "platform/controls.h"
 #include "platform/pictures.h"
 #include "support/accessibletree.h"
-#include "title/intro.h"
+#include "title/titlewindow.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -33,16 +33,16 @@ QImage imageOf(const QLabel *box)
 
 // The title window on scripted services, with a real table behind it that is loaded by its first
 // use, as the program does it.
-class IntroTest : public ::testing::Test
+class TitleWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        intro = std::make_unique<Intro>(
+        intro = std::make_unique<TitleWindow>(
             services,
-            [this]() -> Form1 & {
+            [this]() -> TableWindow & {
                 if (!table)
-                    table = std::make_unique<Form1>(services);
+                    table = std::make_unique<TableWindow>(services);
                 return *table;
             },
             [this] {
@@ -98,14 +98,14 @@ protected:
     static constexpr const char *AllShown = "111111111 1111 11";
 
     ScriptedServices services;
-    std::unique_ptr<Form1> table;
-    std::unique_ptr<Intro> intro;
+    std::unique_ptr<TableWindow> table;
+    std::unique_ptr<TitleWindow> intro;
     int loadDialogShows = 0;
     bool titleHiddenAtLoadDialog = false;
     bool tableShownAtLoadDialog = false;
 };
 
-TEST_F(IntroTest, LoadsWithTheDesignState)
+TEST_F(TitleWindowTest, LoadsWithTheDesignState)
 {
     EXPECT_EQ(str(intro->objectName()), "intro");
     EXPECT_EQ(str(intro->windowTitle()), "Tallyvine 1.0");
@@ -162,7 +162,7 @@ TEST_F(IntroTest, LoadsWithTheDesignState)
     EXPECT_EQ(intro->Command1->nextInFocusChain(), intro->Command2);
 }
 
-TEST_F(IntroTest, LabelsFollowTheirDesign)
+TEST_F(TitleWindowTest, LabelsFollowTheirDesign)
 {
     const QColor standard = QApplication::palette(intro->Label[2]).color(QPalette::WindowText);
     const char *Times = "Times New Roman";
@@ -212,7 +212,7 @@ TEST_F(IntroTest, LabelsFollowTheirDesign)
     }
 }
 
-TEST_F(IntroTest, RevealComesTickByTickAndEndsWithTheCredit)
+TEST_F(TitleWindowTest, RevealComesTickByTickAndEndsWithTheCredit)
 {
     emit intro->Timer3->tick();
     EXPECT_EQ(shown(), "100000000 0000 00");
@@ -236,7 +236,7 @@ TEST_F(IntroTest, RevealComesTickByTickAndEndsWithTheCredit)
 
 // The timers themselves, their intervals shortened twentyfold: they tick in the order of the
 // reveal, the letter timer three times and the credit timer once, and the picture timer follows.
-TEST_F(IntroTest, RealTimersPlayTheRevealInOrder)
+TEST_F(TitleWindowTest, RealTimersPlayTheRevealInOrder)
 {
     std::vector<std::string> ticks;
     for (PeriodicTimer *timer : {intro->Timer3, intro->Timer2, intro->Timer1}) {
@@ -264,7 +264,7 @@ TEST_F(IntroTest, RealTimersPlayTheRevealInOrder)
     EXPECT_EQ(timersOn(), "001");
 }
 
-TEST_F(IntroTest, PictureTimerLoadsTheTitleSuitFilesAndEndsOnTheLastPicture)
+TEST_F(TitleWindowTest, PictureTimerLoadsTheTitleSuitFilesAndEndsOnTheLastPicture)
 {
     intro->skip();
     const struct
@@ -294,7 +294,7 @@ TEST_F(IntroTest, PictureTimerLoadsTheTitleSuitFilesAndEndsOnTheLastPicture)
     }
 }
 
-TEST_F(IntroTest, AScreenReaderReadsTheTitleAsOneWordAndThePicturesBySuit)
+TEST_F(TitleWindowTest, AScreenReaderReadsTheTitleAsOneWordAndThePicturesBySuit)
 {
     intro->skip();
     EXPECT_EQ(str(namesOnView(intro.get()).join(QStringLiteral(" | "))),
@@ -309,7 +309,7 @@ TEST_F(IntroTest, AScreenReaderReadsTheTitleAsOneWordAndThePicturesBySuit)
         EXPECT_EQ(str(accessibleName(intro->iconpic[i])), names[i]) << i;
 }
 
-TEST_F(IntroTest, EscapeSpaceOrAClickOnTheWindowSkipsTheReveal)
+TEST_F(TitleWindowTest, EscapeSpaceOrAClickOnTheWindowSkipsTheReveal)
 {
     const struct
     {
@@ -340,7 +340,7 @@ TEST_F(IntroTest, EscapeSpaceOrAClickOnTheWindowSkipsTheReveal)
     }
 }
 
-TEST_F(IntroTest, OtherKeysAndClicksOnShownLabelsDoNotSkip)
+TEST_F(TitleWindowTest, OtherKeysAndClicksOnShownLabelsDoNotSkip)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(intro.get()));
     emit intro->Timer3->tick();
@@ -351,7 +351,7 @@ TEST_F(IntroTest, OtherKeysAndClicksOnShownLabelsDoNotSkip)
     EXPECT_EQ(timersOn(), "110");
 }
 
-TEST_F(IntroTest, SkipAfterTheRevealChangesNothing)
+TEST_F(TitleWindowTest, SkipAfterTheRevealChangesNothing)
 {
     emit intro->Timer3->tick();
     emit intro->Timer2->tick();
@@ -366,7 +366,7 @@ TEST_F(IntroTest, SkipAfterTheRevealChangesNothing)
     EXPECT_EQ(intro->onnum, StoredValue::whole(1));
 }
 
-TEST_F(IntroTest, NewGameLoadsTheTableAsksTheNameAndStartsTheFirstHand)
+TEST_F(TitleWindowTest, NewGameLoadsTheTableAsksTheNameAndStartsTheFirstHand)
 {
     const struct
     {
@@ -440,7 +440,7 @@ TEST_F(IntroTest, NewGameLoadsTheTableAsksTheNameAndStartsTheFirstHand)
     }
 }
 
-TEST_F(IntroTest, NewGameStopsWhenTheProgramEndsDuringTheNamePrompt)
+TEST_F(TitleWindowTest, NewGameStopsWhenTheProgramEndsDuringTheNamePrompt)
 {
     intro->skip();
     services.whileOpen = [this](const ScriptedServices::Dialog &) { services.endProgram(); };
@@ -454,7 +454,7 @@ TEST_F(IntroTest, NewGameStopsWhenTheProgramEndsDuringTheNamePrompt)
     EXPECT_EQ(services.log().size(), 1u) << "no bid is asked for";
 }
 
-TEST_F(IntroTest, LoadGameShowsTheTableAsLoadedThenTheLoadDialog)
+TEST_F(TitleWindowTest, LoadGameShowsTheTableAsLoadedThenTheLoadDialog)
 {
     intro->skip();
     intro->Command2->click();
@@ -464,7 +464,7 @@ TEST_F(IntroTest, LoadGameShowsTheTableAsLoadedThenTheLoadDialog)
     EXPECT_TRUE(table->isMaximized());
     EXPECT_EQ(str(table->money->text()), "100");
     EXPECT_EQ(table->playername, StoredValue());
-    EXPECT_FALSE(Form1::isShown(table->playercard[3]));
+    EXPECT_FALSE(TableWindow::isShown(table->playercard[3]));
     EXPECT_TRUE(intro->isHidden());
     EXPECT_EQ(timersOn(), "000");
     EXPECT_EQ(loadDialogShows, 1);
@@ -474,7 +474,7 @@ TEST_F(IntroTest, LoadGameShowsTheTableAsLoadedThenTheLoadDialog)
     EXPECT_FALSE(services.isEnding());
 }
 
-TEST_F(IntroTest, ClosingTheShownTitleEndsTheProgramButLeavingItDoesNot)
+TEST_F(TitleWindowTest, ClosingTheShownTitleEndsTheProgramButLeavingItDoesNot)
 {
     intro->Command2->click();
     EXPECT_FALSE(services.isEnding()) << "hiding the title is not closing it";

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/form1.h"
+#include "table/tablewindow.h"
 
 #include "core/amount.h"
 #include "platform/accessibility.h"
@@ -28,7 +28,8 @@ QString indexed(const char *name, int index)
 
 } // namespace
 
-Form1::Form1(Services &services, QWidget *parent) : QMainWindow(parent), m_services(services)
+TableWindow::TableWindow(Services &services, QWidget *parent)
+    : QMainWindow(parent), m_services(services)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tallyvine 1.0"));
@@ -43,9 +44,9 @@ Form1::Form1(Services &services, QWidget *parent) : QMainWindow(parent), m_servi
     load();
 }
 
-Form1::~Form1() = default;
+TableWindow::~TableWindow() = default;
 
-void Form1::createControls()
+void TableWindow::createControls()
 {
     auto *table = new QWidget(this);
     table->setObjectName(QStringLiteral("table"));
@@ -97,11 +98,11 @@ void Form1::createControls()
     Command2 = makeButton(table, QStringLiteral("Command2"), QStringLiteral("Hit Me"),
                           twipsRect(4920, 5760, 1095, 375));
     Command2->setFont(buttonFont);
-    connect(Command1, &QPushButton::clicked, this, &Form1::hold);
-    connect(Command2, &QPushButton::clicked, this, &Form1::hit);
+    connect(Command1, &QPushButton::clicked, this, &TableWindow::hold);
+    connect(Command2, &QPushButton::clicked, this, &TableWindow::hit);
 }
 
-void Form1::createCardSlots()
+void TableWindow::createCardSlots()
 {
     static constexpr int Left[] = {0, 1560, 2880, 4200, 5520, 6840};
     const QFont rankFont = windowFont(MsSansSerif, 12);
@@ -140,21 +141,21 @@ void Form1::createCardSlots()
     dealpic[1]->hide();
 }
 
-void Form1::createTimers()
+void TableWindow::createTimers()
 {
     Timer2 = new PeriodicTimer(QStringLiteral("Timer2"), 5, this, PeriodicTimer::Pace::OnChange);
     Timer1 = new PeriodicTimer(QStringLiteral("Timer1"), 5, this, PeriodicTimer::Pace::OnChange);
-    connect(Timer2, &PeriodicTimer::tick, this, &Form1::refresh);
-    connect(Timer1, &PeriodicTimer::tick, this, &Form1::bustWatch);
+    connect(Timer2, &PeriodicTimer::tick, this, &TableWindow::refresh);
+    connect(Timer1, &PeriodicTimer::tick, this, &TableWindow::bustWatch);
     Timer2->setEnabled(true);
 }
 
-void Form1::load()
+void TableWindow::load()
 {
     bidd = StoredValue::whole(10);
 }
 
-void Form1::showTable()
+void TableWindow::showTable()
 {
     if (isVisible()) {
         showWindow(this);
@@ -164,7 +165,7 @@ void Form1::showTable()
     activateWindow();
 }
 
-void Form1::resizeEvent(QResizeEvent *event)
+void TableWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     // Once the window manager has given the shown table its maximized size, the table keeps it:
@@ -178,26 +179,31 @@ void Form1::resizeEvent(QResizeEvent *event)
     }
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void TableWindow::closeEvent(QCloseEvent *event)
 {
     // Closing the table ends the program, every other window with it.
     event->accept();
     m_services.endProgram();
 }
 
-bool Form1::isEnding() const
+QString TableWindow::moneyText() const
+{
+    return money->text();
+}
+
+bool TableWindow::isEnding() const
 {
     return m_services.isEnding();
 }
 
-bool Form1::tell(const QString &text)
+bool TableWindow::tell(const QString &text)
 {
     return unlessEnding(m_services.message(text)).has_value();
 }
 
 // Writing the table -----------------------------------------------------------------------------
 
-void Form1::writeText(QLabel *label, const QString &text)
+void TableWindow::writeText(QLabel *label, const QString &text)
 {
     if (label->text() == text)
         return;
@@ -207,7 +213,7 @@ void Form1::writeText(QLabel *label, const QString &text)
     Timer2->wake();
 }
 
-void Form1::setShown(QWidget *control, bool shown)
+void TableWindow::setShown(QWidget *control, bool shown)
 {
     if (isShown(control) == shown)
         return;
@@ -217,7 +223,7 @@ void Form1::setShown(QWidget *control, bool shown)
     Timer2->wake();
 }
 
-void Form1::setBackColour(QWidget *control, const QColor &colour)
+void TableWindow::setBackColour(QWidget *control, const QColor &colour)
 {
     if (backColour(control) == colour)
         return;
@@ -227,25 +233,25 @@ void Form1::setBackColour(QWidget *control, const QColor &colour)
     Timer2->wake();
 }
 
-void Form1::speakChange(QWidget *control)
+void TableWindow::speakChange(QWidget *control)
 {
     if (!m_dealing)
         speakTableChange(*this, control);
 }
 
-bool Form1::isShown(const QWidget *control)
+bool TableWindow::isShown(const QWidget *control)
 {
     return !control->isHidden();
 }
 
-QColor Form1::backColour(const QWidget *control)
+QColor TableWindow::backColour(const QWidget *control)
 {
     return control->palette().color(QPalette::Window);
 }
 
 // Reading the table -----------------------------------------------------------------------------
 
-Side Form1::playerSide() const
+Side TableWindow::playerSide() const
 {
     Side side;
     for (int i = 1; i <= SlotCount; ++i) {
@@ -255,7 +261,7 @@ Side Form1::playerSide() const
     return side;
 }
 
-Side Form1::dealerSide() const
+Side TableWindow::dealerSide() const
 {
     Side side;
     for (int i = 1; i <= SlotCount; ++i) {
@@ -270,7 +276,7 @@ Side Form1::dealerSide() const
 
 // The hand --------------------------------------------------------------------------------------
 
-void Form1::firstcards()
+void TableWindow::firstcards()
 {
     if (readAmount(money->text()) < MinimumBid) {
         lose();
@@ -291,7 +297,7 @@ void Form1::firstcards()
     deal();
 }
 
-bool Form1::askForBid()
+bool TableWindow::askForBid()
 {
     const QString text = QStringLiteral("You have ") + money->text() +
                          QStringLiteral(" dollars left. Minimum Bid $10. Place your Bid");
@@ -310,7 +316,7 @@ bool Form1::askForBid()
     }
 }
 
-void Form1::deal()
+void TableWindow::deal()
 {
     // All ten cards are drawn again until the deal passes the redeal rule. Only the deal that
     // stands can be seen, so the slots and pictures are written once, for it.
@@ -335,8 +341,8 @@ void Form1::deal()
     setWindowIcon(pictures[cards.player[SlotCount - 1].suit]);
 }
 
-void Form1::writeCard(int slot, const Card &dealerCard, const Card &playerCard,
-                      const std::array<QIcon, 5> &pictures)
+void TableWindow::writeCard(int slot, const Card &dealerCard, const Card &playerCard,
+                            const std::array<QIcon, 5> &pictures)
 {
     // The picture is taken at the box's own device pixel ratio, so that a dense screen shows the
     // finer image of the picture where it has one; at one device pixel to a pixel it is the 32 by
@@ -353,7 +359,7 @@ void Form1::writeCard(int slot, const Card &dealerCard, const Card &playerCard,
     writeText(player2[slot], player1[slot]->text());
 }
 
-void Form1::turnHoleCardDown()
+void TableWindow::turnHoleCardDown()
 {
     setBackColour(dealercard[1], CardBack);
     setShown(dealer1[1], false);
@@ -361,7 +367,7 @@ void Form1::turnHoleCardDown()
     setShown(dealpic[1], false);
 }
 
-void Form1::turnHoleCardUp()
+void TableWindow::turnHoleCardUp()
 {
     setBackColour(dealercard[1], White);
     setShown(dealer1[1], true);
@@ -369,7 +375,7 @@ void Form1::turnHoleCardUp()
     setShown(dealpic[1], true);
 }
 
-void Form1::refresh()
+void TableWindow::refresh()
 {
     const HandTotal player = handTotal(playerSide());
     writeText(ptotal, QString::number(player.total));
@@ -382,14 +388,14 @@ void Form1::refresh()
         win();
 }
 
-void Form1::win()
+void TableWindow::win()
 {
     writeText(money, writeAmount(readAmount(money->text()) + readAmount(pot->text())));
     setShown(tvlabel, false);
     firstcards();
 }
 
-void Form1::hit()
+void TableWindow::hit()
 {
     if (!isShown(playercard[3]))
         setShown(playercard[3], true);
@@ -400,7 +406,7 @@ void Form1::hit()
     Timer1->setEnabled(true);
 }
 
-void Form1::bustWatch()
+void TableWindow::bustWatch()
 {
     if (readAmount(ptotal->text()) <= 21)
         return;
@@ -408,7 +414,7 @@ void Form1::bustWatch()
         firstcards();
 }
 
-void Form1::hold()
+void TableWindow::hold()
 {
     const int playerTotal = handTotal(playerSide()).total;
     writeText(ptotal, QString::number(playerTotal));
@@ -416,7 +422,7 @@ void Form1::hold()
     settle(playerTotal, playDealer());
 }
 
-int Form1::playDealer()
+int TableWindow::playDealer()
 {
     // The dealer shows its next hidden slot until it stands on 17 or has shown all five.
     for (;;) {
@@ -433,7 +439,7 @@ int Form1::playDealer()
     }
 }
 
-void Form1::settle(int playerTotal, int dealerTotal)
+void TableWindow::settle(int playerTotal, int dealerTotal)
 {
     switch (settlement(playerTotal, dealerTotal)) {
     case Outcome::DealerShort:
@@ -460,7 +466,7 @@ void Form1::settle(int playerTotal, int dealerTotal)
 
 // New games -------------------------------------------------------------------------------------
 
-std::optional<QString> Form1::askForName(NameAnswer rule)
+std::optional<QString> TableWindow::askForName(NameAnswer rule)
 {
     for (;;) {
         const std::optional<QString> name =
@@ -470,7 +476,7 @@ std::optional<QString> Form1::askForName(NameAnswer rule)
     }
 }
 
-bool Form1::startGame(NameAnswer rule)
+bool TableWindow::startGame(NameAnswer rule)
 {
     writeText(money, QString::number(StartingBankroll));
     const std::optional<QString> name = askForName(rule);
@@ -482,12 +488,12 @@ bool Form1::startGame(NameAnswer rule)
     return true;
 }
 
-void Form1::captionHand()
+void TableWindow::captionHand()
 {
     writeText(label2, playername.toText() + QStringLiteral("'s Hand"));
 }
 
-void Form1::newGame(const std::function<void()> &beforeFirstHand)
+void TableWindow::newGame(const std::function<void()> &beforeFirstHand)
 {
     if (!startGame(NameAnswer::MayBeEmpty))
         return;
@@ -496,12 +502,12 @@ void Form1::newGame(const std::function<void()> &beforeFirstHand)
     firstcards();
 }
 
-void Form1::setDefaultBid(qint16 amount)
+void TableWindow::setDefaultBid(qint16 amount)
 {
     bidd = StoredValue::whole(amount);
 }
 
-void Form1::loadGame(const QString &path, const StoredValue &name, const QString &moneyText)
+void TableWindow::loadGame(const QString &path, const StoredValue &name, const QString &moneyText)
 {
     thefile = StoredValue::text(path);
     writeText(money, moneyText);
@@ -509,7 +515,7 @@ void Form1::loadGame(const QString &path, const StoredValue &name, const QString
     restart();
 }
 
-void Form1::restart()
+void TableWindow::restart()
 {
     if (!tell(QStringLiteral("Welcome back ") + playername.toText()))
         return;
@@ -517,7 +523,7 @@ void Form1::restart()
     firstcards();
 }
 
-void Form1::lose()
+void TableWindow::lose()
 {
     const QString path = thefile.toText();
     if (!path.isEmpty() && rewriteBankroll) {

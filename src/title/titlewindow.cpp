@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "title/intro.h"
+#include "title/titlewindow.h"
 
 #include "core/titlesuits.h"
 #include "platform/accessibility.h"
@@ -8,7 +8,7 @@
 #include "platform/periodictimer.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
-#include "table/form1.h"
+#include "table/tablewindow.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -62,8 +62,8 @@ char16_t characterCode(const QKeyEvent *event)
 
 } // namespace
 
-Intro::Intro(Services &services, std::function<Form1 &()> table,
-             std::function<void()> showLoadDialog, QWidget *parent)
+TitleWindow::TitleWindow(Services &services, std::function<TableWindow &()> table,
+                         std::function<void()> showLoadDialog, QWidget *parent)
     : QWidget(parent), m_services(services), m_table(std::move(table)),
       m_showLoadDialog(std::move(showLoadDialog))
 {
@@ -79,9 +79,9 @@ Intro::Intro(Services &services, std::function<Form1 &()> table,
     load();
 }
 
-Intro::~Intro() = default;
+TitleWindow::~TitleWindow() = default;
 
-void Intro::createLabels()
+void TitleWindow::createLabels()
 {
     struct Design
     {
@@ -127,7 +127,7 @@ void Intro::createLabels()
     readWithin(Label[8]);
 }
 
-void Intro::createPictures()
+void TitleWindow::createPictures()
 {
     static constexpr QPoint Places[] = {{720, 1920}, {720, 3840}, {8280, 1920}, {8280, 3840}};
     static constexpr Suit Suits[] = {Suit::Heart, Suit::Club, Suit::Spade, Suit::Diamond};
@@ -145,7 +145,7 @@ void Intro::createPictures()
     }
 }
 
-void Intro::createButtons()
+void TitleWindow::createButtons()
 {
     // Created in tab order: "New Game" before "Load Game"; both hidden until the credit.
     Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("New Game"),
@@ -154,21 +154,21 @@ void Intro::createButtons()
                           twipsRect(5280, 5160, 1095, 495));
     Command1->hide();
     Command2->hide();
-    connect(Command1, &QPushButton::clicked, this, &Intro::newGame);
-    connect(Command2, &QPushButton::clicked, this, &Intro::loadGame);
+    connect(Command1, &QPushButton::clicked, this, &TitleWindow::newGame);
+    connect(Command2, &QPushButton::clicked, this, &TitleWindow::loadGame);
 }
 
-void Intro::createTimers()
+void TitleWindow::createTimers()
 {
     Timer3 = new PeriodicTimer(QStringLiteral("Timer3"), 800, this);
     Timer2 = new PeriodicTimer(QStringLiteral("Timer2"), 3150, this);
     Timer1 = new PeriodicTimer(QStringLiteral("Timer1"), 400, this);
-    connect(Timer3, &PeriodicTimer::tick, this, &Intro::letterTimer);
-    connect(Timer2, &PeriodicTimer::tick, this, &Intro::creditTimer);
-    connect(Timer1, &PeriodicTimer::tick, this, &Intro::pictureTimer);
+    connect(Timer3, &PeriodicTimer::tick, this, &TitleWindow::letterTimer);
+    connect(Timer2, &PeriodicTimer::tick, this, &TitleWindow::creditTimer);
+    connect(Timer1, &PeriodicTimer::tick, this, &TitleWindow::pictureTimer);
 }
 
-void Intro::load()
+void TitleWindow::load()
 {
     onnum = StoredValue::whole(0);
     // The letter and credit timers are enabled from the start and count from the load.
@@ -176,7 +176,7 @@ void Intro::load()
     Timer2->setEnabled(true);
 }
 
-void Intro::showTitle()
+void TitleWindow::showTitle()
 {
     showMaximized();
     activateWindow();
@@ -184,7 +184,7 @@ void Intro::showTitle()
 
 // The reveal --------------------------------------------------------------------------------------
 
-void Intro::letterTimer()
+void TitleWindow::letterTimer()
 {
     const int index = onnum.wholeNumber();
     if (index >= 0 && index < static_cast<int>(Label.size()))
@@ -197,7 +197,7 @@ void Intro::letterTimer()
     onnum = StoredValue::whole(static_cast<qint16>(index + 1));
 }
 
-void Intro::creditTimer()
+void TitleWindow::creditTimer()
 {
     Label[7]->show();
     Label[8]->show();
@@ -209,7 +209,7 @@ void Intro::creditTimer()
     Command2->show();
 }
 
-void Intro::pictureTimer()
+void TitleWindow::pictureTimer()
 {
     m_services.reseed();
     // Each picture in turn is made the window's icon and then shown in its box; only the last
@@ -224,7 +224,7 @@ void Intro::pictureTimer()
     setWindowIcon(picture);
 }
 
-void Intro::skip()
+void TitleWindow::skip()
 {
     for (QLabel *label : Label)
         label->show();
@@ -238,7 +238,7 @@ void Intro::skip()
         box->show();
 }
 
-void Intro::keyPressEvent(QKeyEvent *event)
+void TitleWindow::keyPressEvent(QKeyEvent *event)
 {
     const char16_t code = characterCode(event);
     if (code == Escape || code == Space) {
@@ -248,7 +248,7 @@ void Intro::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void Intro::mouseReleaseEvent(QMouseEvent *event)
+void TitleWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     // Shown labels, pictures and buttons keep their clicks; this is the window's own surface.
     event->accept();
@@ -257,19 +257,19 @@ void Intro::mouseReleaseEvent(QMouseEvent *event)
 
 // Leaving the title -----------------------------------------------------------------------------
 
-void Intro::newGame()
+void TitleWindow::newGame()
 {
     Timer1->setEnabled(false);
     // The table's own New Game; once the player is named the table is shown and the title
     // leaves, before the first bid is asked for.
-    Form1 &form = m_table();
+    TableWindow &form = m_table();
     form.newGame([this, &form] {
         form.showTable();
         leaveForGood();
     });
 }
 
-void Intro::loadGame()
+void TitleWindow::loadGame()
 {
     Timer1->setEnabled(false);
     m_table().showTable();
@@ -277,7 +277,7 @@ void Intro::loadGame()
     m_showLoadDialog();
 }
 
-void Intro::leaveForGood()
+void TitleWindow::leaveForGood()
 {
     hide();
     // Nothing shows the title again: its native window and the screen-sized buffer behind it
@@ -285,7 +285,7 @@ void Intro::leaveForGood()
     destroy();
 }
 
-void Intro::closeEvent(QCloseEvent *event)
+void TitleWindow::closeEvent(QCloseEvent *event)
 {
     // While the title is shown no other window exists yet, so closing it ends the program. Once
     // a button has hidden it, the table is the program.

@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace tv {
 
-class Form1;
+class TableWindow;
 class PeriodicTimer;
 class Services;
 
@@ -23,7 +23,7 @@ class Services;
 //
 // The window owns neither the table nor the Load dialog: it reaches them through the callbacks
 // it is given, so the table is loaded by its first use, which is the button's.
-class Intro : public QWidget
+class TitleWindow : public QWidget
 {
     Q_OBJECT
 
@@ -33,9 +33,9 @@ public:
     //
     // The window is loaded here, so its letter and credit timers start counting at once: the
     // program constructs the title and shows it in the same moment, at start.
-    Intro(Services &services, std::function<Form1 &()> table, std::function<void()> showLoadDialog,
-          QWidget *parent = nullptr);
-    ~Intro() override;
+    TitleWindow(Services &services, std::function<TableWindow &()> table,
+                std::function<void()> showLoadDialog, QWidget *parent = nullptr);
+    ~TitleWindow() override;
 
     // Shows the title maximized, as the program does at start.
     void showTitle();
@@ -74,7 +74,7 @@ private:
     void leaveForGood();
 
     Services &m_services;
-    std::function<Form1 &()> m_table;
+    std::function<TableWindow &()> m_table;
     std::function<void()> m_showLoadDialog;
 };
 

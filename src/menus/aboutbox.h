@@ -9,12 +9,12 @@ class QPushButton;
 namespace tv {
 
 // The About box: the program's title and version on purple. "Close" hides it.
-class Readme : public QWidget
+class AboutBox : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Readme(QWidget *parent = nullptr);
+    explicit AboutBox(QWidget *parent = nullptr);
 
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "menus/readme.h"
+#include "menus/aboutbox.h"
 
 #include "platform/appearance.h"
 #include "platform/controls.h"
@@ -9,7 +9,7 @@
 
 namespace tv {
 
-Readme::Readme(QWidget *parent) : QWidget(parent, Qt::Window)
+AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("Readme"));
     setWindowTitle(QStringLiteral("About..."));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "menus/readme.h"
+#include "menus/aboutbox.h"
 #include "program.h"
-#include "table/form1.h"
+#include "table/tablewindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,7 +14,7 @@ namespace {
 
 TEST(AboutBox, LooksAsDesignedAndCloseHidesIt)
 {
-    Readme about;
+    AboutBox about;
     EXPECT_EQ(about.objectName(), QLatin1String("Readme"));
     EXPECT_EQ(about.windowTitle(), QLatin1String("About..."));
     EXPECT_EQ(about.palette().color(QPalette::Window), QColor(106, 80, 177));
@@ -41,15 +41,15 @@ TEST(AboutBox, OneInstanceAndTheTableGoesOn)
         count += w->objectName() == QLatin1String("Readme") && w->isVisible();
     EXPECT_EQ(count, 1);
     // The table is not blocked: Hit still works while the About box is open.
-    Form1 &table = program.form1();
+    TableWindow &table = program.table();
     table.hit();
-    EXPECT_TRUE(Form1::isShown(table.playercard[3]));
+    EXPECT_TRUE(TableWindow::isShown(table.playercard[3]));
 }
 
 TEST(ProgramEnd, ExitClosesEveryWindowAtOnce)
 {
     Program program;
-    Form1 &table = program.form1();
+    TableWindow &table = program.table();
     table.show();
     program.showAbout();
     program.showSaveDialog();
