@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savegame/loadit.h"
 
-#include "core/savedgame.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "savegame/directorylist.h"
 #include "savegame/filechoice.h"
 #include "savegame/filelist.h"
+#include "savegame/opengame.h"
 #include "table/tablewindow.h"
 
 #include <QLabel>
@@ -83,15 +83,8 @@ void Loadit::load()
     const std::optional<QString> target = checkNameBox(loadfile, File1, m_services);
     if (!target)
         return;
-    // The whole file is read and checked before anything on the table changes, thefile
-    // included, so a file that cannot be loaded leaves the game as it was.
-    SavedGame game;
-    const QString error = readSavedGameFile(*target, &game);
-    if (!error.isEmpty()) {
-        m_services.message(QStringLiteral("The game was not loaded.\n") + error);
+    if (!openSavedGame(m_table, m_services, *target))
         return;
-    }
-    m_table.loadGame(*target, game.name, game.money.toText());
     // The dialog stays on view behind the welcome and the first bid until the first hand of
     // the loaded game is dealt.
     if (m_services.isEnding())

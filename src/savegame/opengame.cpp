@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "savegame/opengame.h"
+
+#include "core/savedgame.h"
+#include "platform/services.h"
+#include "table/tablewindow.h"
+
+namespace tv {
+
+bool openSavedGame(TableWindow &table, Services &services, const QString &path)
+{
+    // Nothing on the table changes, the remembered file included, before the whole file has
+    // been read and checked.
+    SavedGame game;
+    const QString error = readSavedGameFile(path, &game);
+    if (!error.isEmpty()) {
+        services.message(QStringLiteral("The game was not loaded.\n") + error);
+        return false;
+    }
+    table.loadGame(path, game.name, game.money.toText());
+    return true;
+}
+
+} // namespace tv
