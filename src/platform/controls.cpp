@@ -1,10 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controls.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace tv {
+
+namespace {
+
+// Return or Enter on a button that has the focus presses it, as Space does, in every window:
+// the buttons are no default buttons (Enter elsewhere in a dialog does not press them), so Qt
+// gives the key to the button's window, which does nothing with it.
+class ReturnPressesButton : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto *button = static_cast<QPushButton *>(watched);
+        if (!key->isAutoRepeat() && button->isEnabled())
+            button->click();
+        return true;
+    }
+};
+
+ReturnPressesButton *returnPressesButton()
+{
+    static ReturnPressesButton filter;
+    return &filter;
+}
+
+} // namespace
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
                   const QFont &font, Qt::Alignment alignment)
@@ -27,6 +62,7 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     button->setGeometry(place);
     button->setAutoDefault(false);
     button->setDefault(false);
+    button->installEventFilter(returnPressesButton());
     return button;
 }
 

@@ -28,7 +28,8 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
                   const QFont &font, Qt::Alignment alignment);
 
 // A push button at a place in twips. It is neither a default nor an autodefault button, so
-// Enter in its window does not press it.
+// Enter in its window does not press it; Return or Enter on the button itself, while it has the
+// focus, presses it as Space does.
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
                         const QRect &place);
 
