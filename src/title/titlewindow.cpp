@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "title/titlewindow.h"
 
-#include "core/titlesuits.h"
+#include "core/suit.h"
 #include "platform/accessibility.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
@@ -140,15 +140,14 @@ void TitleWindow::createLabels()
 void TitleWindow::createPictures()
 {
     static constexpr QPoint Places[] = {{720, 1920}, {720, 3840}, {8280, 1920}, {8280, 3840}};
-    static constexpr Suit Suits[] = {Suit::Heart, Suit::Club, Suit::Spade, Suit::Diamond};
     for (int i = 0; i < static_cast<int>(m_suitPictures.size()); ++i) {
         auto *box = new QLabel(this);
         box->setObjectName(indexed("iconpic", i));
         box->setGeometry(twipsRect(Places[i].x(), Places[i].y(), 480, 480));
         box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setOpaqueBackground(box, DarkRed);
-        showPicture(box, builtInSuitPicture(Suits[i]));
-        nameSuitPicture(box, suitPictureFile(Suits[i]));
+        showPicture(box, builtInSuitPicture(AllSuits[i]));
+        nameSuitPicture(box, suitFile(AllSuits[i]));
         keepClicks(box);
         box->hide();
         m_suitPictures[i] = box;

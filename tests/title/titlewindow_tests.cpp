@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/tablefixture.h"
 
-#include "core/titlesuits.h"
+#include "core/suit.h"
 #include "platform/controls.h"
 #include "platform/pictures.h"
 #include "support/accessibletree.h"
