@@ -205,6 +205,7 @@ TEST_F(SaveLoadTest, LoadPutsEachKindOfValueOnTheTable)
     };
     FileChoiceDialog &load = loadDialog();
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.welcome);
         put(path("kind.sve"), c.bytes);
         services.clearLog();
         services.resume();

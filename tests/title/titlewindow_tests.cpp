@@ -154,6 +154,7 @@ TEST_F(TitleWindowTest, LoadsWithTheDesignState)
         {intro->newGameButton(), "Command1", "New Game", twipsRect(3600, 5160, 1095, 495)},
         {intro->loadGameButton(), "Command2", "Load Game", twipsRect(5280, 5160, 1095, 495)}};
     for (const auto &b : buttons) {
+        SCOPED_TRACE(b.name);
         EXPECT_EQ(str(b.button->objectName()), b.name);
         EXPECT_EQ(str(b.button->text()), b.caption);
         EXPECT_EQ(b.button->geometry(), b.place) << b.name;
