@@ -66,7 +66,7 @@ install(CODE "
                             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/tallyvine\")
   endif()")
 set(suit_picture_files)
-foreach(file misc34.ICO misc35.ICO misc36.ICO misc37.ICO)
+foreach(file IN LISTS TALLYVINE_SUIT_FILES)
   list(APPEND suit_picture_files ${TALLYVINE_RUN_DIR}/${file})
 endforeach()
 install(FILES ${suit_picture_files} DESTINATION share/tallyvine)

@@ -71,11 +71,6 @@ Outcome settlement(int playerTotal, int dealerTotal)
     return Outcome::DealerHigher;
 }
 
-QString tableSuitFile(int suit)
-{
-    return QStringLiteral("misc%1.ICO").arg(33 + suit);
-}
-
 bool needsRedeal(const Deal &deal)
 {
     for (int p = 0; p < SlotCount; ++p) {
@@ -98,8 +93,8 @@ Deal dealHand(const std::function<int(int)> &drawWhole)
     Deal deal;
     do {
         for (int i = 0; i < SlotCount; ++i) {
-            deal.dealer[i].suit = drawWhole(4);
-            deal.player[i].suit = drawWhole(4);
+            deal.dealer[i].suit = suitFromDraw(drawWhole(4));
+            deal.player[i].suit = suitFromDraw(drawWhole(4));
             deal.dealer[i].rank = drawWhole(13);
             deal.player[i].rank = drawWhole(13);
         }

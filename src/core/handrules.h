@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/suit.h"
+
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -55,14 +57,12 @@ enum class Outcome {
 };
 Outcome settlement(int playerTotal, int dealerTotal);
 
-// The table's picture file of a suit number 1 to 4: "misc34.ICO" to "misc37.ICO".
-QString tableSuitFile(int suit);
-
 struct Card
 {
     int rank = 0; // 1 to 13
-    int suit = 0; // 1 to 4
-    int key() const { return rank + suit; }
+    Suit suit = Suit::Heart;
+    // What the redeal rule compares: the rank plus the suit's draw number.
+    int key() const { return rank + suitDrawNumber(suit); }
 };
 
 struct Deal

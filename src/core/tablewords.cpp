@@ -3,6 +3,7 @@
 
 #include "core/amount.h"
 #include "core/handrules.h"
+#include "core/suit.h"
 
 #include <cmath>
 
@@ -22,11 +23,11 @@ QString rankWords(QStringView rank)
 
 QString suitPictureName(QStringView fileName)
 {
-    // In the order of the table's suit numbers 1 to 4.
+    // In the order of tv::Suit.
     static constexpr const char *Names[] = {"Hearts", "Clubs", "Spades", "Diamonds"};
-    for (int i = 0; i < 4; ++i) {
-        if (fileName.compare(tableSuitFile(i + 1), Qt::CaseInsensitive) == 0)
-            return QLatin1String(Names[i]);
+    for (const Suit suit : AllSuits) {
+        if (fileName.compare(suitFile(suit), Qt::CaseInsensitive) == 0)
+            return QLatin1String(Names[static_cast<int>(suit)]);
     }
     return {};
 }

@@ -323,10 +323,10 @@ void TableWindow::deal()
     const Deal cards = dealHand([this](int n) { return m_services.drawWhole(n); });
 
     std::array<QIcon, 5> pictures;
-    const auto pictureOf = [&](int suit) -> const QIcon & {
-        QIcon &picture = pictures[suit];
+    const auto pictureOf = [&](Suit suit) -> const QIcon & {
+        QIcon &picture = pictures[suitDrawNumber(suit)];
         if (picture.isNull())
-            picture = m_services.picture(tableSuitFile(suit));
+            picture = m_services.picture(suitFile(suit));
         return picture;
     };
     m_dealing = true;
@@ -338,7 +338,7 @@ void TableWindow::deal()
     m_dealing = false;
     speakWholeTable(*this);
     // The window's icon ends on the picture loaded last, that of the player's slot 5 card.
-    setWindowIcon(pictures[cards.player[SlotCount - 1].suit]);
+    setWindowIcon(pictures[suitDrawNumber(cards.player[SlotCount - 1].suit)]);
 }
 
 void TableWindow::writeCard(int slot, const Card &dealerCard, const Card &playerCard,
@@ -347,9 +347,10 @@ void TableWindow::writeCard(int slot, const Card &dealerCard, const Card &player
     // The picture is taken at the box's own device pixel ratio, so that a dense screen shows the
     // finer image of the picture where it has one; at one device pixel to a pixel it is the 32 by
     // 32 image.
-    const auto setPicture = [&pictures](QLabel *box, int suit) {
-        box->setPixmap(pictures[suit].pixmap(QSize(32, 32), box->devicePixelRatioF()));
-        nameSuitPicture(box, tableSuitFile(suit));
+    const auto setPicture = [&pictures](QLabel *box, Suit suit) {
+        box->setPixmap(
+            pictures[suitDrawNumber(suit)].pixmap(QSize(32, 32), box->devicePixelRatioF()));
+        nameSuitPicture(box, suitFile(suit));
     };
     setPicture(dealpic[slot], dealerCard.suit);
     setPicture(playpic[slot], playerCard.suit);

@@ -39,12 +39,12 @@ protected:
 
     void load(const QString &name)
     {
-        typeAndClick(loadDialog().loadfile, loadDialog().Command1, name);
+        typeAndClick(loadDialog().nameBox(), loadDialog().actionButton(), name);
     }
 
     void save(const QString &name)
     {
-        typeAndClick(saveDialog().savefile, saveDialog().command, name);
+        typeAndClick(saveDialog().nameBox(), saveDialog().actionButton(), name);
     }
 
     // The last dialog's text, or nothing.

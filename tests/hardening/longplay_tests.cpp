@@ -11,8 +11,7 @@
 #include "core/savedgame.h"
 #include "menus/aboutbox.h"
 #include "menus/tablemenus.h"
-#include "savegame/loadit.h"
-#include "savegame/saveit.h"
+#include "savegame/filechoicedialog.h"
 #include "support/tablefixture.h"
 
 #include <QAction>
@@ -62,8 +61,10 @@ public:
         m_table = std::make_unique<TableWindow>(m_services);
         m_table->rewriteBankroll = rewriteBankrollFile;
         // The dialogs start in the working directory, which the test has made a folder of its own.
-        m_saveit = std::make_unique<Saveit>(*m_table, m_services);
-        m_loadit = std::make_unique<Loadit>(*m_table, m_services);
+        m_saveit =
+            std::make_unique<FileChoiceDialog>(FileChoiceDialog::Mode::Save, *m_table, m_services);
+        m_loadit =
+            std::make_unique<FileChoiceDialog>(FileChoiceDialog::Mode::Load, *m_table, m_services);
         createMenus(*m_table, MenuCommands{{}, {}, [this] { m_about.show(); }, {}});
         m_services.whileOpen = [this](const ScriptedServices::Dialog &dialog) { opened(dialog); };
         m_services.answerer = [this](const ScriptedServices::Dialog &dialog) {
@@ -145,7 +146,7 @@ private:
         } else {
             m_table->findChild<QAction *>(QStringLiteral("hlp"))->trigger();
             if (chance(0.5))
-                m_about.Command1->click();
+                m_about.closeButton()->click();
         }
         resumeIfEnded();
     }
@@ -154,8 +155,8 @@ private:
     void save()
     {
         const QString name = QStringLiteral("game%1").arg(pick(3));
-        m_saveit->savefile->setText(name);
-        m_saveit->save();
+        m_saveit->nameBox()->setText(name);
+        m_saveit->act();
         // What was on the table is what the file holds now.
         m_saved[QDir::current().absoluteFilePath(name + QStringLiteral(".sve"))] = {
             m_table->playername, m_table->money->text()};
@@ -169,9 +170,9 @@ private:
         auto it = m_saved.begin();
         std::advance(it, pick(static_cast<int>(m_saved.size())));
         m_loading = &*it;
-        m_loadit->loadfile->setText(QFileInfo(it->first).fileName());
+        m_loadit->nameBox()->setText(QFileInfo(it->first).fileName());
         m_newGameRequested = true; // the hand in play is abandoned
-        m_loadit->load();
+        m_loadit->act();
         m_loading = nullptr;
         ++m_loads;
     }
@@ -299,8 +300,8 @@ private:
     ScriptedServices m_services;
     std::unique_ptr<TableWindow> m_table;
     AboutBox m_about;
-    std::unique_ptr<Saveit> m_saveit;
-    std::unique_ptr<Loadit> m_loadit;
+    std::unique_ptr<FileChoiceDialog> m_saveit;
+    std::unique_ptr<FileChoiceDialog> m_loadit;
     struct Saved
     {
         StoredValue name;

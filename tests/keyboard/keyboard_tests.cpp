@@ -7,9 +7,8 @@
 #include "menus/aboutbox.h"
 #include "program.h"
 #include "savegame/directorylist.h"
+#include "savegame/filechoicedialog.h"
 #include "savegame/filelist.h"
-#include "savegame/loadit.h"
-#include "savegame/saveit.h"
 #include "support/tablefixture.h"
 #include "title/titlewindow.h"
 
@@ -229,8 +228,8 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone)
 
     // Escape skips the reveal; Tab reaches New Game, Space presses it.
     press(Qt::Key_Escape);
-    ASSERT_TRUE(intro->Command1->isVisible());
-    tabTo(intro->Command1);
+    ASSERT_TRUE(intro->newGameButton()->isVisible());
+    tabTo(intro->newGameButton());
     replies = {{QStringLiteral("Enter Your Name"), QStringLiteral("Ann")},
                {QStringLiteral("You have 500 dollars left"), {}}};
     press(Qt::Key_Space);
@@ -264,10 +263,10 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone)
 
     // Save: Ctrl+S, Tab to the name box, a name and Enter.
     press(Qt::Key_S, Qt::ControlModifier);
-    auto *save = shown<Saveit>("saveit");
+    auto *save = shown<FileChoiceDialog>("saveit");
     ASSERT_NE(save, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowActive(save));
-    tabTo(save->savefile);
+    tabTo(save->nameBox());
     type(QStringLiteral("ann.sve"));
     press(Qt::Key_Return);
     EXPECT_TRUE(save->isHidden());
@@ -276,14 +275,14 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone)
 
     // Load: Ctrl+L, the file chosen in the list by arrow and Enter, then Enter in the name box.
     press(Qt::Key_L, Qt::ControlModifier);
-    auto *load = shown<Loadit>("loadit");
+    auto *load = shown<FileChoiceDialog>("loadit");
     ASSERT_NE(load, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowActive(load));
-    tabTo(load->File1);
+    tabTo(load->fileList());
     press(Qt::Key_Down);
     press(Qt::Key_Return);
-    EXPECT_EQ(load->loadfile->text(), QLatin1String("ann.sve"));
-    tabTo(load->loadfile);
+    EXPECT_EQ(load->nameBox()->text(), QLatin1String("ann.sve"));
+    tabTo(load->nameBox());
     replies = {{QStringLiteral("Welcome back Ann"), {}},
                {QStringLiteral("You have 470 dollars"), {}}};
     press(Qt::Key_Return);
@@ -297,7 +296,7 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone)
     auto *about = shown<AboutBox>("Readme");
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowActive(about));
-    tabTo(about->Command1);
+    tabTo(about->closeButton());
     press(Qt::Key_Space);
     EXPECT_TRUE(about->isHidden());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&table));

@@ -65,6 +65,7 @@ TEST_F(MenusTest, MenuTreeCaptionsAndShortcuts)
     const QList<QAction *> fileItems = bar[0]->menu()->actions();
     ASSERT_EQ(fileItems.size(), 4);
     for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(file[i].name);
         EXPECT_EQ(fileItems[i]->objectName(), QLatin1String(file[i].name));
         EXPECT_EQ(fileItems[i]->text(), QLatin1String(file[i].caption));
         EXPECT_EQ(fileItems[i]->shortcut().toString(), QLatin1String(file[i].shortcut));
@@ -75,6 +76,7 @@ TEST_F(MenusTest, MenuTreeCaptionsAndShortcuts)
     const QList<QAction *> bids = dbid->actions();
     ASSERT_EQ(bids.size(), 9);
     for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(bids[i]->objectName().toStdString());
         EXPECT_EQ(bids[i]->text(), QString::number(10 * (i + 1)));
         EXPECT_EQ(bids[i]->shortcut().toString(), QStringLiteral("Shift+F%1").arg(i + 1));
     }

@@ -228,14 +228,14 @@ TEST_F(HighDpiTest, TitlePicturesAreDrawnFromTheFineArt)
         services, [this]() -> TableWindow & { return *(m_table = makeTable()); }, [] {});
     intro.show();
     intro.skip();
-    intro.Timer1->setEnabled(false);
+    intro.pictureTimer()->setEnabled(false);
     letTimersRun(10);
     const QImage grab = grabWindow(&intro);
     const Suit suits[] = {Suit::Heart, Suit::Club, Suit::Spade, Suit::Diamond};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(intro.iconpic[i]->size(), QSize(32, 32));
-        expectDrawnFromTheFineArt(pictureIn(grab, &intro, intro.iconpic[i]), suits[i],
+        EXPECT_EQ(intro.suitPictures()[i]->size(), QSize(32, 32));
+        expectDrawnFromTheFineArt(pictureIn(grab, &intro, intro.suitPictures()[i]), suits[i],
                                   colours::DarkRed);
     }
 }

@@ -119,21 +119,21 @@ protected:
         intro.showTitle();
         EXPECT_TRUE(QTest::qWaitFor([&] { return intro.size() != designed; }, 2000));
         // The reveal is stepped by hand; the timers would step it at their own moments.
-        intro.Timer3->setEnabled(false);
-        intro.Timer2->setEnabled(false);
+        intro.letterTimer()->setEnabled(false);
+        intro.creditTimer()->setEnabled(false);
         letTimersRun(10);
         shots.push_back(shotOf(QStringLiteral("title-start"), &intro));
-        intro.letterTimer();
-        intro.letterTimer();
+        intro.revealNextLabel();
+        intro.revealNextLabel();
         shots.push_back(shotOf(QStringLiteral("title-midreveal"), &intro));
-        intro.letterTimer();
+        intro.revealNextLabel();
         shots.push_back(shotOf(QStringLiteral("title-name"), &intro));
-        intro.creditTimer();
-        intro.Timer1->setEnabled(false);
+        intro.revealCredit();
+        intro.pictureTimer()->setEnabled(false);
         shots.push_back(shotOf(QStringLiteral("title-revealed"), &intro));
         // The picture timer's first tick puts a random suit in each box.
         services.queueDraws({drawFor(2, 4), drawFor(4, 4), drawFor(1, 4), drawFor(3, 4)});
-        intro.pictureTimer();
+        intro.changePictures();
         shots.push_back(shotOf(QStringLiteral("title-pictures-changed"), &intro));
         return shots;
     }
@@ -193,13 +193,13 @@ protected:
         auto table = makeTable();
         showTable(*table);
         {
-            Saveit save(*table, services);
+            FileChoiceDialog save(FileChoiceDialog::Mode::Save, *table, services);
             save.show();
             letTimersRun(20);
             shots.push_back(shotOf(QStringLiteral("save"), &save));
         }
         {
-            Loadit load(*table, services);
+            FileChoiceDialog load(FileChoiceDialog::Mode::Load, *table, services);
             load.show();
             letTimersRun(20);
             shots.push_back(shotOf(QStringLiteral("load"), &load));

@@ -5,9 +5,8 @@
 
 #include "core/savedgame.h"
 #include "savegame/directorylist.h"
+#include "savegame/filechoicedialog.h"
 #include "savegame/filelist.h"
-#include "savegame/loadit.h"
-#include "savegame/saveit.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,19 +38,19 @@ protected:
         QDir::setCurrent(m_previousDirectory);
     }
 
-    Saveit &saveDialog()
+    FileChoiceDialog &saveDialog()
     {
         if (!saveit) {
-            saveit = new Saveit(*table, services);
+            saveit = new FileChoiceDialog(FileChoiceDialog::Mode::Save, *table, services);
             saveit->show();
         }
         return *saveit;
     }
 
-    Loadit &loadDialog()
+    FileChoiceDialog &loadDialog()
     {
         if (!loadit) {
-            loadit = new Loadit(*table, services);
+            loadit = new FileChoiceDialog(FileChoiceDialog::Mode::Load, *table, services);
             loadit->show();
         }
         return *loadit;
@@ -111,8 +110,8 @@ protected:
     }
 
     QTemporaryDir folder;
-    QPointer<Saveit> saveit;
-    QPointer<Loadit> loadit;
+    QPointer<FileChoiceDialog> saveit;
+    QPointer<FileChoiceDialog> loadit;
 
 private:
     QString m_previousDirectory;

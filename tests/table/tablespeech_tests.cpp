@@ -51,8 +51,8 @@ protected:
     {
         Deal deal;
         for (int i = 0; i < 5; ++i) {
-            deal.dealer[i] = {dealer[i].rank, dealer[i].suit};
-            deal.player[i] = {player[i].rank, player[i].suit};
+            deal.dealer[i] = {dealer[i].rank, suitFromDraw(dealer[i].suit)};
+            deal.player[i] = {player[i].rank, suitFromDraw(player[i].suit)};
         }
         ASSERT_FALSE(needsRedeal(deal)) << "the scripted deal must stand";
         services.queueDraws(dealDraws(dealer, player));
