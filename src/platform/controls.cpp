@@ -3,7 +3,10 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace tv {
 
@@ -64,6 +67,20 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     button->setDefault(false);
     button->installEventFilter(returnPressesButton());
     return button;
+}
+
+void openMenusWithF10(QMenuBar *bar)
+{
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar->window());
+    QObject::connect(f10, &QShortcut::activated, bar, [bar] {
+        const QList<QAction *> actions = bar->actions();
+        for (QAction *action : actions) {
+            if (action->menu() && action->isVisible() && action->isEnabled()) {
+                bar->setActiveAction(action);
+                return;
+            }
+        }
+    });
 }
 
 } // namespace tv

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QMenuBar;
 class QPushButton;
 class QWidget;
 
@@ -32,5 +33,9 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
 // focus, presses it as Space does.
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
                         const QRect &place);
+
+// F10 in the menu bar's window opens the bar's first menu, as on other desktops' programs;
+// the arrows then move through the menus.
+void openMenusWithF10(QMenuBar *bar);
 
 } // namespace tv

@@ -7,6 +7,9 @@
 #include <QInputDialog>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -104,8 +107,8 @@ TEST_F(ScreenReaderTest, TextWrittenThroughTheReaderPassesTheFieldsValidator)
 TEST_F(ScreenReaderTest, ReturnPressesTheFocusedButtonOnly)
 {
     auto window = std::make_unique<QWidget>();
-    QPushButton *hold = makeButton(window.get(), QStringLiteral("Command1"),
-                                   QStringLiteral("Hold"), QRect(0, 0, 80, 24));
+    QPushButton *hold = makeButton(window.get(), QStringLiteral("Command1"), QStringLiteral("Hold"),
+                                   QRect(0, 0, 80, 24));
     QPushButton *hit = makeButton(window.get(), QStringLiteral("Command2"),
                                   QStringLiteral("Hit Me"), QRect(0, 30, 80, 24));
     auto *box = new QLineEdit(window.get());
@@ -139,6 +142,22 @@ TEST_F(ScreenReaderTest, ReturnPressesTheFocusedButtonOnly)
     holds.clear();
     QTest::keyClick(hold, Qt::Key_Return);
     EXPECT_EQ(holds.size(), 0) << "a disabled button stays unpressed";
+}
+
+TEST_F(ScreenReaderTest, F10OpensTheFirstMenu)
+{
+    QMainWindow window;
+    QMenu *file = window.menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&New Game"));
+    window.menuBar()->addMenu(QStringLiteral("&Options"))->addAction(QStringLiteral("10"));
+    openMenusWithF10(window.menuBar());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F10);
+    EXPECT_EQ(window.menuBar()->activeAction(), file->menuAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return file->isVisible(); }));
+    file->hide();
 }
 
 } // namespace
