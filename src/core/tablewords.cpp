@@ -85,4 +85,20 @@ QString handSummary(const HandView &hand)
     return summary;
 }
 
+QString drawnCardWords(const SlotView &slot, QStringView total)
+{
+    return slotWords(slot) + QStringLiteral("; total ") + total.toString() + QStringLiteral(".");
+}
+
+QString moneyAndPotWords(QStringView money, QStringView pot)
+{
+    return figureWords(u"Money left", money, FigureUnit::Dollars) + QStringLiteral(". ") +
+           figureWords(u"Pot", pot, FigureUnit::Dollars) + QStringLiteral(".");
+}
+
+QString defaultBidWords(QStringView bid)
+{
+    return figureWords(u"Default bid", bid, FigureUnit::Dollars) + QStringLiteral(".");
+}
+
 } // namespace tv

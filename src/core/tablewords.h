@@ -63,4 +63,16 @@ struct HandView
 // empty text while no card has been dealt.
 QString handSummary(const HandView &hand);
 
+// What a screen reader is told as the game goes on, beyond the controls' own names: each says a
+// change a player sees on the table, in a sentence.
+
+// The card Hit Me turned up, with the new total: "Your card 3: king of hearts; total 20."
+QString drawnCardWords(const SlotView &slot, QStringView total);
+
+// The money and the pot as the table shows them: "Money left: 510 dollars. Pot: 20 dollars."
+QString moneyAndPotWords(QStringView money, QStringView pot);
+
+// "Default bid: 30 dollars." when a key sets the bid the prompt offers.
+QString defaultBidWords(QStringView bid);
+
 } // namespace tv
