@@ -3,6 +3,7 @@
 
 #include "core/amount.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -375,10 +376,29 @@ void passToBridge(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(current);
 }
 
+// The item under the focus in a list or tree that has just taken the focus: the view tells of
+// its current item when it changes, but when the focus comes to the view it tells of the view
+// alone, after the item, and a screen reader then says "Files. List with 3 items." and not
+// which file the arrows start from.
+QAccessibleInterface *focusedItemOfView(const QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::Focus || event->child() >= 0 ||
+        !qobject_cast<QAbstractItemView *>(event->object()))
+        return nullptr;
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(event->object());
+    QAccessibleInterface *item = view ? view->focusChild() : nullptr;
+    return item && item != view && item->isValid() ? item : nullptr;
+}
+
 void forward(QAccessibleEvent *event)
 {
     if (isHeldBack(event))
         return;
+    if (QAccessibleInterface *item = focusedItemOfView(event)) {
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        passToBridge(&focus);
+        return;
+    }
     sendVisibleChange(event);
     passToBridge(event);
     // Qt tells of each control that shows with its window, one by one.
