@@ -7,10 +7,12 @@
 #include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "savegame/loadit.h"
+#include "savegame/opengame.h"
 #include "savegame/saveit.h"
 #include "table/tablewindow.h"
 #include "title/titlewindow.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace tv {
@@ -40,13 +42,30 @@ Program::~Program()
     delete m_about;
 }
 
-void Program::start()
+void Program::start(const QString &savedGame)
 {
     installFontSubstitutions();
     holdBackEventsOfHiddenControls();
+    if (!savedGame.isEmpty() && (openAtStart(savedGame) || m_services->isEnding()))
+        return;
     m_title = std::make_unique<TitleWindow>(
         *m_services, [this]() -> TableWindow & { return table(); }, [this] { showLoadDialog(); });
     m_title->showTitle();
+}
+
+bool Program::openAtStart(const QString &savedGame)
+{
+    // A relative name is the working directory's, as a shell or file manager means it.
+    const QString path = QFileInfo(savedGame).absoluteFilePath();
+    // The table is on view behind the welcome for a file that reads; one that does not is told
+    // over no window, and the title screen comes next as usual.
+    SavedGame readable;
+    if (readSavedGameFile(path, &readable).isEmpty())
+        showTable();
+    if (openSavedGame(table(), *m_services, path))
+        return true;
+    m_table->hide();
+    return false;
 }
 
 TableWindow &Program::table()
