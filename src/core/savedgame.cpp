@@ -195,8 +195,10 @@ QString writeWholeFile(const QString &path, const Write &write)
         return inFile(path, error);
     copy.close();
 
+    // Unbuffered, so that the system's answer to the write comes back from it: commit() would
+    // drop the error of a buffered write that fails when flushed, and put a short file in place.
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (exists)
             return inFile(path, QStringLiteral("The file cannot be replaced, since its folder "
                                                "cannot be written to: %1")
