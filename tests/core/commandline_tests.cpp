@@ -36,9 +36,10 @@ TEST(CommandLine, TakesOneSavedGameAndLetsQtsOwnOptionsThrough)
         EXPECT_EQ(line.action, c.action) << line.text.toStdString();
         EXPECT_EQ(line.savedGame, QLatin1String(c.savedGame));
         EXPECT_EQ(line.exitStatus, c.action == Action::Refuse ? 2 : 0);
-        if (c.action == Action::Refuse)
+        if (c.action == Action::Refuse) {
             EXPECT_TRUE(line.text.startsWith(QLatin1String("tallyvine: ")))
                 << line.text.toStdString();
+        }
     }
 }
 
