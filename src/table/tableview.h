@@ -32,14 +32,14 @@ struct TableView
     const QLabel *moneyLabel = nullptr;         // money
     const QLabel *naturalBanner = nullptr;      // tvlabel, shown over a natural
 
-    std::array<const QFrame *, 6> playerSlot{};       // playercard(i), a card's white face
-    std::array<const QFrame *, 6> dealerSlot{};       // dealercard(i); slot 1 is the hole card
-    std::array<const QLabel *, 6> playerRank{};       // player1(i), the rank at the top left
-    std::array<const QLabel *, 6> playerRankBelow{};  // player2(i), its copy at the bottom right
-    std::array<const QLabel *, 6> dealerRank{};       // dealer1(i)
-    std::array<const QLabel *, 6> dealerRankBelow{};  // dealer2(i)
-    std::array<const QLabel *, 6> playerPicture{};    // playpic(i), the suit's picture
-    std::array<const QLabel *, 6> dealerPicture{};    // dealpic(i)
+    std::array<const QFrame *, 6> playerSlot{};      // playercard(i), a card's white face
+    std::array<const QFrame *, 6> dealerSlot{};      // dealercard(i); slot 1 is the hole card
+    std::array<const QLabel *, 6> playerRank{};      // player1(i), the rank at the top left
+    std::array<const QLabel *, 6> playerRankBelow{}; // player2(i), its copy at the bottom right
+    std::array<const QLabel *, 6> dealerRank{};      // dealer1(i)
+    std::array<const QLabel *, 6> dealerRankBelow{}; // dealer2(i)
+    std::array<const QLabel *, 6> playerPicture{};   // playpic(i), the suit's picture
+    std::array<const QLabel *, 6> dealerPicture{};   // dealpic(i)
 
     const QPushButton *holdButton = nullptr; // Command1
     const QPushButton *hitButton = nullptr;  // Command2

@@ -113,8 +113,8 @@ void TableWindow::createControls()
 
     // Created in tab order: "Hold" before "Hit Me".
     const QFont buttonFont = windowFont(MsSansSerif, 12, FontStyle::Bold);
-    QPushButton *holdButton = makeButton(table, QStringLiteral("Command1"),
-                                         TableText::holdButton(), twipsRect(3600, 5760, 1095, 375));
+    QPushButton *holdButton = makeButton(table, QStringLiteral("Command1"), TableText::holdButton(),
+                                         twipsRect(3600, 5760, 1095, 375));
     holdButton->setFont(buttonFont);
     QPushButton *hitButton = makeButton(table, QStringLiteral("Command2"), TableText::hitButton(),
                                         twipsRect(4920, 5760, 1095, 375));
@@ -182,9 +182,8 @@ void TableWindow::createTimers()
 
 void TableWindow::prepareSpeech()
 {
-    for (const QLabel *caption :
-         {m_view.dealerTotalCaption, m_view.playerTotalCaption, m_view.potCaption,
-          m_view.moneyCaption})
+    for (const QLabel *caption : {m_view.dealerTotalCaption, m_view.playerTotalCaption,
+                                  m_view.potCaption, m_view.moneyCaption})
         readWithin(writable(caption));
     readAsFigure(writable(m_view.dealerTotal), TableText::dealerTotalSpoken(), FigureUnit::None);
     readAsFigure(writable(m_view.playerTotal), TableText::playerTotalSpoken(), FigureUnit::None);
@@ -603,8 +602,8 @@ void TableWindow::lose()
         if (!error.isEmpty() && !tell(TableText::savedGameNotUpdated(error)))
             return;
     }
-    const std::optional<MessageAnswer> answer = unlessEnding(
-        m_services.message(TableText::outOfMoneyQuestion(), MessageButtons::YesNo));
+    const std::optional<MessageAnswer> answer =
+        unlessEnding(m_services.message(TableText::outOfMoneyQuestion(), MessageButtons::YesNo));
     if (!answer)
         return;
     if (*answer != MessageAnswer::Yes) {
