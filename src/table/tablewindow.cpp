@@ -72,37 +72,37 @@ void TableWindow::createControls()
     const QFont small = windowFont(MsSansSerif, 9.75);
     const QFont smallBold = windowFont(MsSansSerif, 9.75, FontStyle::Bold);
 
+    // A figure the game writes, on a background of its own.
+    const auto figure = [&label, &small](const char *name, const QString &text, QRect place,
+                                         const QColor &background, Qt::Alignment alignment) {
+        QLabel *shown = label(name, text, place, small, alignment);
+        setOpaqueBackground(shown, background);
+        return shown;
+    };
+
     m_view.dealerHandCaption = label("Label1", TableText::dealerHandCaption(),
                                      twipsRect(3720, 0, 2415, 375), caption, Qt::AlignLeft);
     m_view.playerHandCaption = label("label2", TableText::playerHandCaption(),
                                      twipsRect(1200, 3120, 7335, 375), caption, Qt::AlignHCenter);
     m_view.dealerTotalCaption = label("Label3", TableText::dealerTotalCaption(),
                                       twipsRect(360, 480, 975, 495), smallBold, Qt::AlignHCenter);
-    QLabel *dealerTotal =
-        label("dtotal", {}, twipsRect(600, 1080, 375, 255), small, Qt::AlignHCenter);
-    setOpaqueBackground(dealerTotal, Cyan);
-    m_view.dealerTotal = dealerTotal;
+    m_view.dealerTotal =
+        figure("dtotal", {}, twipsRect(600, 1080, 375, 255), Cyan, Qt::AlignHCenter);
     m_view.playerTotalCaption = label("Label4", TableText::playerTotalCaption(),
                                       twipsRect(360, 3960, 855, 495), smallBold, Qt::AlignHCenter);
-    QLabel *playerTotal =
-        label("ptotal", {}, twipsRect(600, 4560, 375, 255), small, Qt::AlignHCenter);
-    setOpaqueBackground(playerTotal, Cyan);
-    m_view.playerTotal = playerTotal;
+    m_view.playerTotal =
+        figure("ptotal", {}, twipsRect(600, 4560, 375, 255), Cyan, Qt::AlignHCenter);
     QLabel *potCaption = label("Label24", TableText::potCaption(), twipsRect(4440, 2280, 735, 255),
                                smallBold, Qt::AlignHCenter);
     setTextColour(potCaption, Red);
     m_view.potCaption = potCaption;
-    QLabel *pot = label("pot", {}, twipsRect(4200, 2640, 1215, 255), small, Qt::AlignHCenter);
-    setOpaqueBackground(pot, Yellow);
-    m_view.potLabel = pot;
-    QLabel *moneyCaption = label("Label23", TableText::moneyCaption(),
-                                 twipsRect(3840, 3600, 1215, 255), small, Qt::AlignLeft);
-    setOpaqueBackground(moneyCaption, Blue);
+    m_view.potLabel = figure("pot", {}, twipsRect(4200, 2640, 1215, 255), Yellow, Qt::AlignHCenter);
+    QLabel *moneyCaption = figure("Label23", TableText::moneyCaption(),
+                                  twipsRect(3840, 3600, 1215, 255), Blue, Qt::AlignLeft);
     setTextColour(moneyCaption, White);
     m_view.moneyCaption = moneyCaption;
-    QLabel *money = label("money", QString::number(MoneyBeforeAnyGame),
-                          twipsRect(5040, 3600, 855, 255), small, Qt::AlignRight);
-    setOpaqueBackground(money, Blue);
+    QLabel *money = figure("money", QString::number(MoneyBeforeAnyGame),
+                           twipsRect(5040, 3600, 855, 255), Blue, Qt::AlignRight);
     setTextColour(money, Yellow);
     m_view.moneyLabel = money;
     QLabel *banner = label("tvlabel", TableText::naturalBanner(), twipsRect(960, 2280, 7935, 1215),
