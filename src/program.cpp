@@ -67,8 +67,7 @@ bool Program::openAtStart(const QString &savedGame)
 TableWindow &Program::table()
 {
     if (!m_table) {
-        m_table = std::make_unique<TableWindow>(*m_services);
-        m_table->rewriteBankroll = rewriteBankrollFile;
+        m_table = std::make_unique<TableWindow>(*m_services, rewriteBankrollFile);
         createMenus(*m_table, MenuCommands{
                                   [this] { showSaveDialog(); },
                                   [this] { showLoadDialog(); },

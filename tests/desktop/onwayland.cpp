@@ -136,8 +136,8 @@ int main(int argc, char *argv[])
                  return false;
              table = &program.table();
              say(QStringLiteral("  money %1, pot %2")
-                     .arg(table->money->text(), table->pot->text()));
-             clickSoon(table->Command1);
+                     .arg(table->moneyText(), table->view().potLabel->text()));
+             clickSoon(table->findChild<QPushButton *>(QStringLiteral("Command1")));
              return true;
          }},
         {"Hold: the result", [&] { return answerMessage(QString()); }},
@@ -146,7 +146,7 @@ int main(int argc, char *argv[])
          [&] {
              if (QApplication::activeModalWidget())
                  return false;
-             say(QStringLiteral("  money %1 before saving").arg(table->money->text()));
+             say(QStringLiteral("  money %1 before saving").arg(table->moneyText()));
              menuItem("save");
              return true;
          }},
@@ -190,8 +190,9 @@ int main(int argc, char *argv[])
              if (QApplication::activeModalWidget() || shown("loadit"))
                  return false;
              say(QStringLiteral("  %1 at the table: money %2, pot %3")
-                     .arg(table->playername.toText(), table->money->text(), table->pot->text()));
-             return table->playername.toText() == QLatin1String("Wren");
+                     .arg(table->playerName().toText(), table->moneyText(),
+                          table->view().potLabel->text()));
+             return table->playerName().toText() == QLatin1String("Wren");
          }},
     };
 

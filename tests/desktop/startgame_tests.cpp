@@ -73,10 +73,10 @@ TEST_F(StartWithASavedGame, OpensAtTheTableAsTheLoadDialogDoes)
     TableWindow &table = program->table();
     EXPECT_TRUE(table.isVisible());
     EXPECT_EQ(shownWindow("intro"), nullptr);
-    EXPECT_EQ(table.playername, StoredValue::text(QStringLiteral("Ann")));
-    EXPECT_EQ(table.money->text(), QLatin1String("275"));
+    EXPECT_EQ(table.playerName(), StoredValue::text(QStringLiteral("Ann")));
+    EXPECT_EQ(table.moneyText(), QLatin1String("275"));
     // The file a later loss writes 500 into is the one named, from the folder it was named in.
-    EXPECT_EQ(table.thefile.toText(), QFileInfo(file).absoluteFilePath());
+    EXPECT_EQ(table.savedGameFile().toText(), QFileInfo(file).absoluteFilePath());
     // Opening changes nothing in the file.
     EXPECT_EQ(contents(file), AnnWith300 + "tail");
     EXPECT_EQ(QFileInfo(file).lastModified(), written);
