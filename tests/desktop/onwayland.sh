@@ -52,6 +52,9 @@ kill "$game_pid" 2>/dev/null
 wait "$game_pid" 2>/dev/null
 game_pid=
 
-(cd "$work/play" && timeout 60 "$driver") || { echo "FAIL: the game did not play through"; failures=1; }
+# Qt's Wayland plugins and libwayland-client keep allocations to the end of the process, some
+# from a plugin already unloaded by then (which LeakSanitizer cannot name to be suppressed); the
+# game's own memory is checked for leaks by every other test of the sanitizer build.
+(cd "$work/play" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" timeout 60 "$driver") || { echo "FAIL: the game did not play through"; failures=1; }
 [ "$failures" -eq 0 ] || { echo "weston's log:"; tail -20 "$work/weston.log"; }
 exit "$failures"
