@@ -7,8 +7,11 @@
 #include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "savegame/filechoicedialog.h"
+#include "savegame/opengame.h"
 #include "table/tablewindow.h"
 #include "title/titlewindow.h"
+
+#include <QFileInfo>
 
 namespace tv {
 
@@ -35,20 +38,36 @@ QWidget *Program::home() const
     return m_table.get();
 }
 
-void Program::start()
+void Program::start(const QString &savedGame)
 {
     installFontSubstitutions();
     holdBackEventsOfHiddenControls();
+    if (!savedGame.isEmpty() && (openAtStart(savedGame) || m_services->isEnding()))
+        return;
     m_title = std::make_unique<TitleWindow>(
         *m_services, [this]() -> TableWindow & { return table(); }, [this] { showLoadDialog(); });
     m_title->showTitle();
 }
 
+bool Program::openAtStart(const QString &savedGame)
+{
+    // A relative name is the working directory's, as a shell or file manager means it.
+    const QString path = QFileInfo(savedGame).absoluteFilePath();
+    // The table is on view behind the welcome for a file that reads; one that does not is told
+    // over no window, and the title screen comes next as usual.
+    SavedGame readable;
+    if (readSavedGameFile(path, &readable).isEmpty())
+        showTable();
+    if (openSavedGame(table(), *m_services, path))
+        return true;
+    m_table->hide();
+    return false;
+}
+
 TableWindow &Program::table()
 {
     if (!m_table) {
-        m_table = std::make_unique<TableWindow>(*m_services);
-        m_table->rewriteBankroll = rewriteBankrollFile;
+        m_table = std::make_unique<TableWindow>(*m_services, rewriteBankrollFile);
         createMenus(*m_table, MenuCommands{
                                   [this] { showSaveDialog(); },
                                   [this] { showLoadDialog(); },

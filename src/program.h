@@ -22,8 +22,10 @@ public:
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
-    // Installs the font substitutions and shows the first window.
-    void start();
+    // Installs the font substitutions and shows the first window: the title screen, or with a
+    // saved game the table with that game loaded, as the Load dialog opens it. A saved game that
+    // does not load is told to the player, and the title screen follows.
+    void start(const QString &savedGame = {});
 
     Services &services() { return *m_services; }
     // The table window; the first use loads it.
@@ -38,6 +40,7 @@ public:
 private:
     // The window the keys go back to when a window of the menu hides: the table, once loaded.
     QWidget *home() const;
+    bool openAtStart(const QString &savedGame);
 
     std::unique_ptr<Services> m_services;
     std::unique_ptr<TitleWindow> m_title;

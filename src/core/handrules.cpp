@@ -44,7 +44,7 @@ HandTotal handTotal(const Side &side)
     for (int i = 0; i < SlotCount; ++i)
         result.values[i] = cardValue(side.ranks[i]);
     result.total = sum();
-    for (int i = 0; i < SlotCount && result.total > 21; ++i) {
+    for (int i = 0; i < SlotCount && result.total > TwentyOne; ++i) {
         if (side.counted[i] && side.ranks[i] == u"A") {
             result.values[i] = 1;
             result.total = sum();
@@ -55,14 +55,14 @@ HandTotal handTotal(const Side &side)
 
 bool isNatural(const HandTotal &player)
 {
-    return player.values[0] + player.values[1] == 21;
+    return player.values[0] + player.values[1] == TwentyOne;
 }
 
 Outcome settlement(int playerTotal, int dealerTotal)
 {
     if (dealerTotal < DealerStandsOn)
         return Outcome::DealerShort;
-    if (dealerTotal > 21)
+    if (dealerTotal > TwentyOne)
         return Outcome::DealerBust;
     if (playerTotal > dealerTotal)
         return Outcome::PlayerHigher;

@@ -16,6 +16,8 @@ inline constexpr int MinimumBid = 10;
 inline constexpr int StartingBankroll = 500;
 // The dealer draws until its total reaches this.
 inline constexpr int DealerStandsOn = 17;
+// The best total: one over it is a bust, and the first two cards making it are a natural.
+inline constexpr int TwentyOne = 21;
 inline constexpr int SlotCount = 5;
 
 // "A", "2" to "10", "J", "Q", "K" for the rank numbers 1 to 13.

@@ -85,20 +85,175 @@ QString handSummary(const HandView &hand)
     return summary;
 }
 
-QString drawnCardWords(const SlotView &slot, QStringView total)
+// The table's words --------------------------------------------------------------------------
+
+QString TableText::windowTitle()
 {
-    return slotWords(slot) + QStringLiteral("; total ") + total.toString() + QStringLiteral(".");
+    return QStringLiteral("Tallyvine 1.0");
 }
 
-QString moneyAndPotWords(QStringView money, QStringView pot)
+QString TableText::dealerHandCaption()
 {
-    return figureWords(u"Money left", money, FigureUnit::Dollars) + QStringLiteral(". ") +
-           figureWords(u"Pot", pot, FigureUnit::Dollars) + QStringLiteral(".");
+    return QStringLiteral("Dealer's Hand");
 }
 
-QString defaultBidWords(QStringView bid)
+QString TableText::playerHandCaption()
 {
-    return figureWords(u"Default bid", bid, FigureUnit::Dollars) + QStringLiteral(".");
+    return QStringLiteral("Player's Hand");
+}
+
+QString TableText::dealerTotalCaption()
+{
+    return QStringLiteral(" Dealer's Total  ");
+}
+
+QString TableText::playerTotalCaption()
+{
+    return QStringLiteral("Player's Total ");
+}
+
+QString TableText::potCaption()
+{
+    return QStringLiteral("POT");
+}
+
+QString TableText::moneyCaption()
+{
+    return QStringLiteral("Money Left  $");
+}
+
+QString TableText::naturalBanner()
+{
+    return QStringLiteral("Tally               vine");
+}
+
+QString TableText::holdButton()
+{
+    return QStringLiteral("Hold");
+}
+
+QString TableText::hitButton()
+{
+    return QStringLiteral("Hit Me");
+}
+
+QString TableText::unnamedPlayer()
+{
+    return QStringLiteral("Player");
+}
+
+QString TableText::bidPromptTitle()
+{
+    return QStringLiteral("BID");
+}
+
+QString TableText::namePrompt()
+{
+    return QStringLiteral("Enter Your Name");
+}
+
+QString TableText::naturalMessage()
+{
+    return QStringLiteral("Tallyvine You Win");
+}
+
+QString TableText::bustMessage()
+{
+    return QStringLiteral("You Bust. Dealer Wins");
+}
+
+QString TableText::loseMessage()
+{
+    return QStringLiteral("You Lose");
+}
+
+QString TableText::dealerBustMessage()
+{
+    return QStringLiteral("Dealer Bust. You Win");
+}
+
+QString TableText::winMessage()
+{
+    return QStringLiteral("You Win");
+}
+
+QString TableText::pushMessage()
+{
+    return QStringLiteral("PUSH");
+}
+
+QString TableText::dealerTotalSpoken()
+{
+    return QStringLiteral("Dealer's total");
+}
+
+QString TableText::playerTotalSpoken()
+{
+    return QStringLiteral("Player's total");
+}
+
+QString TableText::potSpoken()
+{
+    return QStringLiteral("Pot");
+}
+
+QString TableText::moneySpoken()
+{
+    return QStringLiteral("Money left");
+}
+
+QString TableText::naturalBannerSpoken()
+{
+    return QStringLiteral("Tallyvine");
+}
+
+QString TableText::handCaption(const QString &playerName)
+{
+    return playerName + QStringLiteral("'s Hand");
+}
+
+QString TableText::bidPrompt(const QString &moneyText)
+{
+    return QStringLiteral("You have ") + moneyText +
+           QStringLiteral(" dollars left. Minimum Bid $10. Place your Bid");
+}
+
+QString TableText::welcomeBack(const QString &playerName)
+{
+    return QStringLiteral("Welcome back ") + playerName;
+}
+
+QString TableText::savedGameNotUpdated(const QString &error)
+{
+    return QStringLiteral("The saved game could not be updated.\n") + error;
+}
+
+QString TableText::outOfMoneyQuestion()
+{
+    return QStringLiteral("You do not have enouph money to continue playing.  Do you wish to start "
+                          "a new game???");
+}
+
+QString TableText::drawnCard(const SlotView &slot, const QString &total)
+{
+    return slotWords(slot) + QStringLiteral("; total ") + total + QStringLiteral(".");
+}
+
+QString TableText::moneyAndPot(const QString &money, const QString &pot)
+{
+    return figureWords(moneySpoken(), money, FigureUnit::Dollars) + QStringLiteral(". ") +
+           figureWords(potSpoken(), pot, FigureUnit::Dollars) + QStringLiteral(".");
+}
+
+QString TableText::defaultBid(const QString &bid)
+{
+    return figureWords(QStringLiteral("Default bid"), bid, FigureUnit::Dollars) +
+           QStringLiteral(".");
+}
+
+QString TableText::focusOnHold()
+{
+    return QStringLiteral("Hold has the focus.");
 }
 
 } // namespace tv

@@ -181,7 +181,7 @@ protected:
     }
 
     // Presses Tab until the focus is on `control`, at most as often as the window has controls.
-    void tabTo(QWidget *control)
+    void tabTo(const QWidget *control)
     {
         for (int i = 0; i < 12 && QApplication::focusWidget() != control; ++i)
             press(Qt::Key_Tab);
@@ -237,29 +237,29 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone)
     TableWindow &table = program->table();
     ASSERT_TRUE(table.isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&table));
-    EXPECT_EQ(QApplication::focusWidget(), table.Command1) << "the focus starts on Hold";
-    EXPECT_EQ(table.label2->text(), QLatin1String("Ann's Hand"));
-    EXPECT_EQ(table.money->text(), QLatin1String("490"));
+    EXPECT_EQ(QApplication::focusWidget(), table.view().holdButton) << "the focus starts on Hold";
+    EXPECT_EQ(table.view().playerHandCaption->text(), QLatin1String("Ann's Hand"));
+    EXPECT_EQ(table.moneyText(), QLatin1String("490"));
 
     // Hand 1: Tab to Hit Me and a hit, back to Hold, and the dealer's 19 beats 18.
-    tabTo(table.Command2);
+    tabTo(table.view().hitButton);
     press(Qt::Key_Space);
-    EXPECT_TRUE(TableWindow::isShown(table.playercard[3]));
+    EXPECT_TRUE(TableWindow::isShown(table.view().playerSlot[3]));
     replies = {{QStringLiteral("You Lose"), {}}, {QStringLiteral("You have 490 dollars"), {}}};
-    tabTo(table.Command1);
+    tabTo(table.view().holdButton);
     press(Qt::Key_Space);
     EXPECT_TRUE(replies.empty());
-    EXPECT_EQ(table.money->text(), QLatin1String("480"));
+    EXPECT_EQ(table.moneyText(), QLatin1String("480"));
 
     // Hand 2: the default bid becomes 30 for the next prompt; Hold wins with 19 over 17.
     press(Qt::Key_F3, Qt::ShiftModifier);
-    EXPECT_EQ(table.bidd, StoredValue::whole(30));
+    EXPECT_EQ(table.defaultBid(), StoredValue::whole(30));
     replies = {{QStringLiteral("You Win"), {}}, {QStringLiteral("You have 500 dollars"), {}}};
-    tabTo(table.Command1);
+    tabTo(table.view().holdButton);
     press(Qt::Key_Space);
     EXPECT_TRUE(replies.empty());
-    EXPECT_EQ(table.pot->text(), QLatin1String("60")) << "the default bid of 30";
-    EXPECT_EQ(table.money->text(), QLatin1String("470"));
+    EXPECT_EQ(table.view().potLabel->text(), QLatin1String("60")) << "the default bid of 30";
+    EXPECT_EQ(table.moneyText(), QLatin1String("470"));
 
     // Save: Ctrl+S, Tab to the name box, a name and Enter.
     press(Qt::Key_S, Qt::ControlModifier);
@@ -289,7 +289,7 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone)
     EXPECT_TRUE(replies.empty());
     EXPECT_TRUE(load->isHidden());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&table));
-    EXPECT_EQ(table.money->text(), QLatin1String("440"));
+    EXPECT_EQ(table.moneyText(), QLatin1String("440"));
 
     // The About box: Alt+A on the menu bar, Tab to Close, Space.
     press(Qt::Key_A, Qt::AltModifier);
@@ -303,7 +303,7 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone)
 
     // The hand goes on: Hold wins again.
     replies = {{QStringLiteral("You Win"), {}}, {QStringLiteral("You have 500 dollars"), {}}};
-    tabTo(table.Command1);
+    tabTo(table.view().holdButton);
     press(Qt::Key_Space);
     EXPECT_TRUE(replies.empty());
     EXPECT_EQ(dialogs.seen.size(), 10);

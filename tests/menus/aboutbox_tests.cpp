@@ -46,7 +46,7 @@ TEST(AboutBox, OneInstanceAndTheTableGoesOn)
     // The table is not blocked: Hit still works while the About box is open.
     TableWindow &table = program.table();
     table.hit();
-    EXPECT_TRUE(TableWindow::isShown(table.playercard[3]));
+    EXPECT_TRUE(TableWindow::isShown(table.view().playerSlot[3]));
 }
 
 TEST(ProgramEnd, ExitClosesEveryWindowAtOnce)
@@ -62,8 +62,8 @@ TEST(ProgramEnd, ExitClosesEveryWindowAtOnce)
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     // Nothing after a closed dialog goes on playing: no prompt opens once the program ends.
-    table.firstcards();
-    EXPECT_EQ(table.pot->text(), QString());
+    table.startHand();
+    EXPECT_EQ(table.view().potLabel->text(), QString());
 }
 
 // The life of the menu's windows, as the program runs them: each use shows the window again, its

@@ -108,8 +108,8 @@ TEST_F(SaveLoadTest, LoadDialogIsLaidOutAsDesigned)
 
 TEST_F(SaveLoadTest, SaveThenLoadBringsTheGameBack)
 {
-    table->playername = StoredValue::text("Ann");
-    table->writeText(table->money, "484.5");
+    table->setPlayerName(StoredValue::text("Ann"));
+    table->setMoney(484.5);
     FileChoiceDialog &save = saveDialog();
     typeAndClick(save.nameBox(), save.actionButton(), "ann");
     EXPECT_EQ(save.nameBox()->text(), QLatin1String("ann.sve"));
@@ -119,8 +119,8 @@ TEST_F(SaveLoadTest, SaveThenLoadBringsTheGameBack)
     EXPECT_EQ(services.texts(), QStringList());
 
     // Another game meanwhile; then the saved one is loaded again and a hand is dealt.
-    table->playername = StoredValue::text("Bo");
-    table->writeText(table->money, "20");
+    table->setPlayerName(StoredValue::text("Bo"));
+    table->setMoney(20);
     FileChoiceDialog &load = loadDialog();
     EXPECT_TRUE(load.fileList()->names().contains(QLatin1String("ann.sve")))
         << load.fileList()->names().join(u' ').toStdString();
@@ -134,10 +134,10 @@ TEST_F(SaveLoadTest, SaveThenLoadBringsTheGameBack)
 
     EXPECT_EQ(services.texts().front(), QLatin1String("Welcome back Ann"));
     EXPECT_TRUE(shownDuringWelcome);
-    EXPECT_EQ(table->playername, StoredValue::text("Ann"));
-    EXPECT_EQ(table->thefile, StoredValue::text(path("ann.sve")));
-    EXPECT_EQ(text(table->label2), QLatin1String("Ann's Hand"));
-    EXPECT_EQ(text(table->money), QLatin1String("474.5"));
+    EXPECT_EQ(table->playerName(), StoredValue::text("Ann"));
+    EXPECT_EQ(table->savedGameFile(), StoredValue::text(path("ann.sve")));
+    EXPECT_EQ(text(table->view().playerHandCaption), QLatin1String("Ann's Hand"));
+    EXPECT_EQ(text(table->view().moneyLabel), QLatin1String("474.5"));
     EXPECT_FALSE(load.isVisible());
 }
 
@@ -162,7 +162,7 @@ TEST_F(SaveLoadTest, SaveBeforeAnyGameHoldsNothingAndTheLoadedMoney)
     typeAndClick(save.nameBox(), save.actionButton(), "");
     EXPECT_EQ(save.nameBox()->text(), QLatin1String(".sve"));
     EXPECT_EQ(contents(path(".sve")), savedGame(hex("0000"), hex("0800 0300 313030")));
-    EXPECT_FALSE(table->thefile.toText().size());
+    EXPECT_FALSE(table->savedGameFile().toText().size());
 
     // The next showing lists it, and keeps the name, folder and pattern of the last one.
     save.show();
@@ -212,8 +212,8 @@ TEST_F(SaveLoadTest, LoadPutsEachKindOfValueOnTheTable)
         // The bid prompt finds no answer, which ends the chain with the loaded money on view;
         // money that reads below 10 goes to the question of lose instead, unanswered too.
         typeAndClick(load.nameBox(), load.actionButton(), "kind");
-        EXPECT_EQ(table->playername, c.name) << c.welcome;
-        EXPECT_EQ(text(table->money), QLatin1String(c.money));
+        EXPECT_EQ(table->playerName(), c.name) << c.welcome;
+        EXPECT_EQ(text(table->view().moneyLabel), QLatin1String(c.money));
         EXPECT_EQ(services.texts().front(), QLatin1String(c.welcome));
         EXPECT_TRUE(load.isVisible()) << "hidden although the program was ending";
     }
@@ -234,10 +234,10 @@ TEST_F(SaveLoadTest, AFileInAnotherFolderIsTheOneWrittenAndRead)
     EXPECT_EQ(load.nameBox()->text(), QLatin1String("game.sve"));
     services.answerPrompt("10");
     QTest::mouseClick(load.actionButton(), Qt::LeftButton);
-    EXPECT_EQ(table->playername, StoredValue::text("Ann"));
-    EXPECT_EQ(table->thefile, StoredValue::text(path("other/game.sve")));
+    EXPECT_EQ(table->playerName(), StoredValue::text("Ann"));
+    EXPECT_EQ(table->savedGameFile(), StoredValue::text(path("other/game.sve")));
 
-    table->writeText(table->money, "77");
+    table->setMoney(77);
     FileChoiceDialog &save = saveDialog();
     enterFolder(save.directoryList(), "other");
     clickFile(save.fileList(), "game.sve");

@@ -90,13 +90,12 @@ protected:
     // Ann's hand of a bid of 10 out of 500, on the given draws.
     void startHand(TableWindow &table, const std::vector<double> &draws)
     {
-        table.playername = StoredValue::text(QStringLiteral("Ann"));
-        table.writeText(table.label2, QStringLiteral("Ann's Hand"));
-        table.writeText(table.money, QStringLiteral("500"));
+        table.setPlayerName(StoredValue::text(QStringLiteral("Ann"))); // and "Ann's Hand"
+        table.setMoney(500);
         services.answerPrompt(QStringLiteral("10"));
         services.queueDraws(draws);
         showTable(table);
-        table.firstcards();
+        table.startHand();
     }
 
     // Grabs the table while the first message of the hand is open: the moment the player reads
@@ -155,7 +154,7 @@ protected:
         shots.push_back(shotOf(QStringLiteral("table-dealt"), table.get()));
         table->hit();
         letTimersRun(20);
-        EXPECT_EQ(table->ptotal->text(), QLatin1String("18"));
+        EXPECT_EQ(table->view().playerTotal->text(), QLatin1String("18"));
         shots.push_back(shotOf(QStringLiteral("table-hit"), table.get()));
         return shots;
     }

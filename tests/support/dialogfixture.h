@@ -24,11 +24,11 @@ class SaveLoadTest : public TableTest
 protected:
     void SetUp() override
     {
+        rewriteBankroll = rewriteBankrollFile;
         TableTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         m_previousDirectory = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        table->rewriteBankroll = rewriteBankrollFile;
     }
 
     void TearDown() override
@@ -106,7 +106,8 @@ protected:
     };
     TableState tableState() const
     {
-        return {table->money->text(), table->label2->text(), table->playername, table->thefile};
+        return {table->moneyText(), table->view().playerHandCaption->text(), table->playerName(),
+                table->savedGameFile()};
     }
 
     QTemporaryDir folder;

@@ -96,21 +96,23 @@ template <typename Done> bool letTimersRunUntil(Done done, int limitMs = 5000)
 class TableTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { table = std::make_unique<TableWindow>(services); }
+    void SetUp() override { table = std::make_unique<TableWindow>(services, rewriteBankroll); }
 
     static void letTimersRun(int ms = 30) { testing::letTimersRun(ms); }
 
-    QString text(QLabel *label) const { return label->text(); }
+    QString text(const QLabel *label) const { return label->text(); }
 
     // Starts a hand with the given money and bid answer, on whatever cards the draws give.
-    void startHandWith(const char *startMoney, const char *bidAnswer)
+    void startHandWith(double startMoney, const char *bidAnswer)
     {
-        table->writeText(table->money, QString::fromLatin1(startMoney));
+        table->setMoney(startMoney);
         services.answerPrompt(QString::fromLatin1(bidAnswer));
-        table->firstcards();
+        table->startHand();
     }
 
     ScriptedServices services;
+    // What the table is given to rewrite a saved game with; set before SetUp().
+    TableWindow::RewriteBankroll rewriteBankroll;
     std::unique_ptr<TableWindow> table;
 };
 

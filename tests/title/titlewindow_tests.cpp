@@ -404,9 +404,9 @@ TEST_F(TitleWindowTest, NewGameLoadsTheTableAsksTheNameAndStartsTheFirstHand)
             }
             if (dialog.text != QLatin1String("Enter Your Name"))
                 return;
-            moneyAtPrompt = table ? str(table->money->text()) : "no table";
+            moneyAtPrompt = table ? str(table->moneyText()) : "no table";
             tableShownAtPrompt = table && table->isVisible();
-            refreshOnAtPrompt = table && table->Timer2->isEnabled();
+            refreshOnAtPrompt = table && table->view().refreshTimer->isEnabled();
             titleShownAtPrompt = intro->isVisible();
             picturesOnAtPrompt = intro->pictureTimer()->isEnabled();
         };
@@ -423,8 +423,9 @@ TEST_F(TitleWindowTest, NewGameLoadsTheTableAsksTheNameAndStartsTheFirstHand)
         EXPECT_FALSE(titleShownAtBid);
 
         ASSERT_TRUE(table);
-        EXPECT_EQ(table->playername, StoredValue::text(QLatin1String(a.playername)));
-        EXPECT_EQ(str(table->label2->text()), std::string(a.playername) + "'s Hand");
+        EXPECT_EQ(table->playerName(), StoredValue::text(QLatin1String(a.playername)));
+        EXPECT_EQ(str(table->view().playerHandCaption->text()),
+                  std::string(a.playername) + "'s Hand");
         EXPECT_TRUE(table->isVisible());
         EXPECT_TRUE(table->isMaximized());
         EXPECT_TRUE(intro->isHidden());
@@ -453,8 +454,8 @@ TEST_F(TitleWindowTest, NewGameStopsWhenTheProgramEndsDuringTheNamePrompt)
 
     ASSERT_TRUE(table);
     EXPECT_FALSE(table->isVisible());
-    EXPECT_EQ(table->playername, StoredValue());
-    EXPECT_EQ(str(table->label2->text()), "Player's Hand");
+    EXPECT_EQ(table->playerName(), StoredValue());
+    EXPECT_EQ(str(table->view().playerHandCaption->text()), "Player's Hand");
     EXPECT_EQ(services.log().size(), 1u) << "no bid is asked for";
 }
 
@@ -466,9 +467,9 @@ TEST_F(TitleWindowTest, LoadGameShowsTheTableAsLoadedThenTheLoadDialog)
     ASSERT_TRUE(table);
     EXPECT_TRUE(table->isVisible());
     EXPECT_TRUE(table->isMaximized());
-    EXPECT_EQ(str(table->money->text()), "100");
-    EXPECT_EQ(table->playername, StoredValue());
-    EXPECT_FALSE(TableWindow::isShown(table->playercard[3]));
+    EXPECT_EQ(str(table->moneyText()), "100");
+    EXPECT_EQ(table->playerName(), StoredValue());
+    EXPECT_FALSE(TableWindow::isShown(table->view().playerSlot[3]));
     EXPECT_TRUE(intro->isHidden());
     EXPECT_EQ(timersOn(), "000");
     EXPECT_EQ(loadDialogShows, 1);
