@@ -234,9 +234,9 @@ QString TableText::outOfMoneyQuestion()
                           "a new game???");
 }
 
-QString TableText::drawnCard(const SlotView &slot, const QString &total)
+QString TableText::drawnCard(const QString &slotWords, const QString &total)
 {
-    return slotWords(slot) + QStringLiteral("; total ") + total + QStringLiteral(".");
+    return slotWords + QStringLiteral("; total ") + total + QStringLiteral(".");
 }
 
 QString TableText::moneyAndPot(const QString &money, const QString &pot)
@@ -249,11 +249,6 @@ QString TableText::defaultBid(const QString &bid)
 {
     return figureWords(QStringLiteral("Default bid"), bid, FigureUnit::Dollars) +
            QStringLiteral(".");
-}
-
-QString TableText::focusOnHold()
-{
-    return QStringLiteral("Hold has the focus.");
 }
 
 } // namespace tv

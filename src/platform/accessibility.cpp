@@ -390,9 +390,26 @@ QAccessibleInterface *focusedItemOfView(const QAccessibleEvent *event)
     return item && item != view && item->isValid() ? item : nullptr;
 }
 
+// A line edit selects its text as the focus comes to it and deselects it as the focus leaves,
+// each before Qt tells of the focus: a screen reader then says "*.sve selected" once for the
+// selection and again with the field, and "Text unselected" for a field the player has left.
+// What the field under the focus selects is told; the field's own focus event says the rest.
+bool isSelectionOfUnfocusedField(const QAccessibleEvent *event)
+{
+    static QPointer<QObject> lastFocusTold;
+    if (event->type() == QAccessible::Focus) {
+        lastFocusTold = event->object();
+        return false;
+    }
+    if (event->type() != QAccessible::TextSelectionChanged)
+        return false;
+    auto *field = qobject_cast<QLineEdit *>(event->object());
+    return field && (field != lastFocusTold || !field->hasFocus());
+}
+
 void forward(QAccessibleEvent *event)
 {
-    if (isHeldBack(event))
+    if (isHeldBack(event) || isSelectionOfUnfocusedField(event))
         return;
     if (QAccessibleInterface *item = focusedItemOfView(event)) {
         QAccessibleEvent focus(item, QAccessible::Focus);

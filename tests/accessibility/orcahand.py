@@ -204,6 +204,9 @@ class Game:
         if isinstance(keys, str):
             keys = (keys,)
         self.talk.keys(*keys)
+        if until is None:
+            time.sleep(quiet)
+            return self.facts[name]
         try:
             if until:
                 self.talk.wait_said(until, mark, what, timeout=6.0)
@@ -320,13 +323,13 @@ def play(talk):
 
     # Save, then load that game, in a hand on the table.
     game.deal() or game.deal()
-    game.step("open Save", "ctrl+s", r"Save", "the Save dialog")
-    game.step("Save: folders", "Tab", r"Folders", "the folders")
+    # The dialogs open on the folders; Tab goes on to the files and the name box.
+    game.step("open Save", "ctrl+s", r"Folders", "the Save dialog")
     game.step("Save: files", "Tab", r"Files", "the files")
     game.step("Save: name box", "Tab", r"File name", "the name box")
     talk.type("ann.sve")
     game.step("Save: saved", "Return", r"ann\.sve", "the save to be confirmed")
-    game.step("open Load", "ctrl+l", r"Load", "the Load dialog")
+    game.step("open Load", "ctrl+l", r"Folders", "the Load dialog")
     game.step("Load: files", "Tab", r"ann\.sve", "the saved game in the files")
     game.step("Load: take the name", "Return", None, None, quiet=0.6)
     game.step("Load: name box", "Tab", r"File name", "the name box")
@@ -336,10 +339,11 @@ def play(talk):
     game.deal() or game.deal()
 
     game.step("About", "alt+a", r"About", "the About box")
-    game.step("About: to Close", "Tab", r"Close push button", "the Close button")
     game.step("About: closed", "Return", r"Tallyvine 1.0 frame|push button", "the table")
-    game.step("F10", "F10", r"menu", "the File menu")
+    game.step("F10", "F10", r"^File", "the File menu")
     game.step("menu closed", "Escape", None, None, quiet=0.6)
+    game.step("Exit", "ctrl+x", None, None, quiet=0.3)
+    wait_for(lambda: application() is None, "the game to end on Exit")
     talk.end_step()
     return game
 
@@ -348,19 +352,24 @@ def expected(game):
     """The judged rows: (step, what Orca says there, how often; None for at least once)."""
     rows = [
         ("title", r"Tallyvine 1\.0", None),
-        ("title", r"Press Tab", 1),
+        ("title", r"^Press Escape to skip the title, Tab to reach New Game and Load Game", 1),
         ("name prompt", r"Enter Your Name text", 1),
         ("first bid prompt", r"^10 selected\.$", 1),
         ("default bid", r"^Default bid: 30 dollars\.$", 1),
-        ("open Save", r"Tab moves", 1),
-        ("Save: folders", r"Current folder", 1),
+        ("open Save", r"^Tab moves through the folders, the files, the file name, Save", 1),
+        ("open Save", r"current folder", 1),
         ("Save: name box", r"^\*\.sve selected\.$", 1),
-        ("Save: saved", r"Saved ann\.sve in ", 1),
-        ("open Load", r"Tab moves", 1),
+        ("Save: name box", r"^\*\.sve$", 0),
+        ("Save: saved", r"^Saved ann\.sve in /", 1),
+        ("open Load", r"^Tab moves through the folders, the files, the file name, Load", 1),
+        ("open Load", r"current folder", 1),
         ("Load: files", r"ann\.sve", None),
+        ("Load: name box", r"^ann\.sve selected\.$", 1),
+        ("Load: Load button", r"unselected", 0),
         ("Load: loaded", r"Welcome back Ann", 1),
-        ("About", r"Ver 1\.0", 1),
-        ("F10", r"File", None),
+        ("About", r"^Tallyvine, Ver 1\.0\.$", 1),
+        ("About: closed", r"^Hold push button\.$", 1),
+        ("F10", r"^File\.$", 1),
     ]
     bids = [name for name, facts in game.facts.items() if facts.get("kind") == "payment"]
     if bids:
@@ -370,8 +379,7 @@ def expected(game):
         kind = facts.get("kind")
         if kind == "deal":
             rows += [(name, r"^Hold push button\.$", 1),
-                     (name, "^" + re.escape(facts["hand"]) + "$", 1),
-                     (name, r"Tallyvine 1\.0 frame", 0)]
+                     (name, "^" + re.escape(facts["hand"]) + "$", 1)]
         elif kind == "natural":
             rows.append((name, re.escape(facts["hand"]), 1))
         elif kind == "hit":

@@ -119,10 +119,10 @@ TEST(TableWords, HandSummaries)
 TEST(TableWords, WhatTheReaderIsToldAsTheGameGoesOn)
 {
     const SlotView third{TableSide::Player, 3, true, false, "K", "Hearts"};
-    EXPECT_EQ(str(TableText::drawnCard(third, QStringLiteral("20"))),
+    EXPECT_EQ(str(TableText::drawnCard(slotWords(third), QStringLiteral("20"))),
               "Your card 3: king of hearts; total 20.");
     const SlotView fifth{TableSide::Player, 5, true, false, "A", "Spades"};
-    EXPECT_EQ(str(TableText::drawnCard(fifth, QStringLiteral("23"))),
+    EXPECT_EQ(str(TableText::drawnCard(slotWords(fifth), QStringLiteral("23"))),
               "Your card 5: ace of spades; total 23.");
     EXPECT_EQ(str(TableText::moneyAndPot(QStringLiteral("510"), QStringLiteral("20"))),
               "Money left: 510 dollars. Pot: 20 dollars.");
