@@ -26,6 +26,8 @@ RESULTS = ("Tallyvine You Win", "You Bust. Dealer Wins", "You Lose", "Dealer Bus
            "You Win", "PUSH")
 # The utterance, then the voice it was spoken in: "{...}", "[{...}]" or "None".
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?(?:\{.*\}|\[.*\]|None)?\s*$")
+# The time of day Orca writes at the start of each line of its debug file.
+CLOCK = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
 
 SPEECHD_CONF = """CommunicationMethod "unix_socket"
 SocketPath "default"
@@ -43,6 +45,9 @@ class Transcript:
         self.debug_file = debug_file
         self.entries = []  # ("say", text), ("keys", text) or ("step", name)
         self.steps = {}  # step name -> (first entry, entry after the last)
+        self.pressed = None  # the time of day the last keys went, in seconds
+        self.first_word = None  # when Orca first spoke after them
+        self.delays = []  # from keys to Orca's first word, for each keys Orca answered
         self.offset = 0
 
     def poll(self):
@@ -60,6 +65,10 @@ class Transcript:
             match = SPEECH.search(line)
             if match:
                 self.entries.append(("say", match.group(1)))
+                clock = CLOCK.match(line)
+                if clock and self.pressed is not None and self.first_word is None:
+                    hours, minutes, seconds = clock.groups()
+                    self.first_word = int(hours) * 3600 + int(minutes) * 60 + float(seconds)
 
     def mark(self):
         self.poll()
@@ -91,13 +100,25 @@ class Transcript:
 
     def keys(self, *keys, delay_ms=150):
         self.poll()
+        self.note_delay()
+        # The time of day of the last key, which Orca answers: the keys go delay_ms apart.
+        stamp = time.time() + (len(keys) - 1) * delay_ms / 1000
+        now = time.localtime(stamp)
+        self.pressed = now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec + stamp % 1
+        self.first_word = None
         self.entries.append(("keys", " ".join(keys)))
         subprocess.run(["xdotool", "key", "--delay", str(delay_ms)] + list(keys), check=True)
 
     def type(self, text):
         self.poll()
+        self.note_delay()
         self.entries.append(("keys", "typed %r" % text))
         subprocess.run(["xdotool", "type", "--delay", "80", text], check=True)
+
+    def note_delay(self):
+        if self.pressed is not None and self.first_word is not None:
+            self.delays.append((self.first_word - self.pressed, getattr(self, "current", "")))
+        self.pressed = self.first_word = None
 
     def step(self, name):
         """Starts the stretch of the transcript named name; the next step ends it."""
@@ -402,6 +423,13 @@ def expected(game):
 
 
 def judge(talk, game):
+    talk.note_delay()
+    delays = sorted(talk.delays)
+    if delays:
+        print("Orca's first word after a key: median %.0f ms, slowest %s, over %d keys" %
+              (1000 * delays[len(delays) // 2][0],
+               ", ".join("%.0f ms (%s)" % (1000 * d, step) for d, step in delays[:-4:-1]),
+               len(delays)))
     failures = list(game.unheard)
     for step, pattern, times in expected(game):
         said = talk.of_step(step)
