@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -376,6 +377,45 @@ void passToBridge(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(current);
 }
 
+// A screen reader names a window each time it becomes active: "Tallyvine 1.0 frame." after every
+// prompt and message of every hand. Qt's bridge tells of an activation from its own application
+// event filter, which sees only the activations the desktop delivers ("spontaneous" ones). This
+// filter, put before the bridge's, hands a window the activation that brings it back from a
+// modal dialog as one of the program's own: the window gets it all the same, the reader is not
+// told, and it names the focus alone, as the focus is told anew.
+class ReturnFromDialogFilter : public QObject
+{
+public:
+    static void keepFirst()
+    {
+        static ReturnFromDialogFilter filter;
+        // The bridge puts its filter first whenever a reader starts listening for more; this
+        // one goes before it again.
+        QCoreApplication::instance()->installEventFilter(&filter);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::WindowActivate || !event->spontaneous() ||
+            !watched->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        if (!window->isWindow() || window->isModal())
+            return false;
+        if (window != m_lastNamed) {
+            m_lastNamed = window;
+            return false;
+        }
+        QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window, &activation);
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_lastNamed;
+};
+
 // The item under the focus in a list or tree that has just taken the focus: the view tells of
 // its current item when it changes, but when the focus comes to the view it tells of the view
 // alone, after the item, and a screen reader then says "Files. List with 3 items." and not
@@ -409,6 +449,8 @@ bool isSelectionOfUnfocusedField(const QAccessibleEvent *event)
 
 void forward(QAccessibleEvent *event)
 {
+    if (event->type() == QAccessible::Focus)
+        ReturnFromDialogFilter::keepFirst();
     if (isHeldBack(event) || isSelectionOfUnfocusedField(event))
         return;
     if (QAccessibleInterface *item = focusedItemOfView(event)) {

@@ -238,16 +238,18 @@ class Game:
             self.unheard.append("%s: %s" % (name, failure))
         return self.facts[name]
 
-    def deal(self):
-        """Return at the bid prompt takes the offered bid; gives False for a natural."""
+    def deal(self, from_window=False):
+        """Return at the bid prompt takes the offered bid; gives False for a natural. The table
+        is named as it comes back only from another window (the title, Load), never from a
+        prompt or message."""
         self.hands += 1
         name = "deal %d" % self.hands
         facts = self.step(name, "Return", r"Hold push button|Tallyvine You Win",
                           "the focus on the table")
-        facts["kind"] = "deal"
+        facts.update(kind="deal", named=from_window or self.hands == 1)
         if "Tallyvine You Win" in " ".join(self.talk.of_step(name)):
             cards, amounts = table_truth()
-            facts.update(kind="natural", hand=hand_words(cards, amounts, True))
+            facts.update(kind="natural", hand=hand_words(cards, amounts, True), named=True)
             self.after_result()
             return False
         cards, amounts = table_truth()
@@ -292,7 +294,7 @@ class Game:
         if not self.deal():
             return
         if review:
-            self.review("before the hit")
+            self.review("before the hit %d" % self.hands)
         if default_bid:
             self.step("default bid", "shift+F3", r"Default bid", "the default bid", bid="30")
         self.step("to Hit Me %d" % self.hands, "Tab", r"Hit Me push button", "the focus on Hit Me")
@@ -302,7 +304,7 @@ class Game:
             if self.hit():
                 return
             if review:
-                self.review("after the hit")
+                self.review("after the hit %d" % self.hands)
                 review = False
             cards, _ = table_truth()
             if not keep_hitting or ("Your", 5) in cards:
@@ -334,6 +336,8 @@ def play(talk):
     game.step("first bid prompt", "Return", r"Place your Bid", "the bid prompt")
 
     game.play_hand(review=True, default_bid=True)
+    # Flat review again in a hand the table came back to from the prompts unnamed.
+    game.play_hand(review=True)
     for _ in range(8):
         if game.done >= {"hold", "bust"} and game.hits >= 2:
             break
@@ -357,7 +361,7 @@ def play(talk):
     game.step("Load: Load button", "Tab", r"Load push button", "the Load button")
     game.step("Load: loaded", "Return", r"Welcome back Ann", "the welcome back")
     game.step("Load: first bid", "Return", r"Place your Bid", "the loaded game's bid prompt")
-    game.deal() or game.deal()
+    game.deal(from_window=True) or game.deal()
 
     game.step("About", "alt+a", r"About", "the About box")
     game.step("About: closed", "Return", r"Tallyvine 1.0 frame|push button", "the table")
@@ -401,6 +405,8 @@ def expected(game):
         if kind == "deal":
             rows += [(name, r"^Hold push button\.$", 1),
                      (name, "^" + re.escape(facts["hand"]) + "$", 1)]
+            if not facts["named"]:
+                rows.append((name, r"Tallyvine 1\.0 frame", 0))
         elif kind == "natural":
             rows.append((name, re.escape(facts["hand"]), 1))
         elif kind == "hit":
