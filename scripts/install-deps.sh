@@ -18,7 +18,7 @@ game=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
       fonts-liberation2 fonts-dejavu-core fonts-kaushanscript)
 # cpack finds the package's library dependencies with dpkg-shlibdeps, and picks the programs to
 # hand it with file.
-package=("${game[@]}" dpkg-dev file)
+package=("${game[@]}" dpkg-dev debhelper file libgtest-dev libgmock-dev)
 # GoogleTest; Xvfb, openbox, xdotool and ImageMagick's import for the real window; clang and its
 # runtime for the fuzz targets; the validators of the menu entry and the metainfo; lintian to
 # check the package (file, of the package set, also reads the icons' sizes); Orca,
