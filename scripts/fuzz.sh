@@ -10,7 +10,7 @@ build=$here/out/fuzz
 seconds=${FUZZ_SECONDS:-20}
 targets=(savegame_fuzz namecheck_fuzz amount_fuzz)
 
-(cd "$here" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --target "${targets[@]}")
+(cd "$here" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --parallel "${JOBS:-$(nproc)}" --target "${targets[@]}")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tallyvine-fuzz.XXXXXX")
 failed=()

@@ -21,7 +21,7 @@ if git -C "$here" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
   (cd "$here" && tar --exclude=./out -cf - .) | tar -xf - -C "$tree"
 fi
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 case " ${DEB_BUILD_OPTIONS:-} " in *" parallel="*) ;; *) export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=$jobs" ;; esac
 (cd "$tree" && dpkg-buildpackage -us -uc -b) >"$out/build.log" 2>&1 ||
   { tail -n 60 "$out/build.log"; echo "dpkg-buildpackage failed; its whole output is in $out/build.log"; exit 1; }

@@ -4,11 +4,12 @@
 # every test headless: once plainly, once under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then the fuzz targets for a bounded time. Between them it builds the program with Unix
 # Makefiles in parallel, as distributions do, and the Debian package, checked by lintian and
-# hardening-check. Every build is a preset's, in out/PRESET (the package in out/package).
+# hardening-check. Every build is a preset's, in out/PRESET (the package in out/package). JOBS
+# (the number of processors by default) sets how many compilers and tests run at once.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh" tests
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 # Qt warns in every program it starts without a runtime folder of the user's own (mode 0700);
 # the tests get a private one, which also keeps their sockets apart from a desktop session's.
