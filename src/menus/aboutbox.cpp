@@ -17,6 +17,12 @@ constexpr const char *Caption = "About...";
 constexpr const char *Title = "Tallyvine";
 constexpr const char *Version = "Ver 1.0";
 constexpr const char *Close = "Close";
+// What a screen reader says as the box opens, for the reader alone: its title and version.
+QString spoken()
+{
+    return QLatin1String(Title) + QStringLiteral(", ") + QLatin1String(Version) +
+           QStringLiteral(".");
+}
 } // namespace words
 
 } // namespace
@@ -41,6 +47,8 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
                                twipsRect(1920, 3960, 1335, 615));
     m_closeButton->setFont(windowFont(TimesNewRoman, 12, FontStyle::Bold));
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::hide);
+    // A screen reader says a window's description as the window opens.
+    setAccessibleDescription(words::spoken());
 }
 
 } // namespace tv

@@ -3,6 +3,7 @@
 
 #include "core/namecheck.h"
 #include "core/savedgame.h"
+#include "platform/accessibility.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
 #include "platform/services.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -33,6 +35,22 @@ constexpr const char *DirectoryListName = "Folders";
 constexpr const char *FileListName = "Files";
 constexpr const char *InvalidFileName = "Invalid File Name";
 constexpr const char *NotSaved = "The game was not saved.\n";
+// What a screen reader says as a dialog opens, for the reader alone: the way through it.
+QString wayThrough(bool saving)
+{
+    return saving ? QStringLiteral("Tab moves through the folders, the files, the file name, Save "
+                                   "and Cancel. Enter opens a folder or takes a file's name; "
+                                   "Enter in the file name saves.")
+                  : QStringLiteral("Tab moves through the folders, the files, the file name, Load "
+                                   "and Cancel. Enter opens a folder or takes a file's name; "
+                                   "Enter in the file name loads.");
+}
+// Said to a screen reader once the game is saved, for the reader alone.
+QString saved(const QString &fileName, const QString &folder)
+{
+    return QStringLiteral("Saved ") + fileName + QStringLiteral(" in ") + folder +
+           QStringLiteral(".");
+}
 } // namespace words
 
 // The text the name box and the file list's pattern start with.
@@ -162,6 +180,8 @@ void FileChoiceDialog::createControls()
     m_nameBox->setAccessibleName(QLatin1String(words::NameBoxName));
     m_directoryList->setAccessibleName(QLatin1String(words::DirectoryListName));
     m_fileList->setAccessibleName(QLatin1String(words::FileListName));
+    // A screen reader says a window's description as the window opens.
+    setAccessibleDescription(words::wayThrough(m_mode == Mode::Save));
 }
 
 void FileChoiceDialog::connectControls()
@@ -218,6 +238,9 @@ bool FileChoiceDialog::save(const QString &target)
         m_services.message(QLatin1String(words::NotSaved) + error);
         return false;
     }
+    // Said before the dialog hides, so that the table's focus is heard after it.
+    const QFileInfo file(target);
+    announce(this, words::saved(file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
     return true;
 }
 

@@ -32,6 +32,12 @@ constexpr const char *SpokenTitle = "Tallyvine";
 constexpr const char *SpokenCredit = "Created By: Velloquin";
 constexpr const char *NewGame = "New Game";
 constexpr const char *LoadGame = "Load Game";
+// What a screen reader says as the title opens, for the reader alone: how to start.
+QString howToStart()
+{
+    return QStringLiteral(
+        "Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.");
+}
 } // namespace words
 
 constexpr int PictureSize = 32;
@@ -82,6 +88,8 @@ TitleWindow::TitleWindow(Services &services, std::function<TableWindow &()> tabl
 {
     setObjectName(QStringLiteral("intro"));
     setWindowTitle(QLatin1String(words::Caption));
+    // A screen reader says a window's description as the window opens.
+    setAccessibleDescription(words::howToStart());
     setGeometry(twipsRect(-75, 705, 9075, 5985));
     setOpaqueBackground(this, DarkRed);
     setWindowIcon(builtInSuitPicture(Suit::Heart));
