@@ -447,6 +447,10 @@ def judge(talk, game):
               (1000 * delays[len(delays) // 2][0],
                ", ".join("%.0f ms (%s)" % (1000 * d, step) for d, step in delays[:-4:-1]),
                len(delays)))
+        deals = [d for d, step in delays if step.startswith("deal ")]
+        if deals:
+            print("after Return at the bid prompt: %s ms" %
+                  ", ".join("%.0f" % (1000 * d) for d in deals))
     failures = list(game.unheard)
     for step, pattern, times in expected(game):
         said = talk.of_step(step)
