@@ -30,7 +30,6 @@ constexpr const char *WithinMark = "tvReadWithin";
 constexpr const char *LeavesOutMark = "tvLeavesOutChildren";
 constexpr const char *CaptionMark = "tvFigureCaption";
 constexpr const char *UnitMark = "tvFigureUnit";
-constexpr const char *SeenShownMark = "tvSeenShown";
 
 // A control read by its name alone, with no accessible children.
 class OneObjectAccessible : public QAccessibleWidget
@@ -461,21 +460,9 @@ void forward(QAccessibleEvent *event)
     }
     sendVisibleChange(event);
     passToBridge(event);
-    // Qt tells of each control that shows with its window, one by one, the window last.
+    // Qt tells of each control that shows with its window, one by one.
     if (event->type() != QAccessible::ObjectShow || !event->object())
         return;
-    // A window that shows for the first time, and every control in it, is new to a reader,
-    // which reads them from the window as it opens: telling their names and descriptions again
-    // only keeps the reader busy before it says the window (a prompt that opens as a message
-    // closes). A control that shows in a window seen before may be kept by a reader as it was.
-    if (event->object()->isWidgetType()) {
-        QWidget *window = static_cast<QWidget *>(event->object())->window();
-        if (!window->property(SeenShownMark).toBool()) {
-            if (window == event->object())
-                window->setProperty(SeenShownMark, true);
-            return;
-        }
-    }
     QAccessibleEvent name(event->object(), QAccessible::NameChanged);
     passToBridge(&name);
     QAccessibleEvent description(event->object(), QAccessible::DescriptionChanged);
