@@ -46,6 +46,7 @@ class Transcript:
         self.entries = []  # ("say", text), ("keys", text) or ("step", name)
         self.steps = {}  # step name -> (first entry, entry after the last)
         self.pressed = None  # the time of day the last keys went, in seconds
+        self.pressed_in = ""  # the step they went in
         self.first_word = None  # when Orca first spoke after them
         self.delays = []  # from keys to Orca's first word, for each keys Orca answered
         self.offset = 0
@@ -106,6 +107,7 @@ class Transcript:
         now = time.localtime(stamp)
         self.pressed = now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec + stamp % 1
         self.first_word = None
+        self.pressed_in = getattr(self, "current", "")
         self.entries.append(("keys", " ".join(keys)))
         subprocess.run(["xdotool", "key", "--delay", str(delay_ms)] + list(keys), check=True)
 
@@ -117,7 +119,8 @@ class Transcript:
 
     def note_delay(self):
         if self.pressed is not None and self.first_word is not None:
-            self.delays.append((self.first_word - self.pressed, getattr(self, "current", "")))
+            # Named after the step the keys went in: the next step's keys note it.
+            self.delays.append((self.first_word - self.pressed, self.pressed_in))
         self.pressed = self.first_word = None
 
     def step(self, name):
@@ -218,6 +221,8 @@ class Game:
         self.done = set()  # "hold" (a result after Hold), "bust", "hit" counted in self.hits
         self.hits = 0
         self.unheard = []
+        # The table is yet to be reached since the player came from another window.
+        self.from_window = True
 
     def step(self, name, keys, until, what, quiet=1.0, **facts):
         mark = self.talk.step(name)
@@ -238,20 +243,25 @@ class Game:
             self.unheard.append("%s: %s" % (name, failure))
         return self.facts[name]
 
-    def deal(self, from_window=False):
+    def deal(self):
         """Return at the bid prompt takes the offered bid; gives False for a natural. The table
         is named as it comes back only from another window (the title, Load), never from a
-        prompt or message."""
+        prompt or message: a natural's message can open before the table is reached, and the
+        next deal then comes to it from that window still."""
         self.hands += 1
         name = "deal %d" % self.hands
         facts = self.step(name, "Return", r"Hold push button|Tallyvine You Win",
                           "the focus on the table")
-        facts.update(kind="deal", named=from_window or self.hands == 1)
-        if "Tallyvine You Win" in " ".join(self.talk.of_step(name)):
+        facts.update(kind="deal", named=self.from_window)
+        said = " ".join(self.talk.of_step(name))
+        if "Tallyvine You Win" in said:
             cards, amounts = table_truth()
             facts.update(kind="natural", hand=hand_words(cards, amounts, True), named=True)
+            if "Tallyvine 1.0 frame" in said:
+                self.from_window = False
             self.after_result()
             return False
+        self.from_window = False
         cards, amounts = table_truth()
         facts["hand"] = hand_words(cards, amounts, True)
         return True
@@ -361,7 +371,8 @@ def play(talk):
     game.step("Load: Load button", "Tab", r"Load push button", "the Load button")
     game.step("Load: loaded", "Return", r"Welcome back Ann", "the welcome back")
     game.step("Load: first bid", "Return", r"Place your Bid", "the loaded game's bid prompt")
-    game.deal(from_window=True) or game.deal()
+    game.from_window = True
+    game.deal() or game.deal()
 
     game.step("About", "alt+a", r"About", "the About box")
     game.step("About: closed", "Return", r"Tallyvine 1.0 frame|push button", "the table")
@@ -436,6 +447,10 @@ def judge(talk, game):
               (1000 * delays[len(delays) // 2][0],
                ", ".join("%.0f ms (%s)" % (1000 * d, step) for d, step in delays[:-4:-1]),
                len(delays)))
+        deals = [d for d, step in delays if step.startswith("deal ")]
+        if deals:
+            print("after Return at the bid prompt: %s ms" %
+                  ", ".join("%.0f" % (1000 * d) for d in deals))
     failures = list(game.unheard)
     for step, pattern, times in expected(game):
         said = talk.of_step(step)
