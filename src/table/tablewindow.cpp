@@ -323,7 +323,7 @@ void TableWindow::changed(const QWidget *control)
 
 void TableWindow::speakChange(const QWidget *control)
 {
-    if (m_dealing)
+    if (m_writingSlots)
         return;
     const SpokenChange change = spokenChange(m_view, control);
     switch (change.kind) {
@@ -376,13 +376,16 @@ void TableWindow::startHand()
     // Every hand starts on Hold, whichever button ended the last one, so that a player who
     // presses Space or Return at once holds; the deal is heard as the focus lands there.
     writable(m_view.holdButton)->setFocus(Qt::OtherFocusReason);
+    m_writingSlots = true;
     turnHoleCardDown();
-    writeText(m_view.dealerTotal, QStringLiteral("0"));
-    writeText(m_view.playerTotal, QStringLiteral("0"));
     for (int i = 3; i <= SlotCount; ++i) {
         setShown(m_view.playerSlot[i], false);
         setShown(m_view.dealerSlot[i], false);
     }
+    m_writingSlots = false;
+    speakWholeTable();
+    writeText(m_view.dealerTotal, QStringLiteral("0"));
+    writeText(m_view.playerTotal, QStringLiteral("0"));
     if (!askForBid())
         return;
     setMoney(money() - m_bid.toNumber());
@@ -421,13 +424,13 @@ void TableWindow::deal()
             picture = m_services.picture(suitFile(suit));
         return picture;
     };
-    m_dealing = true;
+    m_writingSlots = true;
     for (int i = 1; i <= SlotCount; ++i) {
         pictureOf(cards.dealer[i - 1].suit);
         pictureOf(cards.player[i - 1].suit);
         writeCard(i, cards.dealer[i - 1], cards.player[i - 1], pictures);
     }
-    m_dealing = false;
+    m_writingSlots = false;
     speakWholeTable();
     // The window's icon ends on the picture loaded last, that of the player's slot 5 card.
     setWindowIcon(pictures[suitDrawNumber(cards.player[SlotCount - 1].suit)]);

@@ -165,9 +165,10 @@ private:
     StoredValue m_savedGameFile;
 
     bool m_sizeHeld = false;
-    // While a deal writes the ten slots, what a screen reader hears of them is brought up to
-    // date once, at its end, rather than after each of its forty writes.
-    bool m_dealing = false;
+    // While a deal writes the ten slots, or a new hand clears them, what a screen reader hears
+    // of them is brought up to date once, at its end, rather than after each write: a reader
+    // works through every event it is sent before it speaks the next prompt.
+    bool m_writingSlots = false;
 };
 
 } // namespace tv
