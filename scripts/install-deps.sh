@@ -12,9 +12,13 @@ set -euo pipefail
 set_name=${1:-tests}
 
 # The compiler, the build tools and Qt. qt6-base-dev-tools holds moc and rcc; libgl-dev is what
-# Qt's CMake files look for before they give Qt6::Gui. The fonts stand in for the faces the
-# windows ask for (Liberation, Kaushan Script) and give dialogs and menus their default face.
+# Qt's CMake files look for before they give Qt6::Gui. qt6-tools-dev gives CMake Qt's
+# LinguistTools and qt6-l10n-tools their lupdate and lrelease, which build the game's catalogues;
+# qt6-translations-l10n holds Qt's own catalogues, which put the standard buttons of messages and
+# prompts in the player's language. The fonts stand in for the faces the windows ask for
+# (Liberation, Kaushan Script) and give dialogs and menus their default face.
 game=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
+      qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
       fonts-liberation2 fonts-dejavu-core fonts-kaushanscript)
 # cpack finds the package's library dependencies with dpkg-shlibdeps, and picks the programs to
 # hand it with file.
