@@ -37,9 +37,9 @@ tests=("${package[@]}" libgtest-dev libgmock-dev
 # Rough cost on a fresh minimal Debian 12 (debootstrap --variant=minbase), counting what each set
 # pulls in with it; apt's summary below gives the figures for this machine.
 case $set_name in
-  game) pkgs=("${game[@]}") rough="about 200 packages, 180 MB to download, 720 MB on disk" ;;
-  package) pkgs=("${package[@]}") rough="about 210 packages, 180 MB to download, 740 MB on disk" ;;
-  tests) pkgs=("${tests[@]}") rough="about 580 packages, 340 MB to download, 1.4 GB on disk" ;;
+  game) pkgs=("${game[@]}") rough="about 220 packages, 210 MB to download, 870 MB on disk" ;;
+  package) pkgs=("${package[@]}") rough="about 230 packages, 210 MB to download, 880 MB on disk" ;;
+  tests) pkgs=("${tests[@]}") rough="about 600 packages, 370 MB to download, 1.5 GB on disk" ;;
   *)
     echo "usage: $0 game|package|tests" >&2
     exit 2
