@@ -2,6 +2,8 @@
 // Draws the built suit pictures, as Qt reads them from their files, onto one sheet 8 times
 // enlarged: each suit on white (the card) and on dark red (the title screen), large and small.
 
+#include "core/suitfiles.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -19,7 +21,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: previewicons SHEET.png\n");
         return 2;
     }
-    const char *files[] = {"misc34.ICO", "misc35.ICO", "misc36.ICO", "misc37.ICO"};
+    const auto &files = tv::generated::SuitFiles;
     const int scale = 8;
     const int cell = 32 * scale + 16;
     QImage sheet(16 + 4 * cell, 16 + 2 * cell + 16 * scale + 16, QImage::Format_RGB32);

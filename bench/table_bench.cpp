@@ -21,8 +21,8 @@ void BM_Firstcards(benchmark::State &state)
     services.answerer = [](const ScriptedServices::Dialog &) { return QStringLiteral("10"); };
     TableWindow table(services);
     for (auto _ : state) {
-        table.writeText(table.money, QStringLiteral("500"));
-        table.firstcards();
+        table.setMoney(500);
+        table.startHand();
     }
     state.counters["picture_loads_per_deal"] =
         benchmark::Counter(services.pictureLoads(), benchmark::Counter::kAvgIterations);
@@ -36,10 +36,10 @@ void BM_RefreshTick(benchmark::State &state)
     services.seedFallback(2);
     services.answerPrompt(QStringLiteral("10"));
     TableWindow table(services);
-    table.writeText(table.money, QStringLiteral("500"));
-    table.firstcards();
+    table.setMoney(500);
+    table.startHand();
     // Leave out a natural, which would end the hand on the first tick.
-    table.writeText(table.player1[1], QStringLiteral("9"));
+    table.writeText(table.view().playerRank[1], QStringLiteral("9"));
     for (auto _ : state)
         table.refresh();
 }

@@ -6,6 +6,7 @@
 #                                                       working directory lacks them
 #   share/applications/com.zentrova.tallyvine.desktop  the menu entry, naming PREFIX/games/tallyvine
 #   share/metainfo/com.zentrova.tallyvine.metainfo.xml
+#   share/mime/packages/com.zentrova.tallyvine.xml     the saved-game file type, *.sve
 #   share/icons/hicolor/SIZExSIZE/apps/tallyvine.png   the heart, at every size the theme asks for
 #   share/man/man6/tallyvine.6.gz                      the manual page
 #   share/doc/tallyvine/copyright, changelog.gz        the licence terms and the release history
@@ -66,7 +67,7 @@ install(CODE "
                             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/tallyvine\")
   endif()")
 set(suit_picture_files)
-foreach(file misc34.ICO misc35.ICO misc36.ICO misc37.ICO)
+foreach(file IN LISTS TALLYVINE_SUIT_FILES)
   list(APPEND suit_picture_files ${TALLYVINE_RUN_DIR}/${file})
 endforeach()
 install(FILES ${suit_picture_files} DESTINATION share/tallyvine)
@@ -82,6 +83,8 @@ install(CODE "
   file(WRITE \"\${entry}\" \"\${text}\")
   file(CHMOD \"\${entry}\" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)")
 install(FILES ${TALLYVINE_PACKAGING_DIR}/${TALLYVINE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+# The saved-game type; the shared-mime-info package's trigger on this folder registers it.
+install(FILES ${TALLYVINE_PACKAGING_DIR}/${TALLYVINE_APP_ID}.xml DESTINATION share/mime/packages)
 foreach(size IN LISTS TALLYVINE_ICON_SIZES)
   install(FILES ${TALLYVINE_ICON_DIR}/${size}x${size}/tallyvine.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps)
@@ -113,4 +116,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-kaushanscript, fonts-dejavu-core")
+# Native Wayland only for those who ask for it: without it Qt runs through XWayland, where it
+# would otherwise draw its own window decorations.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 include(CPack)

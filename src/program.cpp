@@ -6,54 +6,68 @@
 #include "menus/tablemenus.h"
 #include "platform/accessibility.h"
 #include "platform/fonts.h"
-#include "savegame/loadit.h"
-#include "savegame/saveit.h"
+#include "savegame/filechoicedialog.h"
+#include "savegame/opengame.h"
 #include "table/tablewindow.h"
 #include "title/titlewindow.h"
 
-#include <QPushButton>
+#include <QFileInfo>
 
 namespace tv {
 
-namespace {
-
-// Shows the window held by `slot`, making it first when there is none (never made, or removed by
-// its close box).
-template <typename Window, typename Make> void showRemovable(QPointer<Window> &slot, Make make)
+Program::Program(std::unique_ptr<Services> services)
+    : m_services(std::move(services)),
+      m_saveDialog(
+          [this] {
+              return new FileChoiceDialog(FileChoiceDialog::Mode::Save, table(), *m_services);
+          },
+          [this] { return home(); }),
+      m_loadDialog(
+          [this] {
+              return new FileChoiceDialog(FileChoiceDialog::Mode::Load, table(), *m_services);
+          },
+          [this] { return home(); }),
+      m_aboutBox([] { return new AboutBox; }, [this] { return home(); })
 {
-    if (!slot) {
-        slot = make();
-        slot->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    showWindow(slot);
 }
 
-} // namespace
+Program::~Program() = default;
 
-Program::Program(std::unique_ptr<Services> services) : m_services(std::move(services)) {}
-
-Program::~Program()
+QWidget *Program::home() const
 {
-    // The dialogs hold the table; they go first.
-    delete m_saveit;
-    delete m_loadit;
-    delete m_about;
+    return m_table.get();
 }
 
-void Program::start()
+void Program::start(const QString &savedGame)
 {
     installFontSubstitutions();
     holdBackEventsOfHiddenControls();
+    if (!savedGame.isEmpty() && (openAtStart(savedGame) || m_services->isEnding()))
+        return;
     m_title = std::make_unique<TitleWindow>(
         *m_services, [this]() -> TableWindow & { return table(); }, [this] { showLoadDialog(); });
     m_title->showTitle();
 }
 
+bool Program::openAtStart(const QString &savedGame)
+{
+    // A relative name is the working directory's, as a shell or file manager means it.
+    const QString path = QFileInfo(savedGame).absoluteFilePath();
+    // The table is on view behind the welcome for a file that reads; one that does not is told
+    // over no window, and the title screen comes next as usual.
+    SavedGame readable;
+    if (readSavedGameFile(path, &readable).isEmpty())
+        showTable();
+    if (openSavedGame(table(), *m_services, path))
+        return true;
+    m_table->hide();
+    return false;
+}
+
 TableWindow &Program::table()
 {
     if (!m_table) {
-        m_table = std::make_unique<TableWindow>(*m_services);
-        m_table->rewriteBankroll = rewriteBankrollFile;
+        m_table = std::make_unique<TableWindow>(*m_services, rewriteBankrollFile);
         createMenus(*m_table, MenuCommands{
                                   [this] { showSaveDialog(); },
                                   [this] { showLoadDialog(); },
@@ -71,26 +85,17 @@ void Program::showTable()
 
 void Program::showSaveDialog()
 {
-    showRemovable(m_saveit, [this] { return new Saveit(table(), *m_services); });
+    m_saveDialog.show();
 }
 
 void Program::showLoadDialog()
 {
-    showRemovable(m_loadit, [this] { return new Loadit(table(), *m_services); });
+    m_loadDialog.show();
 }
 
 void Program::showAbout()
 {
-    showRemovable(m_about, [this] {
-        auto *readme = new AboutBox;
-        // Close hides the box; the keys go back to the table, as after the Save and Load
-        // dialogs.
-        QObject::connect(readme->Command1, &QPushButton::clicked, readme, [this] {
-            if (m_table && m_table->isVisible())
-                m_table->activateWindow();
-        });
-        return readme;
-    });
+    m_aboutBox.show();
 }
 
 } // namespace tv

@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/menuwindow.h"
 #include "platform/qtservices.h"
 
-#include <QPointer>
 #include <memory>
 
 namespace tv {
 
 class TableWindow;
 class TitleWindow;
-class Loadit;
-class AboutBox;
-class Saveit;
 
 // The program's windows, one instance of each, each loaded when first used. A window that its
 // close box removes is made anew, as when first loaded, the next time it is shown.
@@ -25,8 +22,10 @@ public:
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
-    // Installs the font substitutions and shows the first window.
-    void start();
+    // Installs the font substitutions and shows the first window: the title screen, or with a
+    // saved game the table with that game loaded, as the Load dialog opens it. A saved game that
+    // does not load is told to the player, and the title screen follows.
+    void start(const QString &savedGame = {});
 
     Services &services() { return *m_services; }
     // The table window; the first use loads it.
@@ -39,12 +38,17 @@ public:
     void showAbout();
 
 private:
+    // The window the keys go back to when a window of the menu hides: the table, once loaded.
+    QWidget *home() const;
+    bool openAtStart(const QString &savedGame);
+
     std::unique_ptr<Services> m_services;
     std::unique_ptr<TitleWindow> m_title;
     std::unique_ptr<TableWindow> m_table;
-    QPointer<Saveit> m_saveit;
-    QPointer<Loadit> m_loadit;
-    QPointer<AboutBox> m_about;
+    // Declared after the table: the dialogs hold it, so they go first.
+    MenuWindow m_saveDialog;
+    MenuWindow m_loadDialog;
+    MenuWindow m_aboutBox;
 };
 
 } // namespace tv

@@ -44,7 +44,7 @@ HandTotal handTotal(const Side &side)
     for (int i = 0; i < SlotCount; ++i)
         result.values[i] = cardValue(side.ranks[i]);
     result.total = sum();
-    for (int i = 0; i < SlotCount && result.total > 21; ++i) {
+    for (int i = 0; i < SlotCount && result.total > TwentyOne; ++i) {
         if (side.counted[i] && side.ranks[i] == u"A") {
             result.values[i] = 1;
             result.total = sum();
@@ -55,25 +55,20 @@ HandTotal handTotal(const Side &side)
 
 bool isNatural(const HandTotal &player)
 {
-    return player.values[0] + player.values[1] == 21;
+    return player.values[0] + player.values[1] == TwentyOne;
 }
 
 Outcome settlement(int playerTotal, int dealerTotal)
 {
     if (dealerTotal < DealerStandsOn)
         return Outcome::DealerShort;
-    if (dealerTotal > 21)
+    if (dealerTotal > TwentyOne)
         return Outcome::DealerBust;
     if (playerTotal > dealerTotal)
         return Outcome::PlayerHigher;
     if (playerTotal == dealerTotal)
         return Outcome::Push;
     return Outcome::DealerHigher;
-}
-
-QString tableSuitFile(int suit)
-{
-    return QStringLiteral("misc%1.ICO").arg(33 + suit);
 }
 
 bool needsRedeal(const Deal &deal)
@@ -98,8 +93,8 @@ Deal dealHand(const std::function<int(int)> &drawWhole)
     Deal deal;
     do {
         for (int i = 0; i < SlotCount; ++i) {
-            deal.dealer[i].suit = drawWhole(4);
-            deal.player[i].suit = drawWhole(4);
+            deal.dealer[i].suit = suitFromDraw(drawWhole(4));
+            deal.player[i].suit = suitFromDraw(drawWhole(4));
             deal.dealer[i].rank = drawWhole(13);
             deal.player[i].rank = drawWhole(13);
         }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/suit.h"
+
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -14,6 +16,8 @@ inline constexpr int MinimumBid = 10;
 inline constexpr int StartingBankroll = 500;
 // The dealer draws until its total reaches this.
 inline constexpr int DealerStandsOn = 17;
+// The best total: one over it is a bust, and the first two cards making it are a natural.
+inline constexpr int TwentyOne = 21;
 inline constexpr int SlotCount = 5;
 
 // "A", "2" to "10", "J", "Q", "K" for the rank numbers 1 to 13.
@@ -55,14 +59,12 @@ enum class Outcome {
 };
 Outcome settlement(int playerTotal, int dealerTotal);
 
-// The table's picture file of a suit number 1 to 4: "misc34.ICO" to "misc37.ICO".
-QString tableSuitFile(int suit);
-
 struct Card
 {
     int rank = 0; // 1 to 13
-    int suit = 0; // 1 to 4
-    int key() const { return rank + suit; }
+    Suit suit = Suit::Heart;
+    // What the redeal rule compares: the rank plus the suit's draw number.
+    int key() const { return rank + suitDrawNumber(suit); }
 };
 
 struct Deal

@@ -4,12 +4,15 @@
 #include "core/handrules.h"
 #include "core/windows1252.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QSaveFile>
 #include <QtEndian>
+#include <functional>
 
 namespace tv {
 
@@ -51,9 +54,9 @@ bool writeAll(QIODevice &device, const QByteArray &bytes)
 
 QString tooShort(int record)
 {
-    return QCoreApplication::translate("SavedGame",
-                                       "The file ends before the value of record %1, so it "
-                                       "is too short to be a saved game.")
+    return QCoreApplication::translate(
+               "SavedGame", "The file ends before the value of record %1, so it is too short to be "
+                            "a saved game.")
         .arg(record);
 }
 
@@ -133,6 +136,94 @@ QString encodeSavedGame(const StoredValue &name, const QString &money, QByteArra
 // Opened for reading and writing so that nothing is truncated, and unbuffered so that the
 // system's answer to each write (a full disk, say) comes back from that write.
 constexpr QIODevice::OpenMode WriteInPlace = QIODevice::ReadWrite | QIODevice::Unbuffered;
+
+using Write = std::function<QString(QIODevice &)>;
+
+// The file a write lands in: the end of a chain of symbolic links, so that a saved game reached
+// through a link stays a link and its target gets the new bytes. A loop gives up after as many
+// links as the system itself follows, and then opening it fails.
+QString linkTarget(const QString &path)
+{
+    QString target = path;
+    for (int links = 0; links < 40; ++links) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            break;
+        target = info.symLinkTarget();
+    }
+    return target;
+}
+
+// Something that is not a file cannot be replaced by one (a device, say): it is written in place,
+// and reports its own errors.
+QString writeInPlace(const QString &path, const Write &write)
+{
+    QFile file(path);
+    if (!file.open(WriteInPlace))
+        return inFile(path,
+                      QCoreApplication::translate("SavedGame", "The file cannot be opened: %1")
+                          .arg(file.errorString()));
+    if (const QString error = write(file); !error.isEmpty())
+        return inFile(path, error);
+    if (const QString error = finishWriting(file); !error.isEmpty())
+        return inFile(path, error);
+    return {};
+}
+
+// Writes a saved game as a whole. The operation runs on a copy of the file's bytes, so every byte
+// it does not write is kept, and the copy then takes the file's place in one step (with the
+// file's permissions): a write that cannot finish, for a full disk, an I/O error or a removed
+// stick, leaves the old file exactly as it was.
+QString writeWholeFile(const QString &path, const Write &write)
+{
+    const QString target = linkTarget(path);
+    const QFileInfo info(target);
+    if (info.exists() && !info.isFile())
+        return writeInPlace(path, write);
+
+    QByteArray bytes;
+    QFileDevice::Permissions permissions;
+    const bool exists = info.exists();
+    if (exists) {
+        // Opened for writing as well, though only read here, so that a file the player may not
+        // write is refused as before, and not replaced by a copy.
+        QFile old(target);
+        if (!old.open(WriteInPlace))
+            return inFile(path,
+                          QCoreApplication::translate("SavedGame", "The file cannot be opened: %1")
+                              .arg(old.errorString()));
+        bytes = old.readAll();
+        if (old.error() != QFileDevice::NoError)
+            return inFile(path, readFailure(old));
+        permissions = old.permissions();
+    }
+    QBuffer copy(&bytes);
+    copy.open(QIODevice::ReadWrite);
+    if (const QString error = write(copy); !error.isEmpty())
+        return inFile(path, error);
+    copy.close();
+
+    // Unbuffered, so that the system's answer to the write comes back from it: commit() would
+    // drop the error of a buffered write that fails when flushed, and put a short file in place.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (exists)
+            return inFile(path, QCoreApplication::translate(
+                                    "SavedGame", "The file cannot be replaced, since its folder "
+                                                 "cannot be written to: %1")
+                                    .arg(file.errorString()));
+        return inFile(path,
+                      QCoreApplication::translate("SavedGame", "The file cannot be opened: %1")
+                          .arg(file.errorString()));
+    }
+    if (exists && !file.setPermissions(permissions))
+        return inFile(path, QCoreApplication::translate("SavedGame",
+                                                        "The file's permissions cannot be kept: %1")
+                                .arg(file.errorString()));
+    if (!writeAll(file, bytes) || !file.commit())
+        return inFile(path, writeFailure(file));
+    return {};
+}
 
 } // namespace
 
@@ -222,9 +313,10 @@ QString readRecord(QIODevice &device, int record, StoredValue *value)
         return {};
     }
     }
-    return QCoreApplication::translate("SavedGame",
-                                       "Record %1 of the file holds a value of an unknown kind "
-                                       "(tag %2), so it is not a saved game.")
+    return QCoreApplication::translate(
+               "SavedGame",
+               "Record %1 of the file holds a value of an unknown kind (tag %2), so it "
+               "is not a saved game.")
         .arg(record)
         .arg(tag);
 }
@@ -268,26 +360,17 @@ QString writeSavedGameFile(const QString &path, const StoredValue &name, const Q
     if (const QString error = encodeSavedGame(name, money, &nameBytes, &moneyBytes);
         !error.isEmpty())
         return error;
-
-    QFile file(path);
-    if (!file.open(WriteInPlace))
-        return inFile(path,
-                      QCoreApplication::translate("SavedGame", "The file cannot be opened: %1")
-                          .arg(file.errorString()));
-    if (const QString error = writeSavedGame(file, name, money); !error.isEmpty())
-        return inFile(path, error);
-    if (const QString error = finishWriting(file); !error.isEmpty())
-        return inFile(path, error);
-    return {};
+    return writeWholeFile(path,
+                          [&](QIODevice &device) { return writeSavedGame(device, name, money); });
 }
 
 QString readSavedGameFile(const QString &path, SavedGame *game)
 {
     // Opening for reading alone creates nothing, and also lets a read-only saved game load.
     if (!QFileInfo::exists(path))
-        return inFile(path, QCoreApplication::translate("SavedGame",
-                                                        "There is no saved game of this name: "
-                                                        "the file does not exist."));
+        return inFile(path, QCoreApplication::translate(
+                                "SavedGame", "There is no saved game of this name: the file does "
+                                             "not exist."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return inFile(path,
@@ -300,16 +383,7 @@ QString readSavedGameFile(const QString &path, SavedGame *game)
 
 QString rewriteBankrollFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(WriteInPlace))
-        return inFile(path,
-                      QCoreApplication::translate("SavedGame", "The file cannot be opened: %1")
-                          .arg(file.errorString()));
-    if (const QString error = rewriteBankroll(file); !error.isEmpty())
-        return inFile(path, error);
-    if (const QString error = finishWriting(file); !error.isEmpty())
-        return inFile(path, error);
-    return {};
+    return writeWholeFile(path, [](QIODevice &device) { return rewriteBankroll(device); });
 }
 
 } // namespace tv

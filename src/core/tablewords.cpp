@@ -3,6 +3,7 @@
 
 #include "core/amount.h"
 #include "core/handrules.h"
+#include "core/suit.h"
 
 #include <cmath>
 
@@ -22,11 +23,11 @@ QString rankWords(QStringView rank)
 
 QString suitPictureName(QStringView fileName)
 {
-    // In the order of the table's suit numbers 1 to 4.
+    // In the order of tv::Suit.
     static constexpr const char *Names[] = {"Hearts", "Clubs", "Spades", "Diamonds"};
-    for (int i = 0; i < 4; ++i) {
-        if (fileName.compare(tableSuitFile(i + 1), Qt::CaseInsensitive) == 0)
-            return QLatin1String(Names[i]);
+    for (const Suit suit : AllSuits) {
+        if (fileName.compare(suitFile(suit), Qt::CaseInsensitive) == 0)
+            return QLatin1String(Names[static_cast<int>(suit)]);
     }
     return {};
 }
@@ -82,6 +83,155 @@ QString handSummary(const HandView &hand)
                    hand.dealerTotal + QStringLiteral(".");
     }
     return summary;
+}
+
+// The table's words --------------------------------------------------------------------------
+
+QString TableText::windowTitle()
+{
+    return QStringLiteral("Tallyvine 1.0");
+}
+
+QString TableText::dealerHandCaption()
+{
+    return QStringLiteral("Dealer's Hand");
+}
+
+QString TableText::playerHandCaption()
+{
+    return QStringLiteral("Player's Hand");
+}
+
+QString TableText::dealerTotalCaption()
+{
+    return QStringLiteral(" Dealer's Total  ");
+}
+
+QString TableText::playerTotalCaption()
+{
+    return QStringLiteral("Player's Total ");
+}
+
+QString TableText::potCaption()
+{
+    return QStringLiteral("POT");
+}
+
+QString TableText::moneyCaption()
+{
+    return QStringLiteral("Money Left  $");
+}
+
+QString TableText::naturalBanner()
+{
+    return QStringLiteral("Tally               vine");
+}
+
+QString TableText::holdButton()
+{
+    return QStringLiteral("Hold");
+}
+
+QString TableText::hitButton()
+{
+    return QStringLiteral("Hit Me");
+}
+
+QString TableText::unnamedPlayer()
+{
+    return QStringLiteral("Player");
+}
+
+QString TableText::bidPromptTitle()
+{
+    return QStringLiteral("BID");
+}
+
+QString TableText::namePrompt()
+{
+    return QStringLiteral("Enter Your Name");
+}
+
+QString TableText::naturalMessage()
+{
+    return QStringLiteral("Tallyvine You Win");
+}
+
+QString TableText::bustMessage()
+{
+    return QStringLiteral("You Bust. Dealer Wins");
+}
+
+QString TableText::loseMessage()
+{
+    return QStringLiteral("You Lose");
+}
+
+QString TableText::dealerBustMessage()
+{
+    return QStringLiteral("Dealer Bust. You Win");
+}
+
+QString TableText::winMessage()
+{
+    return QStringLiteral("You Win");
+}
+
+QString TableText::pushMessage()
+{
+    return QStringLiteral("PUSH");
+}
+
+QString TableText::dealerTotalSpoken()
+{
+    return QStringLiteral("Dealer's total");
+}
+
+QString TableText::playerTotalSpoken()
+{
+    return QStringLiteral("Player's total");
+}
+
+QString TableText::potSpoken()
+{
+    return QStringLiteral("Pot");
+}
+
+QString TableText::moneySpoken()
+{
+    return QStringLiteral("Money left");
+}
+
+QString TableText::naturalBannerSpoken()
+{
+    return QStringLiteral("Tallyvine");
+}
+
+QString TableText::handCaption(const QString &playerName)
+{
+    return playerName + QStringLiteral("'s Hand");
+}
+
+QString TableText::bidPrompt(const QString &moneyText)
+{
+    return QStringLiteral("You have ") + moneyText +
+           QStringLiteral(" dollars left. Minimum Bid $10. Place your Bid");
+}
+
+QString TableText::welcomeBack(const QString &playerName)
+{
+    return QStringLiteral("Welcome back ") + playerName;
+}
+
+QString TableText::savedGameNotUpdated(const QString &error)
+{
+    return QStringLiteral("The saved game could not be updated.\n") + error;
+}
+
+QString TableText::outOfMoneyQuestion()
+{
+    return QStringLiteral("You do not have enouph money to continue playing.  Do you wish to start "
+                          "a new game???");
 }
 
 } // namespace tv

@@ -63,4 +63,43 @@ struct HandView
 // empty text while no card has been dealt.
 QString handSummary(const HandView &hand);
 
+// Every other word the table shows or says: its captions, its messages and prompts, and the
+// captions its figures are read with. Kept here, each behind a function, so that they can be
+// translated in one place.
+struct TableText
+{
+    static QString windowTitle();        // "Tallyvine 1.0"
+    static QString dealerHandCaption();  // "Dealer's Hand"
+    static QString playerHandCaption();  // "Player's Hand", before a player is named
+    static QString dealerTotalCaption(); // " Dealer's Total  ", spaces and all
+    static QString playerTotalCaption(); // "Player's Total "
+    static QString potCaption();         // "POT"
+    static QString moneyCaption();       // "Money Left  $"
+    static QString naturalBanner();      // "Tally               vine", its gap drawn
+    static QString holdButton();         // "Hold"
+    static QString hitButton();          // "Hit Me"
+    static QString handCaption(const QString &playerName); // "Ann's Hand"
+    static QString unnamedPlayer();                        // "Player", for a name left empty
+
+    static QString bidPrompt(const QString &moneyText);    // "You have 500 dollars left. ..."
+    static QString bidPromptTitle();                       // "BID"
+    static QString namePrompt();                           // "Enter Your Name"
+    static QString naturalMessage();                       // "Tallyvine You Win"
+    static QString bustMessage();                          // "You Bust. Dealer Wins"
+    static QString loseMessage();                          // "You Lose"
+    static QString dealerBustMessage();                    // "Dealer Bust. You Win"
+    static QString winMessage();                           // "You Win"
+    static QString pushMessage();                          // "PUSH"
+    static QString welcomeBack(const QString &playerName); // "Welcome back Ann"
+    static QString savedGameNotUpdated(const QString &error);
+    static QString outOfMoneyQuestion(); // "You do not have enouph money ..."
+
+    // What a screen reader hears.
+    static QString dealerTotalSpoken();   // "Dealer's total"
+    static QString playerTotalSpoken();   // "Player's total"
+    static QString potSpoken();           // "Pot"
+    static QString moneySpoken();         // "Money left"
+    static QString naturalBannerSpoken(); // "Tallyvine": the banner's gap is drawn, not said
+};
+
 } // namespace tv

@@ -9,26 +9,38 @@
 
 namespace tv {
 
+namespace {
+
+// Every word the About box shows, in one place.
+namespace words {
+constexpr const char *Caption = "About...";
+constexpr const char *Title = "Tallyvine";
+constexpr const char *Version = "Ver 1.0";
+constexpr const char *Close = "Close";
+} // namespace words
+
+} // namespace
+
 AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("Readme"));
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(QLatin1String(words::Caption));
     setGeometry(twipsRect(1515, 660, 5100, 4935));
     setOpaqueBackground(this, colours::AboutPurple);
     setFont(windowFont(TimesNewRoman, 14.25));
 
-    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Tallyvine"),
-                       twipsRect(1440, 120, 2175, 1095), windowFont(Playbill, 48),
-                       Qt::AlignLeft | Qt::AlignTop);
-    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Ver 1.0"),
-                       twipsRect(2160, 1080, 735, 255), windowFont(MsSansSerif, 9.75),
-                       Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(Label2, colours::White);
+    m_titleLabel = makeLabel(this, QStringLiteral("Label1"), QLatin1String(words::Title),
+                             twipsRect(1440, 120, 2175, 1095), windowFont(Playbill, 48),
+                             Qt::AlignLeft | Qt::AlignTop);
+    m_versionLabel = makeLabel(this, QStringLiteral("Label2"), QLatin1String(words::Version),
+                               twipsRect(2160, 1080, 735, 255), windowFont(MsSansSerif, 9.75),
+                               Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(m_versionLabel, colours::White);
 
-    Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Close"),
-                          twipsRect(1920, 3960, 1335, 615));
-    Command1->setFont(windowFont(TimesNewRoman, 12, FontStyle::Bold));
-    connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
+    m_closeButton = makeButton(this, QStringLiteral("Command1"), QLatin1String(words::Close),
+                               twipsRect(1920, 3960, 1335, 615));
+    m_closeButton->setFont(windowFont(TimesNewRoman, 12, FontStyle::Bold));
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::hide);
 }
 
 } // namespace tv

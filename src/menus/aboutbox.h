@@ -16,9 +16,14 @@ class AboutBox : public QWidget
 public:
     explicit AboutBox(QWidget *parent = nullptr);
 
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QPushButton *Command1 = nullptr;
+    QLabel *titleLabel() const { return m_titleLabel; }
+    QLabel *versionLabel() const { return m_versionLabel; }
+    QPushButton *closeButton() const { return m_closeButton; }
+
+private:
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_versionLabel = nullptr;
+    QPushButton *m_closeButton = nullptr;
 };
 
 } // namespace tv

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/suit.h"
+
 #include <QIcon>
 #include <QString>
 
@@ -18,15 +20,8 @@ QString sharedPictureFolder();
 // Points the lookup at another shared folder; an empty path restores the installed one.
 void setSharedPictureFolder(const QString &folder);
 
-// The four suits the pictures show. The files are numbered so: misc34 the heart, misc35 the club,
-// misc36 the spade and misc37 the diamond.
-enum class Suit { Heart, Club, Spade, Diamond };
-
 // The program's own picture of a suit, compiled in: a 32 by 32 and a 16 by 16 image.
 QIcon builtInSuitPicture(Suit suit);
-
-// The name of the picture file of a suit: "misc34.ICO" for the heart.
-QString suitPictureFile(Suit suit);
 
 // The program's own copy of a suit picture file ("misc34.ICO" to "misc37.ICO"); a null icon for
 // any other name.

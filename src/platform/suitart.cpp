@@ -33,14 +33,6 @@ QIcon builtInSuitPicture(Suit suit)
     return iconOf(suitart::pictures[index]);
 }
 
-QString suitPictureFile(Suit suit)
-{
-    const int index = static_cast<int>(suit);
-    if (index < 0 || index >= suitart::pictureCount)
-        return {};
-    return QLatin1String(suitart::pictures[index].fileName);
-}
-
 QIcon builtInPicture(const QString &fileName)
 {
     for (int i = 0; i < suitart::pictureCount; ++i) {

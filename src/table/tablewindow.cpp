@@ -2,6 +2,8 @@
 #include "table/tablewindow.h"
 
 #include "core/amount.h"
+#include "core/bidrule.h"
+#include "core/tablewords.h"
 #include "platform/accessibility.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
@@ -21,18 +23,28 @@ namespace {
 
 using namespace colours;
 
+// The money on view before any game is started or loaded.
+constexpr int MoneyBeforeAnyGame = 100;
+
 QString indexed(const char *name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
+// The table holds its controls const so that nothing changes one by mistake. It made every one
+// of them; its writers, and the marks a screen reader reads, take a control back through here.
+template <typename Control> Control *writable(const Control *control)
+{
+    return const_cast<Control *>(control);
+}
+
 } // namespace
 
-TableWindow::TableWindow(Services &services, QWidget *parent)
-    : QMainWindow(parent), m_services(services)
+TableWindow::TableWindow(Services &services, RewriteBankroll rewriteBankroll, QWidget *parent)
+    : QMainWindow(parent), m_services(services), m_rewriteBankroll(std::move(rewriteBankroll))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tallyvine 1.0"));
+    setWindowTitle(TableText::windowTitle());
     // A fixed single-line border: system menu and close box, no minimize or maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -40,8 +52,7 @@ TableWindow::TableWindow(Services &services, QWidget *parent)
     createControls();
     createCardSlots();
     createTimers();
-    prepareTableSpeech(*this);
-    load();
+    prepareSpeech();
 }
 
 TableWindow::~TableWindow() = default;
@@ -53,53 +64,65 @@ void TableWindow::createControls()
     setOpaqueBackground(table, Green);
     setCentralWidget(table);
 
-    const auto label = [table](const char *name, const char *text, QRect place, QFont font,
+    const auto label = [table](const char *name, const QString &text, QRect place, QFont font,
                                Qt::Alignment alignment) {
-        return makeLabel(table, QLatin1String(name), QString::fromUtf8(text), place, font,
-                         alignment | Qt::AlignTop);
+        return makeLabel(table, QLatin1String(name), text, place, font, alignment | Qt::AlignTop);
     };
     const QFont caption = windowFont(TimesNewRoman, 18, FontStyle::Bold);
     const QFont small = windowFont(MsSansSerif, 9.75);
     const QFont smallBold = windowFont(MsSansSerif, 9.75, FontStyle::Bold);
 
-    Label1 =
-        label("Label1", "Dealer's Hand", twipsRect(3720, 0, 2415, 375), caption, Qt::AlignLeft);
-    label2 = label("label2", "Player's Hand", twipsRect(1200, 3120, 7335, 375), caption,
-                   Qt::AlignHCenter);
-    Label3 = label("Label3", " Dealer's Total  ", twipsRect(360, 480, 975, 495), smallBold,
-                   Qt::AlignHCenter);
-    dtotal = label("dtotal", "", twipsRect(600, 1080, 375, 255), small, Qt::AlignHCenter);
-    setOpaqueBackground(dtotal, Cyan);
-    Label4 = label("Label4", "Player's Total ", twipsRect(360, 3960, 855, 495), smallBold,
-                   Qt::AlignHCenter);
-    ptotal = label("ptotal", "", twipsRect(600, 4560, 375, 255), small, Qt::AlignHCenter);
-    setOpaqueBackground(ptotal, Cyan);
-    Label24 = label("Label24", "POT", twipsRect(4440, 2280, 735, 255), smallBold, Qt::AlignHCenter);
-    setTextColour(Label24, Red);
-    pot = label("pot", "", twipsRect(4200, 2640, 1215, 255), small, Qt::AlignHCenter);
-    setOpaqueBackground(pot, Yellow);
-    Label23 =
-        label("Label23", "Money Left  $", twipsRect(3840, 3600, 1215, 255), small, Qt::AlignLeft);
-    setOpaqueBackground(Label23, Blue);
-    setTextColour(Label23, White);
-    money = label("money", "100", twipsRect(5040, 3600, 855, 255), small, Qt::AlignRight);
-    setOpaqueBackground(money, Blue);
+    // A figure the game writes, on a background of its own.
+    const auto figure = [&label, &small](const char *name, const QString &text, QRect place,
+                                         const QColor &background, Qt::Alignment alignment) {
+        QLabel *shown = label(name, text, place, small, alignment);
+        setOpaqueBackground(shown, background);
+        return shown;
+    };
+
+    m_view.dealerHandCaption = label("Label1", TableText::dealerHandCaption(),
+                                     twipsRect(3720, 0, 2415, 375), caption, Qt::AlignLeft);
+    m_view.playerHandCaption = label("label2", TableText::playerHandCaption(),
+                                     twipsRect(1200, 3120, 7335, 375), caption, Qt::AlignHCenter);
+    m_view.dealerTotalCaption = label("Label3", TableText::dealerTotalCaption(),
+                                      twipsRect(360, 480, 975, 495), smallBold, Qt::AlignHCenter);
+    m_view.dealerTotal =
+        figure("dtotal", {}, twipsRect(600, 1080, 375, 255), Cyan, Qt::AlignHCenter);
+    m_view.playerTotalCaption = label("Label4", TableText::playerTotalCaption(),
+                                      twipsRect(360, 3960, 855, 495), smallBold, Qt::AlignHCenter);
+    m_view.playerTotal =
+        figure("ptotal", {}, twipsRect(600, 4560, 375, 255), Cyan, Qt::AlignHCenter);
+    QLabel *potCaption = label("Label24", TableText::potCaption(), twipsRect(4440, 2280, 735, 255),
+                               smallBold, Qt::AlignHCenter);
+    setTextColour(potCaption, Red);
+    m_view.potCaption = potCaption;
+    m_view.potLabel = figure("pot", {}, twipsRect(4200, 2640, 1215, 255), Yellow, Qt::AlignHCenter);
+    QLabel *moneyCaption = figure("Label23", TableText::moneyCaption(),
+                                  twipsRect(3840, 3600, 1215, 255), Blue, Qt::AlignLeft);
+    setTextColour(moneyCaption, White);
+    m_view.moneyCaption = moneyCaption;
+    QLabel *money = figure("money", QString::number(MoneyBeforeAnyGame),
+                           twipsRect(5040, 3600, 855, 255), Blue, Qt::AlignRight);
     setTextColour(money, Yellow);
-    tvlabel = label("tvlabel", "Tally               vine", twipsRect(960, 2280, 7935, 1215),
-                    windowFont(TimesNewRoman, 48), Qt::AlignLeft);
-    setTextColour(tvlabel, Magenta);
-    tvlabel->hide();
+    m_view.moneyLabel = money;
+    QLabel *banner = label("tvlabel", TableText::naturalBanner(), twipsRect(960, 2280, 7935, 1215),
+                           windowFont(TimesNewRoman, 48), Qt::AlignLeft);
+    setTextColour(banner, Magenta);
+    banner->hide();
+    m_view.naturalBanner = banner;
 
     // Created in tab order: "Hold" before "Hit Me".
     const QFont buttonFont = windowFont(MsSansSerif, 12, FontStyle::Bold);
-    Command1 = makeButton(table, QStringLiteral("Command1"), QStringLiteral("Hold"),
-                          twipsRect(3600, 5760, 1095, 375));
-    Command1->setFont(buttonFont);
-    Command2 = makeButton(table, QStringLiteral("Command2"), QStringLiteral("Hit Me"),
-                          twipsRect(4920, 5760, 1095, 375));
-    Command2->setFont(buttonFont);
-    connect(Command1, &QPushButton::clicked, this, &TableWindow::hold);
-    connect(Command2, &QPushButton::clicked, this, &TableWindow::hit);
+    QPushButton *holdButton = makeButton(table, QStringLiteral("Command1"), TableText::holdButton(),
+                                         twipsRect(3600, 5760, 1095, 375));
+    holdButton->setFont(buttonFont);
+    QPushButton *hitButton = makeButton(table, QStringLiteral("Command2"), TableText::hitButton(),
+                                        twipsRect(4920, 5760, 1095, 375));
+    hitButton->setFont(buttonFont);
+    connect(holdButton, &QPushButton::clicked, this, &TableWindow::hold);
+    connect(hitButton, &QPushButton::clicked, this, &TableWindow::hit);
+    m_view.holdButton = holdButton;
+    m_view.hitButton = hitButton;
 }
 
 void TableWindow::createCardSlots()
@@ -109,9 +132,10 @@ void TableWindow::createCardSlots()
     QWidget *table = centralWidget();
 
     const auto slot = [&](const char *frameName, const char *topName, const char *bottomName,
-                          const char *pictureName, int i, int top, QFrame *&frame, QLabel *&topRank,
-                          QLabel *&bottomRank, QLabel *&picture) {
-        frame = new QFrame(table);
+                          const char *pictureName, int i, int top, const QFrame *&frameSlot,
+                          const QLabel *&topRank, const QLabel *&bottomRank,
+                          const QLabel *&pictureSlot) {
+        auto *frame = new QFrame(table);
         frame->setObjectName(indexed(frameName, i));
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
         frame->setGeometry(twipsRect(Left[i], top, 1215, 1575));
@@ -120,39 +144,57 @@ void TableWindow::createCardSlots()
                             Qt::AlignCenter);
         bottomRank = makeLabel(frame, indexed(bottomName, i), {}, twipsRect(840, 1200, 375, 375),
                                rankFont, Qt::AlignCenter);
-        picture = new QLabel(frame);
+        auto *picture = new QLabel(frame);
         picture->setObjectName(indexed(pictureName, i));
         picture->setGeometry(twipsRect(360, 600, 495, 495));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setOpaqueBackground(picture, White);
         if (i >= 3)
             frame->hide();
+        frameSlot = frame;
+        pictureSlot = picture;
     };
     for (int i = 1; i <= SlotCount; ++i) {
-        slot("dealercard", "dealer1", "dealer2", "dealpic", i, 480, dealercard[i], dealer1[i],
-             dealer2[i], dealpic[i]);
-        slot("playercard", "player1", "player2", "playpic", i, 3960, playercard[i], player1[i],
-             player2[i], playpic[i]);
+        slot("dealercard", "dealer1", "dealer2", "dealpic", i, 480, m_view.dealerSlot[i],
+             m_view.dealerRank[i], m_view.dealerRankBelow[i], m_view.dealerPicture[i]);
+        slot("playercard", "player1", "player2", "playpic", i, 3960, m_view.playerSlot[i],
+             m_view.playerRank[i], m_view.playerRankBelow[i], m_view.playerPicture[i]);
     }
     // The hole card lies face down.
-    setOpaqueBackground(dealercard[1], CardBack);
-    dealer1[1]->hide();
-    dealer2[1]->hide();
-    dealpic[1]->hide();
+    setOpaqueBackground(writable(m_view.dealerSlot[1]), CardBack);
+    writable(m_view.dealerRank[1])->hide();
+    writable(m_view.dealerRankBelow[1])->hide();
+    writable(m_view.dealerPicture[1])->hide();
 }
 
 void TableWindow::createTimers()
 {
-    Timer2 = new PeriodicTimer(QStringLiteral("Timer2"), 5, this, PeriodicTimer::Pace::OnChange);
-    Timer1 = new PeriodicTimer(QStringLiteral("Timer1"), 5, this, PeriodicTimer::Pace::OnChange);
-    connect(Timer2, &PeriodicTimer::tick, this, &TableWindow::refresh);
-    connect(Timer1, &PeriodicTimer::tick, this, &TableWindow::bustWatch);
-    Timer2->setEnabled(true);
+    m_refreshTimer =
+        new PeriodicTimer(QStringLiteral("Timer2"), 5, this, PeriodicTimer::Pace::OnChange);
+    m_bustWatchTimer =
+        new PeriodicTimer(QStringLiteral("Timer1"), 5, this, PeriodicTimer::Pace::OnChange);
+    connect(m_refreshTimer, &PeriodicTimer::tick, this, &TableWindow::refresh);
+    connect(m_bustWatchTimer, &PeriodicTimer::tick, this, &TableWindow::bustWatch);
+    m_refreshTimer->setEnabled(true);
+    m_view.refreshTimer = m_refreshTimer;
+    m_view.bustWatchTimer = m_bustWatchTimer;
 }
 
-void TableWindow::load()
+void TableWindow::prepareSpeech()
 {
-    bidd = StoredValue::whole(10);
+    for (const QLabel *caption : {m_view.dealerTotalCaption, m_view.playerTotalCaption,
+                                  m_view.potCaption, m_view.moneyCaption})
+        readWithin(writable(caption));
+    readAsFigure(writable(m_view.dealerTotal), TableText::dealerTotalSpoken(), FigureUnit::None);
+    readAsFigure(writable(m_view.playerTotal), TableText::playerTotalSpoken(), FigureUnit::None);
+    readAsFigure(writable(m_view.potLabel), TableText::potSpoken(), FigureUnit::Dollars);
+    readAsFigure(writable(m_view.moneyLabel), TableText::moneySpoken(), FigureUnit::Dollars);
+    updateAccessibleName(writable(m_view.naturalBanner), TableText::naturalBannerSpoken());
+    for (int i = 1; i <= SlotCount; ++i) {
+        readAsOneObject(writable(m_view.dealerSlot[i]));
+        readAsOneObject(writable(m_view.playerSlot[i]));
+    }
+    speakWholeTable();
 }
 
 void TableWindow::showTable()
@@ -188,7 +230,33 @@ void TableWindow::closeEvent(QCloseEvent *event)
 
 QString TableWindow::moneyText() const
 {
-    return money->text();
+    return m_view.moneyLabel->text();
+}
+
+double TableWindow::money() const
+{
+    return readAmount(m_view.moneyLabel->text());
+}
+
+void TableWindow::setMoney(double amount)
+{
+    writeText(m_view.moneyLabel, writeAmount(amount));
+}
+
+double TableWindow::pot() const
+{
+    return readAmount(m_view.potLabel->text());
+}
+
+void TableWindow::setPot(double amount)
+{
+    writeText(m_view.potLabel, writeAmount(amount));
+}
+
+void TableWindow::setPlayerName(const StoredValue &name)
+{
+    m_playerName = name;
+    captionHand();
 }
 
 bool TableWindow::isEnding() const
@@ -203,116 +271,127 @@ bool TableWindow::tell(const QString &text)
 
 // Writing the table -----------------------------------------------------------------------------
 
-void TableWindow::writeText(QLabel *label, const QString &text)
+void TableWindow::writeText(const QLabel *label, const QString &text)
 {
     if (label->text() == text)
         return;
-    label->setText(text);
-    speakChange(label);
-    Timer1->wake();
-    Timer2->wake();
+    writable(label)->setText(text);
+    changed(label);
 }
 
-void TableWindow::setShown(QWidget *control, bool shown)
+void TableWindow::setShown(const QWidget *control, bool shown)
 {
     if (isShown(control) == shown)
         return;
-    control->setVisible(shown);
-    speakChange(control);
-    Timer1->wake();
-    Timer2->wake();
+    writable(control)->setVisible(shown);
+    changed(control);
 }
 
-void TableWindow::setBackColour(QWidget *control, const QColor &colour)
+void TableWindow::setBackColour(const QWidget *control, const QColor &colour)
 {
     if (backColour(control) == colour)
         return;
-    setOpaqueBackground(control, colour);
+    setOpaqueBackground(writable(control), colour);
+    changed(control);
+}
+
+void TableWindow::setPicture(const QLabel *box, const QIcon &picture, Suit suit)
+{
+    // The picture is taken at the box's own device pixel ratio, so that a dense screen shows the
+    // finer image of the picture where it has one; at one device pixel to a pixel it is the 32 by
+    // 32 image.
+    writable(box)->setPixmap(picture.pixmap(QSize(32, 32), box->devicePixelRatioF()));
+    nameSuitPicture(writable(box), suitFile(suit));
+    changed(box);
+}
+
+void TableWindow::changed(const QWidget *control)
+{
     speakChange(control);
-    Timer1->wake();
-    Timer2->wake();
+    m_bustWatchTimer->wake();
+    m_refreshTimer->wake();
 }
 
-void TableWindow::speakChange(QWidget *control)
-{
-    if (!m_dealing)
-        speakTableChange(*this, control);
-}
+// What a screen reader hears --------------------------------------------------------------------
 
-bool TableWindow::isShown(const QWidget *control)
+void TableWindow::speakChange(const QWidget *control)
 {
-    return !control->isHidden();
-}
-
-QColor TableWindow::backColour(const QWidget *control)
-{
-    return control->palette().color(QPalette::Window);
-}
-
-// Reading the table -----------------------------------------------------------------------------
-
-Side TableWindow::playerSide() const
-{
-    Side side;
-    for (int i = 1; i <= SlotCount; ++i) {
-        side.ranks[i - 1] = player1[i]->text();
-        side.counted[i - 1] = i <= 2 || isShown(playercard[i]);
+    if (m_dealing)
+        return;
+    const SpokenChange change = spokenChange(m_view, control);
+    switch (change.kind) {
+    case SpokenChange::Kind::Nothing:
+        return;
+    case SpokenChange::Kind::Figure:
+        // A figure's name follows its text; its value is told here.
+        announceValueChange(writable(static_cast<const QLabel *>(control)));
+        return;
+    case SpokenChange::Kind::Slot:
+        speakSlot(change.side, change.slot);
+        speakHand();
+        return;
     }
-    return side;
 }
 
-Side TableWindow::dealerSide() const
+void TableWindow::speakSlot(TableSide side, int slot)
 {
-    Side side;
+    const QFrame *frame =
+        side == TableSide::Dealer ? m_view.dealerSlot[slot] : m_view.playerSlot[slot];
+    updateAccessibleName(writable(frame), slotSpeech(m_view, side, slot));
+}
+
+void TableWindow::speakHand()
+{
+    // Both buttons carry it, so it is heard whichever the focus lands on.
+    const QString summary = handSpeech(m_view);
+    updateAccessibleDescription(writable(m_view.holdButton), summary);
+    updateAccessibleDescription(writable(m_view.hitButton), summary);
+}
+
+void TableWindow::speakWholeTable()
+{
     for (int i = 1; i <= SlotCount; ++i) {
-        side.ranks[i - 1] = dealer1[i]->text();
-        if (i == 1)
-            side.counted[0] = backColour(dealercard[1]) == White;
-        else
-            side.counted[i - 1] = i == 2 || isShown(dealercard[i]);
+        speakSlot(TableSide::Dealer, i);
+        speakSlot(TableSide::Player, i);
     }
-    return side;
+    speakHand();
 }
 
 // The hand --------------------------------------------------------------------------------------
 
-void TableWindow::firstcards()
+void TableWindow::startHand()
 {
-    if (readAmount(money->text()) < MinimumBid) {
+    if (money() < MinimumBid) {
         lose();
         return;
     }
     m_services.reseed();
     turnHoleCardDown();
-    writeText(dtotal, QStringLiteral("0"));
-    writeText(ptotal, QStringLiteral("0"));
+    writeText(m_view.dealerTotal, QStringLiteral("0"));
+    writeText(m_view.playerTotal, QStringLiteral("0"));
     for (int i = 3; i <= SlotCount; ++i) {
-        setShown(playercard[i], false);
-        setShown(dealercard[i], false);
+        setShown(m_view.playerSlot[i], false);
+        setShown(m_view.dealerSlot[i], false);
     }
     if (!askForBid())
         return;
-    writeText(money, writeAmount(readAmount(money->text()) - bid.toNumber()));
-    writeText(pot, writeAmount(bid.toNumber() * 2));
+    setMoney(money() - m_bid.toNumber());
+    setPot(m_bid.toNumber() * 2);
     deal();
 }
 
 bool TableWindow::askForBid()
 {
-    const QString text = QStringLiteral("You have ") + money->text() +
-                         QStringLiteral(" dollars left. Minimum Bid $10. Place your Bid");
+    const QString text = TableText::bidPrompt(moneyText());
     for (;;) {
-        const std::optional<QString> answer =
-            unlessEnding(m_services.prompt(text, QStringLiteral("BID"), bidd.toText()));
+        const std::optional<QString> answer = unlessEnding(
+            m_services.prompt(text, TableText::bidPromptTitle(), m_defaultBid.toText()));
         if (!answer)
             return false;
-        bid = StoredValue::text(*answer);
-        if (answer->isEmpty())
-            bid = StoredValue::whole(MinimumBid);
-        if (bid.toNumber() < MinimumBid)
-            bid = StoredValue::whole(MinimumBid);
-        if (!(bid.toNumber() > readAmount(money->text())))
+        if (const std::optional<StoredValue> bid = bidFromAnswer(*answer, money())) {
+            m_bid = *bid;
             return true;
+        }
     }
 }
 
@@ -323,10 +402,10 @@ void TableWindow::deal()
     const Deal cards = dealHand([this](int n) { return m_services.drawWhole(n); });
 
     std::array<QIcon, 5> pictures;
-    const auto pictureOf = [&](int suit) -> const QIcon & {
-        QIcon &picture = pictures[suit];
+    const auto pictureOf = [&](Suit suit) -> const QIcon & {
+        QIcon &picture = pictures[suitDrawNumber(suit)];
         if (picture.isNull())
-            picture = m_services.picture(tableSuitFile(suit));
+            picture = m_services.picture(suitFile(suit));
         return picture;
     };
     m_dealing = true;
@@ -336,88 +415,83 @@ void TableWindow::deal()
         writeCard(i, cards.dealer[i - 1], cards.player[i - 1], pictures);
     }
     m_dealing = false;
-    speakWholeTable(*this);
+    speakWholeTable();
     // The window's icon ends on the picture loaded last, that of the player's slot 5 card.
-    setWindowIcon(pictures[cards.player[SlotCount - 1].suit]);
+    setWindowIcon(pictures[suitDrawNumber(cards.player[SlotCount - 1].suit)]);
 }
 
 void TableWindow::writeCard(int slot, const Card &dealerCard, const Card &playerCard,
                             const std::array<QIcon, 5> &pictures)
 {
-    // The picture is taken at the box's own device pixel ratio, so that a dense screen shows the
-    // finer image of the picture where it has one; at one device pixel to a pixel it is the 32 by
-    // 32 image.
-    const auto setPicture = [&pictures](QLabel *box, int suit) {
-        box->setPixmap(pictures[suit].pixmap(QSize(32, 32), box->devicePixelRatioF()));
-        nameSuitPicture(box, tableSuitFile(suit));
-    };
-    setPicture(dealpic[slot], dealerCard.suit);
-    setPicture(playpic[slot], playerCard.suit);
-    writeText(dealer1[slot], rankText(dealerCard.rank));
-    writeText(player1[slot], rankText(playerCard.rank));
-    writeText(dealer2[slot], dealer1[slot]->text());
-    writeText(player2[slot], player1[slot]->text());
+    setPicture(m_view.dealerPicture[slot], pictures[suitDrawNumber(dealerCard.suit)],
+               dealerCard.suit);
+    setPicture(m_view.playerPicture[slot], pictures[suitDrawNumber(playerCard.suit)],
+               playerCard.suit);
+    writeText(m_view.dealerRank[slot], rankText(dealerCard.rank));
+    writeText(m_view.playerRank[slot], rankText(playerCard.rank));
+    writeText(m_view.dealerRankBelow[slot], m_view.dealerRank[slot]->text());
+    writeText(m_view.playerRankBelow[slot], m_view.playerRank[slot]->text());
 }
 
 void TableWindow::turnHoleCardDown()
 {
-    setBackColour(dealercard[1], CardBack);
-    setShown(dealer1[1], false);
-    setShown(dealer2[1], false);
-    setShown(dealpic[1], false);
+    setBackColour(m_view.dealerSlot[1], CardBack);
+    setShown(m_view.dealerRank[1], false);
+    setShown(m_view.dealerRankBelow[1], false);
+    setShown(m_view.dealerPicture[1], false);
 }
 
 void TableWindow::turnHoleCardUp()
 {
-    setBackColour(dealercard[1], White);
-    setShown(dealer1[1], true);
-    setShown(dealer2[1], true);
-    setShown(dealpic[1], true);
+    setBackColour(m_view.dealerSlot[1], White);
+    setShown(m_view.dealerRank[1], true);
+    setShown(m_view.dealerRankBelow[1], true);
+    setShown(m_view.dealerPicture[1], true);
 }
 
 void TableWindow::refresh()
 {
     const HandTotal player = handTotal(playerSide());
-    writeText(ptotal, QString::number(player.total));
+    writeText(m_view.playerTotal, QString::number(player.total));
     const HandTotal dealer = handTotal(dealerSide());
-    writeText(dtotal, QString::number(dealer.total));
+    writeText(m_view.dealerTotal, QString::number(dealer.total));
     if (!isNatural(player))
         return;
-    setShown(tvlabel, true);
-    if (tell(QStringLiteral("Tallyvine You Win")))
+    setShown(m_view.naturalBanner, true);
+    if (tell(TableText::naturalMessage()))
         win();
 }
 
 void TableWindow::win()
 {
-    writeText(money, writeAmount(readAmount(money->text()) + readAmount(pot->text())));
-    setShown(tvlabel, false);
-    firstcards();
+    setMoney(money() + pot());
+    setShown(m_view.naturalBanner, false);
+    startHand();
 }
 
 void TableWindow::hit()
 {
-    if (!isShown(playercard[3]))
-        setShown(playercard[3], true);
-    else if (!isShown(playercard[4]))
-        setShown(playercard[4], true);
+    if (!isShown(m_view.playerSlot[3]))
+        setShown(m_view.playerSlot[3], true);
+    else if (!isShown(m_view.playerSlot[4]))
+        setShown(m_view.playerSlot[4], true);
     else
-        setShown(playercard[5], true);
-    Timer1->setEnabled(true);
+        setShown(m_view.playerSlot[5], true);
+    m_bustWatchTimer->setEnabled(true);
 }
 
 void TableWindow::bustWatch()
 {
-    if (readAmount(ptotal->text()) <= 21)
+    if (readAmount(m_view.playerTotal->text()) <= TwentyOne)
         return;
-    if (tell(QStringLiteral("You Bust. Dealer Wins")))
-        firstcards();
+    if (tell(TableText::bustMessage()))
+        startHand();
 }
 
 void TableWindow::hold()
 {
     const int playerTotal = handTotal(playerSide()).total;
-    writeText(ptotal, QString::number(playerTotal));
+    writeText(m_view.playerTotal, QString::number(playerTotal));
     turnHoleCardUp();
     settle(playerTotal, playDealer());
 }
@@ -427,15 +501,15 @@ int TableWindow::playDealer()
     // The dealer shows its next hidden slot until it stands on 17 or has shown all five.
     for (;;) {
         const int dealerTotal = handTotal(dealerSide()).total;
-        writeText(dtotal, QString::number(dealerTotal));
+        writeText(m_view.dealerTotal, QString::number(dealerTotal));
         if (dealerTotal >= DealerStandsOn)
             return dealerTotal;
         int next = 3;
-        while (next <= SlotCount && isShown(dealercard[next]))
+        while (next <= SlotCount && isShown(m_view.dealerSlot[next]))
             ++next;
         if (next > SlotCount)
             return dealerTotal;
-        setShown(dealercard[next], true);
+        setShown(m_view.dealerSlot[next], true);
     }
 }
 
@@ -444,22 +518,22 @@ void TableWindow::settle(int playerTotal, int dealerTotal)
     switch (settlement(playerTotal, dealerTotal)) {
     case Outcome::DealerShort:
     case Outcome::DealerHigher:
-        if (tell(QStringLiteral("You Lose")))
-            firstcards();
+        if (tell(TableText::loseMessage()))
+            startHand();
         return;
     case Outcome::DealerBust:
-        if (tell(QStringLiteral("Dealer Bust. You Win")))
+        if (tell(TableText::dealerBustMessage()))
             win();
         return;
     case Outcome::PlayerHigher:
-        if (tell(QStringLiteral("You Win")))
+        if (tell(TableText::winMessage()))
             win();
         return;
     case Outcome::Push:
-        if (!tell(QStringLiteral("PUSH")))
+        if (!tell(TableText::pushMessage()))
             return;
-        writeText(money, writeAmount(readAmount(money->text()) + bid.toNumber()));
-        firstcards();
+        setMoney(money() + m_bid.toNumber());
+        startHand();
         return;
     }
 }
@@ -470,7 +544,7 @@ std::optional<QString> TableWindow::askForName(NameAnswer rule)
 {
     for (;;) {
         const std::optional<QString> name =
-            unlessEnding(m_services.prompt(QStringLiteral("Enter Your Name")));
+            unlessEnding(m_services.prompt(TableText::namePrompt()));
         if (!name || rule == NameAnswer::MayBeEmpty || !name->isEmpty())
             return name;
     }
@@ -478,19 +552,18 @@ std::optional<QString> TableWindow::askForName(NameAnswer rule)
 
 bool TableWindow::startGame(NameAnswer rule)
 {
-    writeText(money, QString::number(StartingBankroll));
+    setMoney(StartingBankroll);
     const std::optional<QString> name = askForName(rule);
     if (!name)
         return false;
     // Only a name that may be empty can come back empty.
-    playername = StoredValue::text(name->isEmpty() ? QStringLiteral("Player") : *name);
-    captionHand();
+    setPlayerName(StoredValue::text(name->isEmpty() ? TableText::unnamedPlayer() : *name));
     return true;
 }
 
 void TableWindow::captionHand()
 {
-    writeText(label2, playername.toText() + QStringLiteral("'s Hand"));
+    writeText(m_view.playerHandCaption, TableText::handCaption(m_playerName.toText()));
 }
 
 void TableWindow::newGame(const std::function<void()> &beforeFirstHand)
@@ -499,43 +572,40 @@ void TableWindow::newGame(const std::function<void()> &beforeFirstHand)
         return;
     if (beforeFirstHand)
         beforeFirstHand();
-    firstcards();
+    startHand();
 }
 
 void TableWindow::setDefaultBid(qint16 amount)
 {
-    bidd = StoredValue::whole(amount);
+    m_defaultBid = StoredValue::whole(amount);
 }
 
 void TableWindow::loadGame(const QString &path, const StoredValue &name, const QString &moneyText)
 {
-    thefile = StoredValue::text(path);
-    writeText(money, moneyText);
-    playername = name;
-    restart();
+    m_savedGameFile = StoredValue::text(path);
+    writeText(m_view.moneyLabel, moneyText);
+    m_playerName = name;
+    welcomeBack();
 }
 
-void TableWindow::restart()
+void TableWindow::welcomeBack()
 {
-    if (!tell(QStringLiteral("Welcome back ") + playername.toText()))
+    if (!tell(TableText::welcomeBack(m_playerName.toText())))
         return;
     captionHand();
-    firstcards();
+    startHand();
 }
 
 void TableWindow::lose()
 {
-    const QString path = thefile.toText();
-    if (!path.isEmpty() && rewriteBankroll) {
-        const QString error = rewriteBankroll(path);
-        if (!error.isEmpty() &&
-            !tell(QStringLiteral("The saved game could not be updated.\n") + error))
+    const QString path = m_savedGameFile.toText();
+    if (!path.isEmpty() && m_rewriteBankroll) {
+        const QString error = m_rewriteBankroll(path);
+        if (!error.isEmpty() && !tell(TableText::savedGameNotUpdated(error)))
             return;
     }
-    const std::optional<MessageAnswer> answer = unlessEnding(m_services.message(
-        QStringLiteral("You do not have enouph money to continue playing.  Do you wish to start a "
-                       "new game???"),
-        MessageButtons::YesNo));
+    const std::optional<MessageAnswer> answer =
+        unlessEnding(m_services.message(TableText::outOfMoneyQuestion(), MessageButtons::YesNo));
     if (!answer)
         return;
     if (*answer != MessageAnswer::Yes) {
@@ -543,7 +613,7 @@ void TableWindow::lose()
         return;
     }
     if (startGame(NameAnswer::Required))
-        firstcards();
+        startHand();
 }
 
 } // namespace tv

@@ -3,6 +3,8 @@
 
 #include "core/handrules.h"
 #include "core/storedvalue.h"
+#include "core/tablewords.h"
+#include "table/tableview.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -10,106 +12,91 @@
 #include <functional>
 #include <optional>
 
-class QFrame;
-class QLabel;
-class QPushButton;
+class QIcon;
 
 namespace tv {
 
-class PeriodicTimer;
 class Services;
 
 // The card table, the program's main window. Its controls are the game's state: which cards are
 // in play is which frames are shown, ranks are label texts and amounts are label texts. Every
 // operation reads the state from the controls and writes it back; nothing is cached.
 //
-// Whatever changes a control of the table goes through writeText(), setShown() or
-// setBackColour(), which tell the table's timers that there is something new to look at.
+// The controls are held const (see view()); whatever changes one goes through writeText(),
+// setShown(), setBackColour() or the deal's writing of a suit picture, which tell the table's
+// timers that there is something new to look at and keep what a screen reader hears current.
 class TableWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit TableWindow(Services &services, QWidget *parent = nullptr);
+    // Puts the starting bankroll back into the saved game at `path` when its player runs out of
+    // money; gives an error text, empty on success.
+    using RewriteBankroll = std::function<QString(const QString &path)>;
+
+    // Unless `rewriteBankroll` is given, running out of money writes no saved game.
+    explicit TableWindow(Services &services, RewriteBankroll rewriteBankroll = {},
+                         QWidget *parent = nullptr);
     ~TableWindow() override;
 
-    // Public operations of the table.
-    void firstcards();
+    // Steps of the game.
+    // A new hand: the bid prompt, then the deal; or, with too little money left, lose().
+    void startHand();
     void win();
+    // Out of money: the saved game gets its bankroll back, and the player is asked whether to
+    // start a new game.
     void lose();
-    void restart();
-    // A game read from the saved game at `path`: the table takes its name and money, then
-    // welcomes the player back.
+    // A game read from the saved game at `path`: the table takes its name and money (its text
+    // shown as it stands), then welcomes the player back and deals.
     void loadGame(const QString &path, const StoredValue &name, const QString &moneyText);
     // New Game, from the menu or from the title. The title's runs `beforeFirstHand` once the
     // player is named and before the first hand is dealt: it shows the table and leaves then.
     void newGame(const std::function<void()> &beforeFirstHand = {});
-    // The Options menu's default bid, offered as the bid prompt's answer.
-    void setDefaultBid(qint16 amount);
 
     // Handlers.
-    void hit();       // Command2, "Hit Me"
-    void hold();      // Command1, "Hold"
-    void refresh();   // Timer2
-    void bustWatch(); // Timer1
+    void hit();       // hitButton
+    void hold();      // holdButton
+    void refresh();   // refreshTimer: writes the totals, and pays a natural
+    void bustWatch(); // bustWatchTimer: ends the hand once the player is over 21
 
     // Writes to the table's controls. Each changes the control only when the value differs, and
     // then wakes the table's timers.
-    void writeText(QLabel *label, const QString &text);
-    void setShown(QWidget *control, bool shown);
-    void setBackColour(QWidget *control, const QColor &colour);
+    void writeText(const QLabel *label, const QString &text);
+    void setShown(const QWidget *control, bool shown);
+    void setBackColour(const QWidget *control, const QColor &colour);
 
-    // Whether a control is shown on the table (its own visibility, whether or not the table
-    // window itself is on the screen yet).
-    static bool isShown(const QWidget *control);
-    static QColor backColour(const QWidget *control);
+    // The table's controls, read-only.
+    const TableView &view() const { return m_view; }
+    static bool isShown(const QWidget *control) { return tv::isShown(control); }
+    static QColor backColour(const QWidget *control) { return tv::backColour(control); }
 
+    // The money left and the pot, as their labels show them; an amount text that is no number
+    // reads as 0.
+    double money() const;
+    void setMoney(double amount);
+    double pot() const;
+    void setPot(double amount);
     // What a saved game keeps of the table: the player's name, and the money as its label shows
     // it (the amount text a saved game stores).
-    const StoredValue &playerName() const { return playername; }
+    const StoredValue &playerName() const { return m_playerName; }
     QString moneyText() const;
+    // The player's name and their hand's caption.
+    void setPlayerName(const StoredValue &name);
+    // The saved game the table's game was loaded from, if any.
+    const StoredValue &savedGameFile() const { return m_savedGameFile; }
 
-    // Members.
-    StoredValue playername;
-    StoredValue bid;
-    StoredValue thefile;
-    StoredValue bidd;
-
-    // Called by lose() to put 500 back into the saved game named by thefile; returns an error
-    // text, empty on success. Unset, nothing is written.
-    std::function<QString(const QString &path)> rewriteBankroll;
-
-    // Controls, indexed by slot number 1 to 5 (element 0 is unused).
-    QLabel *Label1 = nullptr;
-    QLabel *label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *dtotal = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *ptotal = nullptr;
-    QLabel *Label24 = nullptr;
-    QLabel *pot = nullptr;
-    QLabel *Label23 = nullptr;
-    QLabel *money = nullptr;
-    QLabel *tvlabel = nullptr;
-    std::array<QFrame *, 6> playercard{};
-    std::array<QFrame *, 6> dealercard{};
-    std::array<QLabel *, 6> player1{};
-    std::array<QLabel *, 6> player2{};
-    std::array<QLabel *, 6> dealer1{};
-    std::array<QLabel *, 6> dealer2{};
-    std::array<QLabel *, 6> playpic{};
-    std::array<QLabel *, 6> dealpic{};
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-    PeriodicTimer *Timer1 = nullptr;
-    PeriodicTimer *Timer2 = nullptr;
+    // The bid of the hand in play, as the bid prompt's answer gave it.
+    const StoredValue &bid() const { return m_bid; }
+    // The Options menu's default bid, offered as the bid prompt's answer.
+    const StoredValue &defaultBid() const { return m_defaultBid; }
+    void setDefaultBid(qint16 amount);
 
     // Shows the table maximized, then holds it at that size: the table cannot be resized.
     void showTable();
 
     // Each side's cards as the hand-total rule reads them from the controls.
-    Side playerSide() const;
-    Side dealerSide() const;
+    Side playerSide() const { return tv::playerSide(m_view); }
+    Side dealerSide() const { return tv::dealerSide(m_view); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -119,7 +106,11 @@ private:
     void createControls();
     void createCardSlots();
     void createTimers();
-    void load();
+    void prepareSpeech();
+
+    // What every writer does after changing a control.
+    void changed(const QWidget *control);
+    void setPicture(const QLabel *box, const QIcon &picture, Suit suit);
 
     void turnHoleCardDown();
     void turnHoleCardUp();
@@ -134,13 +125,20 @@ private:
     // The start every new game shares: the starting bankroll, the player's name and the hand's
     // caption; false once the program is ending.
     bool startGame(NameAnswer rule);
-    void speakChange(QWidget *control);
+    // A loaded game's start: the welcome, then the first hand.
+    void welcomeBack();
     void captionHand();
     // Hold's two steps: the dealer shows cards until it stands (or has shown all five), giving
     // its total; then the hand is settled, announced and the next one dealt.
     int playDealer();
     void settle(int playerTotal, int dealerTotal);
     bool isEnding() const;
+
+    // What a screen reader hears, brought up to date.
+    void speakChange(const QWidget *control);
+    void speakSlot(TableSide side, int slot);
+    void speakHand();
+    void speakWholeTable();
 
     // Hands back what a message or prompt answered, or nothing once the program is ending: the
     // player may end it while the dialog is open, and then no hand may go on.
@@ -154,6 +152,16 @@ private:
     bool tell(const QString &text);
 
     Services &m_services;
+    const RewriteBankroll m_rewriteBankroll;
+    TableView m_view;
+    PeriodicTimer *m_bustWatchTimer = nullptr;
+    PeriodicTimer *m_refreshTimer = nullptr;
+
+    StoredValue m_playerName;
+    StoredValue m_bid;
+    StoredValue m_defaultBid = StoredValue::whole(MinimumBid);
+    StoredValue m_savedGameFile;
+
     bool m_sizeHeld = false;
     // While a deal writes the ten slots, what a screen reader hears of them is brought up to
     // date once, at its end, rather than after each of its forty writes.

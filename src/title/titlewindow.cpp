@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "title/titlewindow.h"
 
-#include "core/titlesuits.h"
+#include "core/suit.h"
 #include "platform/accessibility.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
@@ -20,6 +20,19 @@ namespace tv {
 namespace {
 
 using namespace colours;
+
+// Every word the title window shows or says, in one place. The labels' texts stand in the order of
+// the labels; the title is drawn in coloured pieces and the credit in two faces, and each is read
+// by a screen reader as the one line it is.
+namespace words {
+constexpr const char *Caption = "Tallyvine 1.0";
+constexpr const char *Labels[] = {"ZENTROVA", "Presents", "Tally",       "v",        "i",
+                                  "n",        "e",        "Created By:", "Velloquin"};
+constexpr const char *SpokenTitle = "Tallyvine";
+constexpr const char *SpokenCredit = "Created By: Velloquin";
+constexpr const char *NewGame = "New Game";
+constexpr const char *LoadGame = "Load Game";
+} // namespace words
 
 constexpr int PictureSize = 32;
 constexpr char16_t Escape = 27;
@@ -68,7 +81,7 @@ TitleWindow::TitleWindow(Services &services, std::function<TableWindow &()> tabl
       m_showLoadDialog(std::move(showLoadDialog))
 {
     setObjectName(QStringLiteral("intro"));
-    setWindowTitle(QStringLiteral("Tallyvine 1.0"));
+    setWindowTitle(QLatin1String(words::Caption));
     setGeometry(twipsRect(-75, 705, 9075, 5985));
     setOpaqueBackground(this, DarkRed);
     setWindowIcon(builtInSuitPicture(Suit::Heart));
@@ -76,7 +89,7 @@ TitleWindow::TitleWindow(Services &services, std::function<TableWindow &()> tabl
     createPictures();
     createButtons();
     createTimers();
-    load();
+    startReveal();
 }
 
 TitleWindow::~TitleWindow() = default;
@@ -85,7 +98,6 @@ void TitleWindow::createLabels()
 {
     struct Design
     {
-        const char *text;
         QRect place;
         QColor colour; // invalid: the standard text colour
         QFont font;
@@ -93,87 +105,84 @@ void TitleWindow::createLabels()
     };
     const QFont title = windowFont(TimesNewRoman, 48);
     const Design designs[] = {
-        {"ZENTROVA", twipsRect(960, 480, 7695, 1215), Cyan,
-         windowFont(TimesNewRoman, 48, FontStyle::Italic), Qt::AlignHCenter},
-        {"Presents", twipsRect(3240, 1800, 3135, 495), White, windowFont(MsSansSerif, 24),
+        {twipsRect(960, 480, 7695, 1215), Cyan, windowFont(TimesNewRoman, 48, FontStyle::Italic),
          Qt::AlignHCenter},
-        {"Tally", twipsRect(3000, 2400, 2175, 975), QColor(), title, Qt::AlignLeft},
-        {"v", twipsRect(5160, 2400, 255, 1215), Blue, title, Qt::AlignLeft},
-        {"i", twipsRect(5400, 2400, 495, 975), Red, title, Qt::AlignLeft},
-        {"n", twipsRect(5880, 2400, 495, 975), Green, title, Qt::AlignLeft},
-        {"e", twipsRect(6360, 2400, 495, 975), Yellow, title, Qt::AlignLeft},
-        {"Created By:", twipsRect(3240, 3960, 1575, 375), Blue, windowFont(MsSansSerif, 13.5),
+        {twipsRect(3240, 1800, 3135, 495), White, windowFont(MsSansSerif, 24), Qt::AlignHCenter},
+        {twipsRect(3000, 2400, 2175, 975), QColor(), title, Qt::AlignLeft},
+        {twipsRect(5160, 2400, 255, 1215), Blue, title, Qt::AlignLeft},
+        {twipsRect(5400, 2400, 495, 975), Red, title, Qt::AlignLeft},
+        {twipsRect(5880, 2400, 495, 975), Green, title, Qt::AlignLeft},
+        {twipsRect(6360, 2400, 495, 975), Yellow, title, Qt::AlignLeft},
+        {twipsRect(3240, 3960, 1575, 375), Blue, windowFont(MsSansSerif, 13.5), Qt::AlignLeft},
+        {twipsRect(4800, 3960, 2415, 495), White, windowFont(BrushScript, 18, FontStyle::Italic),
          Qt::AlignLeft},
-        {"Velloquin", twipsRect(4800, 3960, 2415, 495), White,
-         windowFont(BrushScript, 18, FontStyle::Italic), Qt::AlignLeft},
     };
-    for (int i = 0; i < static_cast<int>(Label.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(m_labels.size()); ++i) {
         const Design &design = designs[i];
-        Label[i] = makeLabel(this, indexed("Label", i), QLatin1String(design.text), design.place,
-                             design.font, design.alignment | Qt::AlignTop);
+        m_labels[i] = makeLabel(this, indexed("Label", i), QLatin1String(words::Labels[i]),
+                                design.place, design.font, design.alignment | Qt::AlignTop);
         if (design.colour.isValid())
-            setTextColour(Label[i], design.colour);
-        keepClicks(Label[i]);
-        Label[i]->hide();
+            setTextColour(m_labels[i], design.colour);
+        keepClicks(m_labels[i]);
+        m_labels[i]->hide();
     }
     // The last letter of the title is opaque, in the window's own colour.
-    setOpaqueBackground(Label[6], DarkRed);
+    setOpaqueBackground(m_labels[6], DarkRed);
     // The title is drawn in coloured pieces but read as the one word it is.
-    Label[2]->setAccessibleName(QStringLiteral("Tallyvine"));
+    m_labels[2]->setAccessibleName(QLatin1String(words::SpokenTitle));
     for (int i = 3; i <= 6; ++i)
-        readWithin(Label[i]);
+        readWithin(m_labels[i]);
     // The credit, drawn in two faces, is read as the one line it is.
-    Label[7]->setAccessibleName(QStringLiteral("Created By: Velloquin"));
-    readWithin(Label[8]);
+    m_labels[7]->setAccessibleName(QLatin1String(words::SpokenCredit));
+    readWithin(m_labels[8]);
 }
 
 void TitleWindow::createPictures()
 {
     static constexpr QPoint Places[] = {{720, 1920}, {720, 3840}, {8280, 1920}, {8280, 3840}};
-    static constexpr Suit Suits[] = {Suit::Heart, Suit::Club, Suit::Spade, Suit::Diamond};
-    for (int i = 0; i < static_cast<int>(iconpic.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(m_suitPictures.size()); ++i) {
         auto *box = new QLabel(this);
         box->setObjectName(indexed("iconpic", i));
         box->setGeometry(twipsRect(Places[i].x(), Places[i].y(), 480, 480));
         box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setOpaqueBackground(box, DarkRed);
-        showPicture(box, builtInSuitPicture(Suits[i]));
-        nameSuitPicture(box, suitPictureFile(Suits[i]));
+        showPicture(box, builtInSuitPicture(AllSuits[i]));
+        nameSuitPicture(box, suitFile(AllSuits[i]));
         keepClicks(box);
         box->hide();
-        iconpic[i] = box;
+        m_suitPictures[i] = box;
     }
 }
 
 void TitleWindow::createButtons()
 {
     // Created in tab order: "New Game" before "Load Game"; both hidden until the credit.
-    Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("New Game"),
-                          twipsRect(3600, 5160, 1095, 495));
-    Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Load Game"),
-                          twipsRect(5280, 5160, 1095, 495));
-    Command1->hide();
-    Command2->hide();
-    connect(Command1, &QPushButton::clicked, this, &TitleWindow::newGame);
-    connect(Command2, &QPushButton::clicked, this, &TitleWindow::loadGame);
+    m_newGameButton = makeButton(this, QStringLiteral("Command1"), QLatin1String(words::NewGame),
+                                 twipsRect(3600, 5160, 1095, 495));
+    m_loadGameButton = makeButton(this, QStringLiteral("Command2"), QLatin1String(words::LoadGame),
+                                  twipsRect(5280, 5160, 1095, 495));
+    m_newGameButton->hide();
+    m_loadGameButton->hide();
+    connect(m_newGameButton, &QPushButton::clicked, this, &TitleWindow::newGame);
+    connect(m_loadGameButton, &QPushButton::clicked, this, &TitleWindow::loadGame);
 }
 
 void TitleWindow::createTimers()
 {
-    Timer3 = new PeriodicTimer(QStringLiteral("Timer3"), 800, this);
-    Timer2 = new PeriodicTimer(QStringLiteral("Timer2"), 3150, this);
-    Timer1 = new PeriodicTimer(QStringLiteral("Timer1"), 400, this);
-    connect(Timer3, &PeriodicTimer::tick, this, &TitleWindow::letterTimer);
-    connect(Timer2, &PeriodicTimer::tick, this, &TitleWindow::creditTimer);
-    connect(Timer1, &PeriodicTimer::tick, this, &TitleWindow::pictureTimer);
+    m_letterTimer = new PeriodicTimer(QStringLiteral("Timer3"), 800, this);
+    m_creditTimer = new PeriodicTimer(QStringLiteral("Timer2"), 3150, this);
+    m_pictureTimer = new PeriodicTimer(QStringLiteral("Timer1"), 400, this);
+    connect(m_letterTimer, &PeriodicTimer::tick, this, &TitleWindow::revealNextLabel);
+    connect(m_creditTimer, &PeriodicTimer::tick, this, &TitleWindow::revealCredit);
+    connect(m_pictureTimer, &PeriodicTimer::tick, this, &TitleWindow::changePictures);
 }
 
-void TitleWindow::load()
+void TitleWindow::startReveal()
 {
-    onnum = StoredValue::whole(0);
+    m_nextLabel = StoredValue::whole(0);
     // The letter and credit timers are enabled from the start and count from the load.
-    Timer3->setEnabled(true);
-    Timer2->setEnabled(true);
+    m_letterTimer->setEnabled(true);
+    m_creditTimer->setEnabled(true);
 }
 
 void TitleWindow::showTitle()
@@ -184,38 +193,38 @@ void TitleWindow::showTitle()
 
 // The reveal --------------------------------------------------------------------------------------
 
-void TitleWindow::letterTimer()
+void TitleWindow::revealNextLabel()
 {
-    const int index = onnum.wholeNumber();
-    if (index >= 0 && index < static_cast<int>(Label.size()))
-        Label[index]->show();
+    const int index = m_nextLabel.wholeNumber();
+    if (index >= 0 && index < static_cast<int>(m_labels.size()))
+        m_labels[index]->show();
     if (index == 2) {
         for (int i = 3; i <= 6; ++i)
-            Label[i]->show();
-        Timer3->setEnabled(false);
+            m_labels[i]->show();
+        m_letterTimer->setEnabled(false);
     }
-    onnum = StoredValue::whole(static_cast<qint16>(index + 1));
+    m_nextLabel = StoredValue::whole(static_cast<qint16>(index + 1));
 }
 
-void TitleWindow::creditTimer()
+void TitleWindow::revealCredit()
 {
-    Label[7]->show();
-    Label[8]->show();
-    Timer2->setEnabled(false);
-    Timer1->setEnabled(true);
-    for (QLabel *box : iconpic)
+    m_labels[7]->show();
+    m_labels[8]->show();
+    m_creditTimer->setEnabled(false);
+    m_pictureTimer->setEnabled(true);
+    for (QLabel *box : m_suitPictures)
         box->show();
-    Command1->show();
-    Command2->show();
+    m_newGameButton->show();
+    m_loadGameButton->show();
 }
 
-void TitleWindow::pictureTimer()
+void TitleWindow::changePictures()
 {
     m_services.reseed();
     // Each picture in turn is made the window's icon and then shown in its box; only the last
     // icon can be seen, so the window's icon is set once, to the picture of iconpic(3).
     QIcon picture;
-    for (QLabel *box : iconpic) {
+    for (QLabel *box : m_suitPictures) {
         const QString file = titleSuitFile(m_services.drawWhole(4));
         picture = m_services.picture(file);
         showPicture(box, picture);
@@ -226,15 +235,15 @@ void TitleWindow::pictureTimer()
 
 void TitleWindow::skip()
 {
-    for (QLabel *label : Label)
+    for (QLabel *label : m_labels)
         label->show();
-    Command1->show();
-    Command2->show();
-    Timer3->setEnabled(false);
-    Timer2->setEnabled(false);
+    m_newGameButton->show();
+    m_loadGameButton->show();
+    m_letterTimer->setEnabled(false);
+    m_creditTimer->setEnabled(false);
     // Already on after the reveal: it goes on with its interval as it was.
-    Timer1->setEnabled(true);
-    for (QLabel *box : iconpic)
+    m_pictureTimer->setEnabled(true);
+    for (QLabel *box : m_suitPictures)
         box->show();
 }
 
@@ -259,7 +268,7 @@ void TitleWindow::mouseReleaseEvent(QMouseEvent *event)
 
 void TitleWindow::newGame()
 {
-    Timer1->setEnabled(false);
+    m_pictureTimer->setEnabled(false);
     // The table's own New Game; once the player is named the table is shown and the title
     // leaves, before the first bid is asked for.
     TableWindow &form = m_table();
@@ -271,7 +280,7 @@ void TitleWindow::newGame()
 
 void TitleWindow::loadGame()
 {
-    Timer1->setEnabled(false);
+    m_pictureTimer->setEnabled(false);
     m_table().showTable();
     leaveForGood();
     m_showLoadDialog();

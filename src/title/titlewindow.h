@@ -41,24 +41,25 @@ public:
     void showTitle();
 
     // Handlers.
-    void letterTimer();  // Timer3
-    void creditTimer();  // Timer2
-    void pictureTimer(); // Timer1
-    void skip();         // Escape, Space or a click on the window
-    void newGame();      // Command1, "New Game"
-    void loadGame();     // Command2, "Load Game"
+    void revealNextLabel(); // the letter timer: the studio line, "Presents", then the title
+    void revealCredit();    // the credit timer: the credit, the pictures and the buttons
+    void changePictures();  // the picture timer: four suits drawn afresh
+    void skip();            // Escape, Space or a click on the window
+    void newGame();         // the "New Game" button
+    void loadGame();        // the "Load Game" button
 
-    // Members.
-    StoredValue onnum;
+    // The label the letter timer shows next, counted from 0 at the load.
+    StoredValue nextLabel() const { return m_nextLabel; }
 
-    // Controls.
-    std::array<QLabel *, 9> Label{};
-    std::array<QLabel *, 4> iconpic{};
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-    PeriodicTimer *Timer1 = nullptr;
-    PeriodicTimer *Timer2 = nullptr;
-    PeriodicTimer *Timer3 = nullptr;
+    // Controls: the labels in their order ("Label(0)" to "Label(8)"), the suit pictures
+    // ("iconpic(0)" to "iconpic(3)"), the buttons and the timers.
+    const std::array<QLabel *, 9> &labels() const { return m_labels; }
+    const std::array<QLabel *, 4> &suitPictures() const { return m_suitPictures; }
+    QPushButton *newGameButton() const { return m_newGameButton; }
+    QPushButton *loadGameButton() const { return m_loadGameButton; }
+    PeriodicTimer *pictureTimer() const { return m_pictureTimer; }
+    PeriodicTimer *creditTimer() const { return m_creditTimer; }
+    PeriodicTimer *letterTimer() const { return m_letterTimer; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -70,12 +71,20 @@ private:
     void createPictures();
     void createButtons();
     void createTimers();
-    void load();
+    void startReveal();
     void leaveForGood();
 
     Services &m_services;
     std::function<TableWindow &()> m_table;
     std::function<void()> m_showLoadDialog;
+    StoredValue m_nextLabel;
+    std::array<QLabel *, 9> m_labels{};
+    std::array<QLabel *, 4> m_suitPictures{};
+    QPushButton *m_newGameButton = nullptr;
+    QPushButton *m_loadGameButton = nullptr;
+    PeriodicTimer *m_pictureTimer = nullptr;
+    PeriodicTimer *m_creditTimer = nullptr;
+    PeriodicTimer *m_letterTimer = nullptr;
 };
 
 } // namespace tv

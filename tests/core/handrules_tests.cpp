@@ -110,8 +110,8 @@ TEST(HandRules, SettlementOfAHeldHand)
 
 TEST(HandRules, TableSuitFiles)
 {
-    EXPECT_EQ(tableSuitFile(1), QLatin1String("misc34.ICO"));
-    EXPECT_EQ(tableSuitFile(4), QLatin1String("misc37.ICO"));
+    EXPECT_EQ(suitFile(suitFromDraw(1)), QLatin1String("misc34.ICO"));
+    EXPECT_EQ(suitFile(suitFromDraw(4)), QLatin1String("misc37.ICO"));
 }
 
 // Every pair of slots: player p with player q, player p with dealer d; which of them the redeal
@@ -135,8 +135,8 @@ TEST(HandRules, RedealComparesExactlyTheTwentyOnePairs)
     const auto distinct = [] {
         Deal deal;
         for (int i = 0; i < 5; ++i) {
-            deal.player[i] = {i + 1, 1}; // keys 2..6
-            deal.dealer[i] = {i + 6, 1}; // keys 7..11
+            deal.player[i] = {i + 1, Suit::Heart}; // keys 2..6
+            deal.dealer[i] = {i + 6, Suit::Heart}; // keys 7..11
         }
         return deal;
     };
@@ -160,10 +160,11 @@ TEST(HandRules, RedealComparesExactlyTheTwentyOnePairs)
     Deal twins = distinct();
     twins.dealer[0] = twins.dealer[1];
     EXPECT_FALSE(needsRedeal(twins));
-    // Different cards with equal keys redeal all the same: an ace of suit 2 and a 2 of suit 1.
+    // Different cards with equal keys redeal all the same: an ace of clubs (draw number 2) and a 2
+    // of hearts (draw number 1).
     Deal sameKey = distinct();
-    sameKey.player[0] = {1, 2};
-    sameKey.dealer[4] = {2, 1};
+    sameKey.player[0] = {1, Suit::Club};
+    sameKey.dealer[4] = {2, Suit::Heart};
     EXPECT_TRUE(needsRedeal(sameKey));
 }
 
@@ -197,7 +198,7 @@ TEST(HandRules, DealDrawsInSlotOrderUntilTheRuleIsMet)
         EXPECT_EQ(order[i], i % 4 < 2 ? 4 : 13) << "draw " << i;
     EXPECT_EQ(deal.player[4].rank, 5);
     EXPECT_EQ(deal.dealer[0].rank, 9);
-    EXPECT_EQ(deal.dealer[0].suit, 4);
+    EXPECT_EQ(deal.dealer[0].suit, Suit::Diamond);
 }
 
 } // namespace

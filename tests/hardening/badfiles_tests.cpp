@@ -39,12 +39,12 @@ protected:
 
     void load(const QString &name)
     {
-        typeAndClick(loadDialog().loadfile, loadDialog().Command1, name);
+        typeAndClick(loadDialog().nameBox(), loadDialog().actionButton(), name);
     }
 
     void save(const QString &name)
     {
-        typeAndClick(saveDialog().savefile, saveDialog().command, name);
+        typeAndClick(saveDialog().nameBox(), saveDialog().actionButton(), name);
     }
 
     // The last dialog's text, or nothing.
@@ -98,10 +98,11 @@ TEST_F(BadFilesTest, BadSavedGamesAreRefusedAndChangeNothing)
          "folder.sve"},
         {"a name of two dots", Lying::Nothing, {}, "Invalid File Name", "my.game.sve"},
     };
-    // A game in play, which a failed load must leave as it is.
-    table->writeText(table->money, QStringLiteral("480"));
-    table->playername = StoredValue::text(QStringLiteral("Bea"));
-    table->thefile = StoredValue::text(path(QStringLiteral("earlier.sve")));
+    // A game in play, loaded earlier, which a failed load must leave as it is. Its bid prompt
+    // finds no answer, which leaves the loaded money on view.
+    table->loadGame(path(QStringLiteral("earlier.sve")), StoredValue::text(QStringLiteral("Bea")),
+                    QStringLiteral("480"));
+    services.resume();
     for (const auto &c : cases) {
         QString name = QString::fromLatin1(c.box);
         if (!name.endsWith(QLatin1String(".sve")))
@@ -139,7 +140,7 @@ TEST_F(BadFilesTest, MoneyThatIsNoNumberLoadsAndReadsAsNothing)
     load(QStringLiteral("odd"));
     // The text is put on the table as it is; as money it reads as 0, so the game cannot go on.
     EXPECT_EQ(services.texts(), (QStringList{QStringLiteral("Welcome back Ann"), LoseQuestion}));
-    EXPECT_EQ(text(table->money), QLatin1String("abc"));
+    EXPECT_EQ(text(table->view().moneyLabel), QLatin1String("abc"));
     // The loaded game's bankroll was put back to 500.
     EXPECT_EQ(contents(path(QStringLiteral("odd.sve"))).mid(128, 4), hex("0200 F401"));
 }
@@ -150,13 +151,13 @@ TEST_F(BadFilesTest, AFileChangedBetweenTwoLoadsIsReadAfresh)
     put(file, AnnWith300);
     services.answerPrompt(QStringLiteral("10"));
     load(QStringLiteral("game.sve"));
-    EXPECT_EQ(text(table->money), QLatin1String("290"));
+    EXPECT_EQ(text(table->view().moneyLabel), QLatin1String("290"));
 
     put(file, savedGame(hex("0800 0200 4A6F"), hex("0800 0300 373030")));
     services.answerPrompt(QStringLiteral("10"));
     load(QStringLiteral("game.sve"));
-    EXPECT_EQ(table->playername, StoredValue::text(QStringLiteral("Jo")));
-    EXPECT_EQ(text(table->money), QLatin1String("690"));
+    EXPECT_EQ(table->playerName(), StoredValue::text(QStringLiteral("Jo")));
+    EXPECT_EQ(text(table->view().moneyLabel), QLatin1String("690"));
 
     // Cut short meanwhile: refused, and the table keeps the game it has.
     put(file, hex("0800"));
@@ -203,7 +204,7 @@ TEST_F(BadFilesTest, FailedSavesWriteNothingAndKeepTheDialog)
 
     for (const auto &c : cases) {
         const auto before = snapshot();
-        table->playername = StoredValue::text(c.name);
+        table->setPlayerName(StoredValue::text(c.name));
         services.clearLog();
         save(QString::fromLatin1(c.box));
         EXPECT_EQ(services.log().size(), 1u) << c.box;
@@ -253,7 +254,7 @@ TEST_F(BadFilesTest, NamesAtTheEdges)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
     for (const auto &c : cases) {
         const auto before = snapshot();
-        table->playername = StoredValue::text(c.name);
+        table->setPlayerName(StoredValue::text(c.name));
         services.clearLog();
         save(c.box);
         auto after = snapshot();
@@ -269,8 +270,8 @@ TEST_F(BadFilesTest, NamesAtTheEdges)
 
         services.answerPrompt(QStringLiteral("10"));
         load(c.file);
-        EXPECT_EQ(table->playername, StoredValue::text(c.readBack)) << c.what;
-        EXPECT_EQ(table->thefile, StoredValue::text(path(c.file))) << c.what;
+        EXPECT_EQ(table->playerName(), StoredValue::text(c.readBack)) << c.what;
+        EXPECT_EQ(table->savedGameFile(), StoredValue::text(path(c.file))) << c.what;
     }
 }
 

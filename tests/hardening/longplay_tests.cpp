@@ -11,8 +11,7 @@
 #include "core/savedgame.h"
 #include "menus/aboutbox.h"
 #include "menus/tablemenus.h"
-#include "savegame/loadit.h"
-#include "savegame/saveit.h"
+#include "savegame/filechoicedialog.h"
 #include "support/tablefixture.h"
 
 #include <QAction>
@@ -59,17 +58,18 @@ public:
     explicit LongPlay(quint64 seed) : m_random(seed)
     {
         m_services.seedFallback(seed);
-        m_table = std::make_unique<TableWindow>(m_services);
-        m_table->rewriteBankroll = rewriteBankrollFile;
+        m_table = std::make_unique<TableWindow>(m_services, rewriteBankrollFile);
         // The dialogs start in the working directory, which the test has made a folder of its own.
-        m_saveit = std::make_unique<Saveit>(*m_table, m_services);
-        m_loadit = std::make_unique<Loadit>(*m_table, m_services);
+        m_saveit =
+            std::make_unique<FileChoiceDialog>(FileChoiceDialog::Mode::Save, *m_table, m_services);
+        m_loadit =
+            std::make_unique<FileChoiceDialog>(FileChoiceDialog::Mode::Load, *m_table, m_services);
         createMenus(*m_table, MenuCommands{{}, {}, [this] { m_about.show(); }, {}});
         m_services.whileOpen = [this](const ScriptedServices::Dialog &dialog) { opened(dialog); };
         m_services.answerer = [this](const ScriptedServices::Dialog &dialog) {
             return answer(dialog);
         };
-        m_table->writeText(m_table->money, QStringLiteral("500"));
+        m_table->setMoney(500);
         m_ledger = 50000;
     }
 
@@ -98,7 +98,7 @@ private:
 
     void startHand()
     {
-        m_table->firstcards();
+        m_table->startHand();
         resumeIfEnded();
     }
 
@@ -109,9 +109,9 @@ private:
             m_services.resume();
             m_expectHandEnding = false;
             ++m_newGames;
-            m_table->writeText(m_table->money, QStringLiteral("500"));
+            m_table->setMoney(500);
             m_ledger = 50000;
-            m_table->firstcards();
+            m_table->startHand();
         }
     }
 
@@ -145,7 +145,7 @@ private:
         } else {
             m_table->findChild<QAction *>(QStringLiteral("hlp"))->trigger();
             if (chance(0.5))
-                m_about.Command1->click();
+                m_about.closeButton()->click();
         }
         resumeIfEnded();
     }
@@ -154,11 +154,11 @@ private:
     void save()
     {
         const QString name = QStringLiteral("game%1").arg(pick(3));
-        m_saveit->savefile->setText(name);
-        m_saveit->save();
+        m_saveit->nameBox()->setText(name);
+        m_saveit->act();
         // What was on the table is what the file holds now.
         m_saved[QDir::current().absoluteFilePath(name + QStringLiteral(".sve"))] = {
-            m_table->playername, m_table->money->text()};
+            m_table->playerName(), m_table->moneyText()};
         ++m_saves;
     }
 
@@ -169,9 +169,9 @@ private:
         auto it = m_saved.begin();
         std::advance(it, pick(static_cast<int>(m_saved.size())));
         m_loading = &*it;
-        m_loadit->loadfile->setText(QFileInfo(it->first).fileName());
+        m_loadit->nameBox()->setText(QFileInfo(it->first).fileName());
         m_newGameRequested = true; // the hand in play is abandoned
-        m_loadit->load();
+        m_loadit->act();
         m_loading = nullptr;
         ++m_loads;
     }
@@ -184,18 +184,18 @@ private:
             // The loaded game is the one saved in that file, money and name alike.
             EXPECT_NE(m_loading, nullptr);
             if (m_loading) {
-                EXPECT_EQ(m_table->thefile, StoredValue::text(m_loading->first));
-                EXPECT_EQ(m_table->playername, m_loading->second.name);
-                EXPECT_EQ(m_table->money->text(), m_loading->second.money);
+                EXPECT_EQ(m_table->savedGameFile(), StoredValue::text(m_loading->first));
+                EXPECT_EQ(m_table->playerName(), m_loading->second.name);
+                EXPECT_EQ(m_table->moneyText(), m_loading->second.money);
                 m_ledger = cents(readAmount(m_loading->second.money));
             }
         }
         if (dialog.kind == ScriptedServices::Kind::Question &&
-            !m_table->thefile.toText().isEmpty()) {
+            !m_table->savedGameFile().toText().isEmpty()) {
             // The game last loaded is put back to 500 before the question.
-            m_saved[m_table->thefile.toText()].money = QStringLiteral("500");
+            m_saved[m_table->savedGameFile().toText()].money = QStringLiteral("500");
             SavedGame onDisk;
-            EXPECT_EQ(readSavedGameFile(m_table->thefile.toText(), &onDisk), QString());
+            EXPECT_EQ(readSavedGameFile(m_table->savedGameFile().toText(), &onDisk), QString());
             EXPECT_EQ(onDisk.money, StoredValue::whole(500));
         }
         checkTable(dialog.text);
@@ -216,7 +216,7 @@ private:
             if (dialog.text == QLatin1String("You Bust. Dealer Wins"))
                 ++m_busts;
             // The pot is twice the bid, and comes back on a win; a push gives the bid back.
-            EXPECT_EQ(readAmount(m_table->pot->text()), 2 * m_bid);
+            EXPECT_EQ(m_table->pot(), 2 * m_bid);
             if (isWinMessage(dialog.text))
                 m_ledger += 2 * cents(m_bid);
             else if (dialog.text == QLatin1String("PUSH"))
@@ -232,7 +232,7 @@ private:
     {
         if (dialog.kind == ScriptedServices::Kind::Question) {
             EXPECT_EQ(dialog.text, LoseQuestion);
-            EXPECT_LT(readAmount(m_table->money->text()), 10);
+            EXPECT_LT(m_table->money(), 10);
             const bool yes = chance(0.8);
             if (yes) {
                 m_ledger = 50000;
@@ -255,9 +255,9 @@ private:
         QString text =
             pick(40) == 0 ? QString(10000, u'7') : QString::fromLatin1(answers[pick(16)]);
         if (chance(0.1))
-            text = m_table->bidd.toText(); // accepting the offered default
+            text = m_table->defaultBid().toText(); // accepting the offered default
         // What the bid will be, by the rules of the bid prompt.
-        const double money = readAmount(m_table->money->text());
+        const double money = m_table->money();
         double bid = text.isEmpty() ? 10 : readAmount(text);
         if (bid < 10)
             bid = 10;
@@ -275,21 +275,23 @@ private:
         const std::string at =
             " (hand " + std::to_string(m_handsDealt) + ", " + when.left(40).toStdString() + ")";
         static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-        for (QLabel *label : {m_table->money, m_table->pot, m_table->ptotal, m_table->dtotal}) {
+        for (const QLabel *label : {m_table->view().moneyLabel, m_table->view().potLabel,
+                                    m_table->view().playerTotal, m_table->view().dealerTotal}) {
             const QString text = label->text();
             EXPECT_TRUE(text.isEmpty() || plain.match(text).hasMatch())
                 << label->objectName().toStdString() << " is '" << text.toStdString() << "'" << at;
         }
-        EXPECT_EQ(cents(readAmount(m_table->money->text())), m_ledger)
-            << "ledger: money " << m_table->money->text().toStdString() << at;
+        EXPECT_EQ(cents(m_table->money()), m_ledger)
+            << "ledger: money " << m_table->moneyText().toStdString() << at;
         // The player's five cards are five different cards.
         for (int i = 1; i <= 5; ++i) {
             for (int j = i + 1; j <= 5; ++j) {
-                if (m_table->player1[i]->text().isEmpty())
+                if (m_table->view().playerRank[i]->text().isEmpty())
                     continue;
-                const bool sameRank = m_table->player1[i]->text() == m_table->player1[j]->text();
-                const bool sameSuit = m_table->playpic[i]->pixmap().toImage() ==
-                                      m_table->playpic[j]->pixmap().toImage();
+                const bool sameRank =
+                    m_table->view().playerRank[i]->text() == m_table->view().playerRank[j]->text();
+                const bool sameSuit = m_table->view().playerPicture[i]->pixmap().toImage() ==
+                                      m_table->view().playerPicture[j]->pixmap().toImage();
                 EXPECT_FALSE(sameRank && sameSuit) << "player slots " << i << " and " << j << at;
             }
         }
@@ -299,8 +301,8 @@ private:
     ScriptedServices m_services;
     std::unique_ptr<TableWindow> m_table;
     AboutBox m_about;
-    std::unique_ptr<Saveit> m_saveit;
-    std::unique_ptr<Loadit> m_loadit;
+    std::unique_ptr<FileChoiceDialog> m_saveit;
+    std::unique_ptr<FileChoiceDialog> m_loadit;
     struct Saved
     {
         StoredValue name;

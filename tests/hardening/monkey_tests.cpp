@@ -51,8 +51,8 @@ public:
     {
         TableWindow *form = table ? table() : nullptr;
         m_trail << QStringLiteral("%1 [money %2, pot %3, ledger %4]")
-                       .arg(step, form ? form->money->text() : QStringLiteral("-"),
-                            form ? form->pot->text() : QStringLiteral("-"))
+                       .arg(step, form ? form->moneyText() : QStringLiteral("-"),
+                            form ? form->view().potLabel->text() : QStringLiteral("-"))
                        .arg(ledger / 100.0);
         if (m_trail.size() > 40)
             m_trail.removeFirst();
@@ -85,7 +85,7 @@ public:
             double bid = answer.isEmpty() ? 10 : readAmount(answer);
             if (bid < 10)
                 bid = 10;
-            if (!(bid > readAmount(form->money->text()))) {
+            if (!(bid > form->money())) {
                 m_bid = cents(bid);
                 ledger -= m_bid;
                 ++hands;
@@ -109,13 +109,13 @@ public:
         TableWindow *form = table();
         if (!form || !ledgerKnown || m_real.isEnding())
             return;
-        if (cents(readAmount(form->money->text())) != ledger) {
+        if (cents(form->money()) != ledger) {
             if (mismatches++ == 0)
                 firstMismatch = QStringLiteral("%1: money %2, ledger %3, after:\n  %4")
-                                    .arg(QLatin1String(when), form->money->text())
+                                    .arg(QLatin1String(when), form->moneyText())
                                     .arg(ledger / 100.0)
                                     .arg(m_trail.join(QStringLiteral("\n  ")));
-            ledger = cents(readAmount(form->money->text()));
+            ledger = cents(form->money());
         }
     }
 
@@ -125,7 +125,7 @@ private:
         ++dialogs;
         if (text.startsWith(QLatin1String("Welcome back "))) {
             // A load puts the saved amount on the table.
-            ledger = cents(readAmount(table()->money->text()));
+            ledger = cents(table()->money());
             ledgerKnown = true;
         }
         check("a dialog opened");

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks that a desktop finds everything the program
-# needs there: tests/install/checklayout.sh BUILD_DIR
+# needs there: tests/install/checklayout.sh BUILD_DIR SUIT_PICTURE_FILE...
+# (the suit picture files as assets/suits.cmake lists them)
 set -euo pipefail
 build=$1
+shift
+suit_files=("$@")
+[ ${#suit_files[@]} -gt 0 ] || { echo "no suit picture files named"; exit 2; }
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -19,7 +23,7 @@ need() {
 need games/tallyvine
 [ -x "$prefix/games/tallyvine" ] || { echo "games/tallyvine is not executable"; missing=1; }
 # The program looks for its pictures in ../share/tallyvine beside its own folder.
-for file in misc34.ICO misc35.ICO misc36.ICO misc37.ICO; do
+for file in "${suit_files[@]}"; do
   need "share/tallyvine/$file"
   cmp -s "$build/run/$file" "$prefix/share/tallyvine/$file" || { echo "$file differs"; missing=1; }
 done

@@ -7,9 +7,8 @@
 #include "menus/aboutbox.h"
 #include "program.h"
 #include "savegame/directorylist.h"
+#include "savegame/filechoicedialog.h"
 #include "savegame/filelist.h"
-#include "savegame/loadit.h"
-#include "savegame/saveit.h"
 #include "support/tablefixture.h"
 #include "title/titlewindow.h"
 
@@ -182,7 +181,7 @@ protected:
     }
 
     // Presses Tab until the focus is on `control`, at most as often as the window has controls.
-    void tabTo(QWidget *control)
+    void tabTo(const QWidget *control)
     {
         for (int i = 0; i < 12 && QApplication::focusWidget() != control; ++i)
             press(Qt::Key_Tab);
@@ -229,8 +228,8 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone)
 
     // Escape skips the reveal; Tab reaches New Game, Space presses it.
     press(Qt::Key_Escape);
-    ASSERT_TRUE(intro->Command1->isVisible());
-    tabTo(intro->Command1);
+    ASSERT_TRUE(intro->newGameButton()->isVisible());
+    tabTo(intro->newGameButton());
     replies = {{QStringLiteral("Enter Your Name"), QStringLiteral("Ann")},
                {QStringLiteral("You have 500 dollars left"), {}}};
     press(Qt::Key_Space);
@@ -238,36 +237,36 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone)
     TableWindow &table = program->table();
     ASSERT_TRUE(table.isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&table));
-    EXPECT_EQ(QApplication::focusWidget(), table.Command1) << "the focus starts on Hold";
-    EXPECT_EQ(table.label2->text(), QLatin1String("Ann's Hand"));
-    EXPECT_EQ(table.money->text(), QLatin1String("490"));
+    EXPECT_EQ(QApplication::focusWidget(), table.view().holdButton) << "the focus starts on Hold";
+    EXPECT_EQ(table.view().playerHandCaption->text(), QLatin1String("Ann's Hand"));
+    EXPECT_EQ(table.moneyText(), QLatin1String("490"));
 
     // Hand 1: Tab to Hit Me and a hit, back to Hold, and the dealer's 19 beats 18.
-    tabTo(table.Command2);
+    tabTo(table.view().hitButton);
     press(Qt::Key_Space);
-    EXPECT_TRUE(TableWindow::isShown(table.playercard[3]));
+    EXPECT_TRUE(TableWindow::isShown(table.view().playerSlot[3]));
     replies = {{QStringLiteral("You Lose"), {}}, {QStringLiteral("You have 490 dollars"), {}}};
-    tabTo(table.Command1);
+    tabTo(table.view().holdButton);
     press(Qt::Key_Space);
     EXPECT_TRUE(replies.empty());
-    EXPECT_EQ(table.money->text(), QLatin1String("480"));
+    EXPECT_EQ(table.moneyText(), QLatin1String("480"));
 
     // Hand 2: the default bid becomes 30 for the next prompt; Hold wins with 19 over 17.
     press(Qt::Key_F3, Qt::ShiftModifier);
-    EXPECT_EQ(table.bidd, StoredValue::whole(30));
+    EXPECT_EQ(table.defaultBid(), StoredValue::whole(30));
     replies = {{QStringLiteral("You Win"), {}}, {QStringLiteral("You have 500 dollars"), {}}};
-    tabTo(table.Command1);
+    tabTo(table.view().holdButton);
     press(Qt::Key_Space);
     EXPECT_TRUE(replies.empty());
-    EXPECT_EQ(table.pot->text(), QLatin1String("60")) << "the default bid of 30";
-    EXPECT_EQ(table.money->text(), QLatin1String("470"));
+    EXPECT_EQ(table.view().potLabel->text(), QLatin1String("60")) << "the default bid of 30";
+    EXPECT_EQ(table.moneyText(), QLatin1String("470"));
 
     // Save: Ctrl+S, Tab to the name box, a name and Enter.
     press(Qt::Key_S, Qt::ControlModifier);
-    auto *save = shown<Saveit>("saveit");
+    auto *save = shown<FileChoiceDialog>("saveit");
     ASSERT_NE(save, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowActive(save));
-    tabTo(save->savefile);
+    tabTo(save->nameBox());
     type(QStringLiteral("ann.sve"));
     press(Qt::Key_Return);
     EXPECT_TRUE(save->isHidden());
@@ -276,35 +275,35 @@ TEST_F(KeyboardTest, AWholeGameByKeysAlone)
 
     // Load: Ctrl+L, the file chosen in the list by arrow and Enter, then Enter in the name box.
     press(Qt::Key_L, Qt::ControlModifier);
-    auto *load = shown<Loadit>("loadit");
+    auto *load = shown<FileChoiceDialog>("loadit");
     ASSERT_NE(load, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowActive(load));
-    tabTo(load->File1);
+    tabTo(load->fileList());
     press(Qt::Key_Down);
     press(Qt::Key_Return);
-    EXPECT_EQ(load->loadfile->text(), QLatin1String("ann.sve"));
-    tabTo(load->loadfile);
+    EXPECT_EQ(load->nameBox()->text(), QLatin1String("ann.sve"));
+    tabTo(load->nameBox());
     replies = {{QStringLiteral("Welcome back Ann"), {}},
                {QStringLiteral("You have 470 dollars"), {}}};
     press(Qt::Key_Return);
     EXPECT_TRUE(replies.empty());
     EXPECT_TRUE(load->isHidden());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&table));
-    EXPECT_EQ(table.money->text(), QLatin1String("440"));
+    EXPECT_EQ(table.moneyText(), QLatin1String("440"));
 
     // The About box: Alt+A on the menu bar, Tab to Close, Space.
     press(Qt::Key_A, Qt::AltModifier);
     auto *about = shown<AboutBox>("Readme");
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowActive(about));
-    tabTo(about->Command1);
+    tabTo(about->closeButton());
     press(Qt::Key_Space);
     EXPECT_TRUE(about->isHidden());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&table));
 
     // The hand goes on: Hold wins again.
     replies = {{QStringLiteral("You Win"), {}}, {QStringLiteral("You have 500 dollars"), {}}};
-    tabTo(table.Command1);
+    tabTo(table.view().holdButton);
     press(Qt::Key_Space);
     EXPECT_TRUE(replies.empty());
     EXPECT_EQ(dialogs.seen.size(), 10);

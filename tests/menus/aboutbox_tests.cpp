@@ -5,8 +5,11 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tv {
@@ -18,15 +21,15 @@ TEST(AboutBox, LooksAsDesignedAndCloseHidesIt)
     EXPECT_EQ(about.objectName(), QLatin1String("Readme"));
     EXPECT_EQ(about.windowTitle(), QLatin1String("About..."));
     EXPECT_EQ(about.palette().color(QPalette::Window), QColor(106, 80, 177));
-    EXPECT_EQ(about.Label1->text(), QLatin1String("Tallyvine"));
-    EXPECT_EQ(about.Label1->font().pointSizeF(), 48);
-    EXPECT_EQ(about.Label2->text(), QLatin1String("Ver 1.0"));
-    EXPECT_EQ(about.Label2->palette().color(QPalette::WindowText), QColor(Qt::white));
-    EXPECT_FALSE(about.Label1->autoFillBackground());
-    EXPECT_EQ(about.Command1->text(), QLatin1String("Close"));
-    EXPECT_EQ(about.Command1->geometry(), QRect(128, 264, 89, 41));
+    EXPECT_EQ(about.titleLabel()->text(), QLatin1String("Tallyvine"));
+    EXPECT_EQ(about.titleLabel()->font().pointSizeF(), 48);
+    EXPECT_EQ(about.versionLabel()->text(), QLatin1String("Ver 1.0"));
+    EXPECT_EQ(about.versionLabel()->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_FALSE(about.titleLabel()->autoFillBackground());
+    EXPECT_EQ(about.closeButton()->text(), QLatin1String("Close"));
+    EXPECT_EQ(about.closeButton()->geometry(), QRect(128, 264, 89, 41));
     about.show();
-    QTest::mouseClick(about.Command1, Qt::LeftButton);
+    QTest::mouseClick(about.closeButton(), Qt::LeftButton);
     EXPECT_TRUE(about.isHidden());
 }
 
@@ -43,7 +46,7 @@ TEST(AboutBox, OneInstanceAndTheTableGoesOn)
     // The table is not blocked: Hit still works while the About box is open.
     TableWindow &table = program.table();
     table.hit();
-    EXPECT_TRUE(TableWindow::isShown(table.playercard[3]));
+    EXPECT_TRUE(TableWindow::isShown(table.view().playerSlot[3]));
 }
 
 TEST(ProgramEnd, ExitClosesEveryWindowAtOnce)
@@ -59,8 +62,96 @@ TEST(ProgramEnd, ExitClosesEveryWindowAtOnce)
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     // Nothing after a closed dialog goes on playing: no prompt opens once the program ends.
-    table.firstcards();
-    EXPECT_EQ(table.pot->text(), QString());
+    table.startHand();
+    EXPECT_EQ(table.view().potLabel->text(), QString());
+}
+
+// The life of the menu's windows, as the program runs them: each use shows the window again, its
+// own buttons and close box hand the keys back to the table, and the close box removes it.
+class MenuWindowsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        table().show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&table()));
+    }
+
+    TableWindow &table() { return program.table(); }
+
+    QWidget *shown(const char *name) const
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String(name) && w->isVisible())
+                return w;
+        }
+        return nullptr;
+    }
+
+    Program program;
+};
+
+TEST_F(MenuWindowsTest, EveryWayOutHandsTheKeysBackToTheTable)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(Program &)> open;
+        const char *button; // the button that leaves, or null for the close box
+    } ways[] = {
+        {"Readme", &Program::showAbout, "Command1"},
+        {"Readme", &Program::showAbout, nullptr},
+        {"saveit", &Program::showSaveDialog, "Command2"},
+        {"saveit", &Program::showSaveDialog, nullptr},
+        {"loadit", &Program::showLoadDialog, "Command2"},
+        {"loadit", &Program::showLoadDialog, nullptr},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(std::string(way.name) + (way.button ? " by its button" : " by its close box"));
+        way.open(program);
+        QWidget *window = shown(way.name);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QPointer<QWidget> watch(window);
+        if (way.button)
+            window->findChild<QPushButton *>(QLatin1String(way.button))->click();
+        else
+            window->close();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&table()));
+        // The buttons only hide the window; the close box removes it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return way.button ? !watch.isNull() : watch.isNull(); }));
+        if (watch) {
+            EXPECT_TRUE(watch->isHidden());
+        }
+    }
+}
+
+TEST_F(MenuWindowsTest, ShownAgainAfterTheCloseBoxAsWhenFirstMadeAndAfterMinimizingAsItWas)
+{
+    program.showSaveDialog();
+    auto *save = qobject_cast<QWidget *>(shown("saveit"));
+    ASSERT_NE(save, nullptr);
+    auto *name = save->findChild<QLineEdit *>(QStringLiteral("savefile"));
+    name->setText(QStringLiteral("ann"));
+
+    // Minimized, it comes back as it was, and active.
+    save->showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return save->isMinimized(); }));
+    program.showSaveDialog();
+    EXPECT_EQ(shown("saveit"), save);
+    EXPECT_FALSE(save->isMinimized());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(save));
+    EXPECT_EQ(name->text(), QLatin1String("ann"));
+
+    // Removed by its close box, it is made afresh.
+    QPointer<QWidget> old(save);
+    save->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return old.isNull(); }));
+    program.showSaveDialog();
+    QWidget *fresh = shown("saveit");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->findChild<QLineEdit *>(QStringLiteral("savefile"))->text(),
+              QLatin1String("*.sve"));
 }
 
 } // namespace

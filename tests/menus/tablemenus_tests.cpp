@@ -65,6 +65,7 @@ TEST_F(MenusTest, MenuTreeCaptionsAndShortcuts)
     const QList<QAction *> fileItems = bar[0]->menu()->actions();
     ASSERT_EQ(fileItems.size(), 4);
     for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(file[i].name);
         EXPECT_EQ(fileItems[i]->objectName(), QLatin1String(file[i].name));
         EXPECT_EQ(fileItems[i]->text(), QLatin1String(file[i].caption));
         EXPECT_EQ(fileItems[i]->shortcut().toString(), QLatin1String(file[i].shortcut));
@@ -75,6 +76,7 @@ TEST_F(MenusTest, MenuTreeCaptionsAndShortcuts)
     const QList<QAction *> bids = dbid->actions();
     ASSERT_EQ(bids.size(), 9);
     for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(bids[i]->objectName().toStdString());
         EXPECT_EQ(bids[i]->text(), QString::number(10 * (i + 1)));
         EXPECT_EQ(bids[i]->shortcut().toString(), QStringLiteral("Shift+F%1").arg(i + 1));
     }
@@ -83,16 +85,16 @@ TEST_F(MenusTest, MenuTreeCaptionsAndShortcuts)
 
 TEST_F(MenusTest, ShortcutsChooseTheDefaultBidForTheNextPrompt)
 {
-    startHandWith("500", "20");
+    startHandWith(500, "20");
     QTest::keyClick(table.get(), Qt::Key_F3, Qt::ShiftModifier);
     EXPECT_EQ(checkedBids(), QStringList{QStringLiteral("three")});
-    EXPECT_EQ(table->bidd, StoredValue::whole(30));
+    EXPECT_EQ(table->defaultBid(), StoredValue::whole(30));
     // The bid of the hand in play stays as it was.
-    EXPECT_EQ(text(table->pot), QLatin1String("40"));
-    EXPECT_EQ(text(table->money), QLatin1String("480"));
+    EXPECT_EQ(text(table->view().potLabel), QLatin1String("40"));
+    EXPECT_EQ(text(table->view().moneyLabel), QLatin1String("480"));
 
     services.clearLog();
-    table->firstcards();
+    table->startHand();
     ASSERT_FALSE(services.log().empty());
     EXPECT_EQ(services.log().back().defaultAnswer, QLatin1String("30"));
 }
@@ -102,10 +104,10 @@ TEST_F(MenusTest, ChoosingTheCheckedBidAgainKeepsIt)
     item("five")->trigger();
     item("five")->trigger();
     EXPECT_EQ(checkedBids(), QStringList{QStringLiteral("five")});
-    EXPECT_EQ(table->bidd, StoredValue::whole(50));
+    EXPECT_EQ(table->defaultBid(), StoredValue::whole(50));
     // A default above the money is accepted here; the bid prompt deals with it.
     item("nine")->trigger();
-    EXPECT_EQ(table->bidd, StoredValue::whole(90));
+    EXPECT_EQ(table->defaultBid(), StoredValue::whole(90));
 }
 
 TEST_F(MenusTest, FileShortcutsAndAboutRunTheirCommands)
@@ -123,8 +125,8 @@ TEST_F(MenusTest, NewGameLeavesTheDefaultBid)
     item("four")->trigger();
     services.answerPrompt(QStringLiteral("Ann"));
     QTest::keyClick(table.get(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(text(table->label2), QLatin1String("Ann's Hand"));
-    EXPECT_EQ(text(table->money), QLatin1String("500"));
+    EXPECT_EQ(text(table->view().playerHandCaption), QLatin1String("Ann's Hand"));
+    EXPECT_EQ(text(table->view().moneyLabel), QLatin1String("500"));
     EXPECT_EQ(services.log().back().defaultAnswer, QLatin1String("40"));
     EXPECT_EQ(checkedBids(), QStringList{QStringLiteral("four")});
 }

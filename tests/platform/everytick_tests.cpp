@@ -15,12 +15,12 @@ namespace {
 
 // Everything the player can see on the table, one line per control, and the dialogs shown
 // since the last step.
-struct TableView
+struct SeenTable
 {
     QStringList controls;
     QStringList dialogs;
 
-    bool operator==(const TableView &other) const = default;
+    bool operator==(const SeenTable &other) const = default;
 };
 
 QStringList viewOf(const TableWindow &table)
@@ -38,10 +38,11 @@ QStringList viewOf(const TableWindow &table)
         lines << line;
     }
     lines.sort();
-    lines << QStringLiteral("hole card ") + TableWindow::backColour(table.dealercard[1]).name();
-    lines << QStringLiteral("money ") + table.money->text();
-    lines << QStringLiteral("bid ") + table.bid.toText();
-    lines << QStringLiteral("player ") + table.playername.toText();
+    lines << QStringLiteral("hole card ") +
+                 TableWindow::backColour(table.view().dealerSlot[1]).name();
+    lines << QStringLiteral("money ") + table.moneyText();
+    lines << QStringLiteral("bid ") + table.bid().toText();
+    lines << QStringLiteral("player ") + table.playerName().toText();
     return lines;
 }
 
@@ -70,7 +71,7 @@ public:
 
 struct Play
 {
-    std::vector<TableView> views;
+    std::vector<SeenTable> views;
     quint64 ticks = 0;
 };
 
@@ -116,8 +117,8 @@ Play playSeededGame(std::uint64_t seed, int steps, bool everyTick)
     };
 
     Play play;
-    table.writeText(table.money, QStringLiteral("500"));
-    table.firstcards();
+    table.setMoney(500);
+    table.startHand();
     record(play);
     for (int step = 0; step < steps; ++step) {
         const int action = pick(100);
@@ -132,7 +133,8 @@ Play playSeededGame(std::uint64_t seed, int steps, bool everyTick)
         if (services.ended())
             break;
     }
-    play.ticks = table.Timer1->ticksDelivered() + table.Timer2->ticksDelivered();
+    play.ticks =
+        table.view().bustWatchTimer->ticksDelivered() + table.view().refreshTimer->ticksDelivered();
     return play;
 }
 
@@ -151,7 +153,7 @@ TEST(EveryTick, SkippingIdleTicksShowsTheSameTableAfterEveryStep)
         }
         // Both games dealt hands and ended some, so the comparison covered the whole cycle.
         QStringList dialogs;
-        for (const TableView &view : skipped.views)
+        for (const SeenTable &view : skipped.views)
             dialogs << view.dialogs;
         EXPECT_GT(dialogs.filter(QStringLiteral("Minimum Bid")).size(), 10);
         EXPECT_FALSE(dialogs.filter(QStringLiteral("Win")).isEmpty())
@@ -172,24 +174,25 @@ quint64 idleTicks(bool everyTick, int ms)
     services.answerPrompt(QStringLiteral("10"));
     services.queueDraws(dealOf({9, 8, 2, 3, 4}, {9, 5, 2, 3, 4}));
     TableWindow table(services);
-    table.writeText(table.money, QStringLiteral("500"));
-    table.firstcards();
+    table.setMoney(500);
+    table.startHand();
     table.hit();
     letTimersRun(40);
-    EXPECT_TRUE(table.Timer1->isEnabled());
-    EXPECT_TRUE(table.Timer2->isEnabled());
-    EXPECT_EQ(table.ptotal->text(), QLatin1String("16"));
+    EXPECT_TRUE(table.view().bustWatchTimer->isEnabled());
+    EXPECT_TRUE(table.view().refreshTimer->isEnabled());
+    EXPECT_EQ(table.view().playerTotal->text(), QLatin1String("16"));
     const auto ticks = [&table] {
-        return table.Timer1->ticksDelivered() + table.Timer2->ticksDelivered();
+        return table.view().bustWatchTimer->ticksDelivered() +
+               table.view().refreshTimer->ticksDelivered();
     };
     const quint64 before = ticks();
     letTimersRun(ms);
     const quint64 idle = ticks() - before;
 
     // A real change is still seen within an interval or two.
-    table.writeText(table.player1[2], QStringLiteral("7"));
+    table.writeText(table.view().playerRank[2], QStringLiteral("7"));
     letTimersRun(30);
-    EXPECT_EQ(table.ptotal->text(), QLatin1String("18"));
+    EXPECT_EQ(table.view().playerTotal->text(), QLatin1String("18"));
     return idle;
 }
 

@@ -31,30 +31,30 @@ TEST(TablePicture, HandInPlayIsDrawnAsLaidOut)
     services.queueDraws(dealOf({K, 9, 5, 4, 3}, {A, 5, 2, 10, 6}));
     TableWindow table(services);
     createMenus(table, MenuCommands{});
-    table.playername = StoredValue::text(QStringLiteral("Ann"));
-    table.writeText(table.label2, QStringLiteral("Ann's Hand"));
-    table.writeText(table.money, QStringLiteral("500"));
-    table.firstcards();
+    table.setPlayerName(StoredValue::text(QStringLiteral("Ann"))); // and "Ann's Hand"
+    table.setMoney(500);
+    table.startHand();
     table.hit();
     // The program shows the table maximized; here it is just large enough for the controls
     // below the menu bar.
     table.resize(table.width(), table.height() + table.menuBar()->sizeHint().height());
     table.show();
     letTimersRun(40);
-    ASSERT_EQ(table.ptotal->text(), QLatin1String("18"));
+    ASSERT_EQ(table.view().playerTotal->text(), QLatin1String("18"));
     ASSERT_EQ(services.log().size(), 1u) << "only the bid prompt";
 
     const QImage image = table.grab().toImage();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(colourAt(image, table.centralWidget(), table), qRgb(0, 255, 0));
-    EXPECT_EQ(colourAt(image, table.dealercard[1], table), colours::CardBack.rgb());
+    EXPECT_EQ(colourAt(image, table.view().dealerSlot[1], table), colours::CardBack.rgb());
     // Below the picture of the player's third card: the card's white face.
-    const QWidget *third = table.playercard[3];
+    const QWidget *third = table.view().playerSlot[3];
     EXPECT_EQ(image.pixel(third->mapTo(&table, QPoint(third->width() / 2, third->height() - 6)) *
                           image.devicePixelRatio()) |
                   0xff000000,
               colours::White.rgb());
-    EXPECT_EQ(colourAt(image, table.playercard[4], table), qRgb(0, 255, 0)) << "slot 4 is hidden";
+    EXPECT_EQ(colourAt(image, table.view().playerSlot[4], table), qRgb(0, 255, 0))
+        << "slot 4 is hidden";
 
     const QString path = QDir::current().filePath(QStringLiteral("table-screenshot.png"));
     EXPECT_TRUE(image.save(path)) << path.toStdString();

@@ -41,7 +41,7 @@ void expectPlaces(const QWidget &dialog, std::initializer_list<Place> places)
 
 TEST_F(SaveLoadTest, SaveDialogIsLaidOutAsDesigned)
 {
-    Saveit &dialog = saveDialog();
+    FileChoiceDialog &dialog = saveDialog();
     EXPECT_EQ(dialog.objectName(), QLatin1String("saveit"));
     EXPECT_EQ(dialog.windowTitle(), QLatin1String("Save"));
     EXPECT_EQ(dialog.windowType(), Qt::Tool);
@@ -55,34 +55,35 @@ TEST_F(SaveLoadTest, SaveDialogIsLaidOutAsDesigned)
                           {"savefile", {16, 24, 273, 25}},
                           {"command", {40, 216, 81, 33}},
                           {"Command2", {184, 216, 81, 33}}});
-    EXPECT_EQ(dialog.command->text(), QLatin1String("Save"));
-    EXPECT_EQ(dialog.Command2->text(), QLatin1String("Cancel"));
-    EXPECT_EQ(dialog.savefile->text(), QLatin1String("*.sve"));
-    EXPECT_EQ(dialog.File1->pattern(), QLatin1String("*.sve"));
-    EXPECT_EQ(dialog.File1->directory(), QDir::currentPath());
-    EXPECT_EQ(dialog.Dir1->path(), QDir::currentPath());
+    EXPECT_EQ(dialog.actionButton()->text(), QLatin1String("Save"));
+    EXPECT_EQ(dialog.cancelButton()->text(), QLatin1String("Cancel"));
+    EXPECT_EQ(dialog.nameBox()->text(), QLatin1String("*.sve"));
+    EXPECT_EQ(dialog.fileList()->pattern(), QLatin1String("*.sve"));
+    EXPECT_EQ(dialog.fileList()->directory(), QDir::currentPath());
+    EXPECT_EQ(dialog.directoryList()->path(), QDir::currentPath());
 }
 
 TEST_F(SaveLoadTest, AScreenReaderFindsTheNameBoxAndBothListsByName)
 {
-    Saveit &save = saveDialog();
-    Loadit &load = loadDialog();
+    FileChoiceDialog &save = saveDialog();
+    FileChoiceDialog &load = loadDialog();
     const struct
     {
         QWidget *control;
         const char *name;
-    } controls[] = {{save.savefile, "File name"}, {save.Dir1, "Folders"}, {save.File1, "Files"},
-                    {load.loadfile, "File name"}, {load.Dir1, "Folders"}, {load.File1, "Files"}};
+    } controls[] = {{save.nameBox(), "File name"},     {save.directoryList(), "Folders"},
+                    {save.fileList(), "Files"},        {load.nameBox(), "File name"},
+                    {load.directoryList(), "Folders"}, {load.fileList(), "Files"}};
     for (const auto &c : controls)
         EXPECT_EQ(accessibleName(c.control), QLatin1String(c.name))
             << c.control->objectName().toStdString();
     // The name box still gives what is typed in it as its text.
-    EXPECT_EQ(accessible(save.savefile)->text(QAccessible::Value), QLatin1String("*.sve"));
+    EXPECT_EQ(accessible(save.nameBox())->text(QAccessible::Value), QLatin1String("*.sve"));
 }
 
 TEST_F(SaveLoadTest, LoadDialogIsLaidOutAsDesigned)
 {
-    Loadit &dialog = loadDialog();
+    FileChoiceDialog &dialog = loadDialog();
     EXPECT_EQ(dialog.objectName(), QLatin1String("loadit"));
     EXPECT_EQ(dialog.windowTitle(), QLatin1String("Load"));
     EXPECT_EQ(dialog.windowType(), Qt::Window);
@@ -94,92 +95,92 @@ TEST_F(SaveLoadTest, LoadDialogIsLaidOutAsDesigned)
                           {"loadfile", {16, 32, 273, 25}},
                           {"Command1", {48, 232, 65, 33}},
                           {"Command2", {192, 232, 65, 33}}});
-    EXPECT_EQ(dialog.Command1->text(), QLatin1String("Load"));
-    EXPECT_TRUE(dialog.Command1->font().bold());
-    EXPECT_EQ(dialog.Command1->font().pointSizeF(), 9.75);
-    EXPECT_EQ(dialog.loadfile->palette().color(QPalette::Base), QColor(255, 255, 255));
-    EXPECT_EQ(dialog.loadfile->text(), QLatin1String("*.sve"));
-    EXPECT_EQ(dialog.File1->pattern(), QLatin1String("*.sve"));
-    EXPECT_EQ(dialog.Dir1->path(), QDir::currentPath());
+    EXPECT_EQ(dialog.actionButton()->text(), QLatin1String("Load"));
+    EXPECT_TRUE(dialog.actionButton()->font().bold());
+    EXPECT_EQ(dialog.actionButton()->font().pointSizeF(), 9.75);
+    EXPECT_EQ(dialog.nameBox()->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_EQ(dialog.nameBox()->text(), QLatin1String("*.sve"));
+    EXPECT_EQ(dialog.fileList()->pattern(), QLatin1String("*.sve"));
+    EXPECT_EQ(dialog.directoryList()->path(), QDir::currentPath());
 }
 
 // Saving --------------------------------------------------------------------------------------
 
 TEST_F(SaveLoadTest, SaveThenLoadBringsTheGameBack)
 {
-    table->playername = StoredValue::text("Ann");
-    table->writeText(table->money, "484.5");
-    Saveit &save = saveDialog();
-    typeAndClick(save.savefile, save.command, "ann");
-    EXPECT_EQ(save.savefile->text(), QLatin1String("ann.sve"));
+    table->setPlayerName(StoredValue::text("Ann"));
+    table->setMoney(484.5);
+    FileChoiceDialog &save = saveDialog();
+    typeAndClick(save.nameBox(), save.actionButton(), "ann");
+    EXPECT_EQ(save.nameBox()->text(), QLatin1String("ann.sve"));
     EXPECT_FALSE(save.isVisible());
     EXPECT_EQ(contents(path("ann.sve")),
               savedGame(hex("0800 0300 416E6E"), hex("0800 0500 3438342E35")));
     EXPECT_EQ(services.texts(), QStringList());
 
     // Another game meanwhile; then the saved one is loaded again and a hand is dealt.
-    table->playername = StoredValue::text("Bo");
-    table->writeText(table->money, "20");
-    Loadit &load = loadDialog();
-    EXPECT_TRUE(load.File1->names().contains(QLatin1String("ann.sve")))
-        << load.File1->names().join(u' ').toStdString();
+    table->setPlayerName(StoredValue::text("Bo"));
+    table->setMoney(20);
+    FileChoiceDialog &load = loadDialog();
+    EXPECT_TRUE(load.fileList()->names().contains(QLatin1String("ann.sve")))
+        << load.fileList()->names().join(u' ').toStdString();
     bool shownDuringWelcome = false;
     services.whileOpen = [&](const ScriptedServices::Dialog &) {
         shownDuringWelcome = shownDuringWelcome || load.isVisible();
     };
     services.answerPrompt("10");
     services.queueDraws(dealOf({2, 3, 4, 5, 6}, {7, 8, 9, 10, 2}));
-    typeAndClick(load.loadfile, load.Command1, "ann.sve");
+    typeAndClick(load.nameBox(), load.actionButton(), "ann.sve");
 
     EXPECT_EQ(services.texts().front(), QLatin1String("Welcome back Ann"));
     EXPECT_TRUE(shownDuringWelcome);
-    EXPECT_EQ(table->playername, StoredValue::text("Ann"));
-    EXPECT_EQ(table->thefile, StoredValue::text(path("ann.sve")));
-    EXPECT_EQ(text(table->label2), QLatin1String("Ann's Hand"));
-    EXPECT_EQ(text(table->money), QLatin1String("474.5"));
+    EXPECT_EQ(table->playerName(), StoredValue::text("Ann"));
+    EXPECT_EQ(table->savedGameFile(), StoredValue::text(path("ann.sve")));
+    EXPECT_EQ(text(table->view().playerHandCaption), QLatin1String("Ann's Hand"));
+    EXPECT_EQ(text(table->view().moneyLabel), QLatin1String("474.5"));
     EXPECT_FALSE(load.isVisible());
 }
 
 TEST_F(SaveLoadTest, EnterInTheNameBoxDoesWhatTheButtonDoes)
 {
-    Saveit &save = saveDialog();
-    save.savefile->setText("viakey");
-    QTest::keyClick(save.savefile, Qt::Key_Return);
+    FileChoiceDialog &save = saveDialog();
+    save.nameBox()->setText("viakey");
+    QTest::keyClick(save.nameBox(), Qt::Key_Return);
     EXPECT_TRUE(QFile::exists(path("viakey.sve")));
     EXPECT_FALSE(save.isVisible());
 
-    Loadit &load = loadDialog();
-    load.loadfile->setText("*.txt");
-    QTest::keyClick(load.loadfile, Qt::Key_Return);
-    EXPECT_EQ(load.File1->pattern(), QLatin1String("*.txt"));
+    FileChoiceDialog &load = loadDialog();
+    load.nameBox()->setText("*.txt");
+    QTest::keyClick(load.nameBox(), Qt::Key_Return);
+    EXPECT_EQ(load.fileList()->pattern(), QLatin1String("*.txt"));
     EXPECT_TRUE(load.isVisible());
 }
 
 TEST_F(SaveLoadTest, SaveBeforeAnyGameHoldsNothingAndTheLoadedMoney)
 {
-    Saveit &save = saveDialog();
-    typeAndClick(save.savefile, save.command, "");
-    EXPECT_EQ(save.savefile->text(), QLatin1String(".sve"));
+    FileChoiceDialog &save = saveDialog();
+    typeAndClick(save.nameBox(), save.actionButton(), "");
+    EXPECT_EQ(save.nameBox()->text(), QLatin1String(".sve"));
     EXPECT_EQ(contents(path(".sve")), savedGame(hex("0000"), hex("0800 0300 313030")));
-    EXPECT_FALSE(table->thefile.toText().size());
+    EXPECT_FALSE(table->savedGameFile().toText().size());
 
     // The next showing lists it, and keeps the name, folder and pattern of the last one.
     save.show();
-    EXPECT_EQ(save.savefile->text(), QLatin1String(".sve"));
-    EXPECT_TRUE(save.File1->names().contains(QLatin1String(".sve")))
-        << save.File1->names().join(u' ').toStdString();
+    EXPECT_EQ(save.nameBox()->text(), QLatin1String(".sve"));
+    EXPECT_TRUE(save.fileList()->names().contains(QLatin1String(".sve")))
+        << save.fileList()->names().join(u' ').toStdString();
 }
 
 TEST_F(SaveLoadTest, APatternFiltersTheListAndSavesNothing)
 {
     put(path("a.txt"), "x");
     put(path("b.sve"), AnnWith500);
-    Saveit &save = saveDialog();
-    EXPECT_EQ(save.File1->names(), QStringList{"b.sve"});
+    FileChoiceDialog &save = saveDialog();
+    EXPECT_EQ(save.fileList()->names(), QStringList{"b.sve"});
     for (const char *pattern : {"*.sve", "*.txt"})
-        typeAndClick(save.savefile, save.command, pattern);
-    EXPECT_EQ(save.File1->names(), QStringList{"a.txt"});
-    EXPECT_EQ(save.savefile->text(), QLatin1String("*.txt"));
+        typeAndClick(save.nameBox(), save.actionButton(), pattern);
+    EXPECT_EQ(save.fileList()->names(), QStringList{"a.txt"});
+    EXPECT_EQ(save.nameBox()->text(), QLatin1String("*.txt"));
     EXPECT_TRUE(save.isVisible());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
     EXPECT_EQ(services.texts(), QStringList());
@@ -202,16 +203,17 @@ TEST_F(SaveLoadTest, LoadPutsEachKindOfValueOnTheTable)
          "Welcome back 7"},
         {savedGame(hex("0000"), hex("0000")), StoredValue(), "", "Welcome back "},
     };
-    Loadit &load = loadDialog();
+    FileChoiceDialog &load = loadDialog();
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.welcome);
         put(path("kind.sve"), c.bytes);
         services.clearLog();
         services.resume();
         // The bid prompt finds no answer, which ends the chain with the loaded money on view;
         // money that reads below 10 goes to the question of lose instead, unanswered too.
-        typeAndClick(load.loadfile, load.Command1, "kind");
-        EXPECT_EQ(table->playername, c.name) << c.welcome;
-        EXPECT_EQ(text(table->money), QLatin1String(c.money));
+        typeAndClick(load.nameBox(), load.actionButton(), "kind");
+        EXPECT_EQ(table->playerName(), c.name) << c.welcome;
+        EXPECT_EQ(text(table->view().moneyLabel), QLatin1String(c.money));
         EXPECT_EQ(services.texts().front(), QLatin1String(c.welcome));
         EXPECT_TRUE(load.isVisible()) << "hidden although the program was ending";
     }
@@ -224,29 +226,29 @@ TEST_F(SaveLoadTest, AFileInAnotherFolderIsTheOneWrittenAndRead)
     put(path("other/game.sve"), AnnWith500);
     const QByteArray workingCopy = contents(path("game.sve"));
 
-    Loadit &load = loadDialog();
-    enterFolder(load.Dir1, "other");
-    ASSERT_EQ(load.Dir1->path(), path("other"));
-    EXPECT_EQ(load.File1->directory(), path("other"));
-    clickFile(load.File1, "game.sve");
-    EXPECT_EQ(load.loadfile->text(), QLatin1String("game.sve"));
+    FileChoiceDialog &load = loadDialog();
+    enterFolder(load.directoryList(), "other");
+    ASSERT_EQ(load.directoryList()->path(), path("other"));
+    EXPECT_EQ(load.fileList()->directory(), path("other"));
+    clickFile(load.fileList(), "game.sve");
+    EXPECT_EQ(load.nameBox()->text(), QLatin1String("game.sve"));
     services.answerPrompt("10");
-    QTest::mouseClick(load.Command1, Qt::LeftButton);
-    EXPECT_EQ(table->playername, StoredValue::text("Ann"));
-    EXPECT_EQ(table->thefile, StoredValue::text(path("other/game.sve")));
+    QTest::mouseClick(load.actionButton(), Qt::LeftButton);
+    EXPECT_EQ(table->playerName(), StoredValue::text("Ann"));
+    EXPECT_EQ(table->savedGameFile(), StoredValue::text(path("other/game.sve")));
 
-    table->writeText(table->money, "77");
-    Saveit &save = saveDialog();
-    enterFolder(save.Dir1, "other");
-    clickFile(save.File1, "game.sve");
-    QTest::mouseClick(save.command, Qt::LeftButton);
+    table->setMoney(77);
+    FileChoiceDialog &save = saveDialog();
+    enterFolder(save.directoryList(), "other");
+    clickFile(save.fileList(), "game.sve");
+    QTest::mouseClick(save.actionButton(), Qt::LeftButton);
     EXPECT_EQ(contents(path("other/game.sve")),
               savedGame(hex("0800 0300 416E6E"), hex("0800 0200 3737 30")));
     EXPECT_EQ(contents(path("game.sve")), workingCopy);
 
     // And back up to the working directory through its own entry.
-    enterFolder(save.Dir1, QDir(folder.path()).dirName());
-    EXPECT_EQ(save.File1->directory(), QDir::cleanPath(folder.path()));
+    enterFolder(save.directoryList(), QDir(folder.path()).dirName());
+    EXPECT_EQ(save.fileList()->directory(), QDir::cleanPath(folder.path()));
 }
 
 TEST_F(SaveLoadTest, LoadingMoneyFiveGoesFromWelcomeToLoseWhichRewritesThatFile)
@@ -254,8 +256,8 @@ TEST_F(SaveLoadTest, LoadingMoneyFiveGoesFromWelcomeToLoseWhichRewritesThatFile)
     const QByteArray five = savedGame(hex("0800 0300 416E6E"), hex("0800 0100 35"));
     put(path("poor.sve"), five);
     services.answerQuestion(false);
-    Loadit &load = loadDialog();
-    typeAndClick(load.loadfile, load.Command1, "poor");
+    FileChoiceDialog &load = loadDialog();
+    typeAndClick(load.nameBox(), load.actionButton(), "poor");
 
     EXPECT_EQ(services.texts(), (QStringList{"Welcome back Ann", LoseQuestion}));
     EXPECT_TRUE(services.ended());
@@ -268,24 +270,24 @@ TEST_F(SaveLoadTest, LoadingMoneyFiveGoesFromWelcomeToLoseWhichRewritesThatFile)
 
 TEST_F(SaveLoadTest, CancelHidesAndTheCloseBoxRemovesTheDialog)
 {
-    Loadit &load = loadDialog();
-    load.loadfile->setText("*.txt");
-    QTest::mouseClick(load.loadfile, Qt::LeftButton);
-    QTest::keyClick(load.loadfile, Qt::Key_Return);
-    QTest::mouseClick(load.Command2, Qt::LeftButton);
+    FileChoiceDialog &load = loadDialog();
+    load.nameBox()->setText("*.txt");
+    QTest::mouseClick(load.nameBox(), Qt::LeftButton);
+    QTest::keyClick(load.nameBox(), Qt::Key_Return);
+    QTest::mouseClick(load.cancelButton(), Qt::LeftButton);
     EXPECT_FALSE(load.isVisible());
     EXPECT_EQ(services.texts(), QStringList());
 
     // Shown again it keeps its name and pattern, and lists a game saved meanwhile.
     put(path("new.txt"), AnnWith500);
     load.show();
-    EXPECT_EQ(load.loadfile->text(), QLatin1String("*.txt"));
-    EXPECT_EQ(load.File1->names(), QStringList{"new.txt"});
+    EXPECT_EQ(load.nameBox()->text(), QLatin1String("*.txt"));
+    EXPECT_EQ(load.fileList()->names(), QStringList{"new.txt"});
 
     load.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(loadit.isNull());
-    EXPECT_EQ(loadDialog().loadfile->text(), QLatin1String("*.sve"));
+    EXPECT_EQ(loadDialog().nameBox()->text(), QLatin1String("*.sve"));
 }
 
 } // namespace

@@ -213,13 +213,14 @@ TEST_F(HighDpiTest, CardPicturesAreDrawnFromTheFineArt)
     startHand(*table, dealDraws({{{K, 1}, {9, 1}, {5, 1}, {4, 1}, {3, 1}}},
                                 {{{A, 1}, {5, 3}, {2, 1}, {10, 1}, {6, 1}}}));
     letTimersRun(20);
-    ASSERT_EQ(table->player1[2]->text(), QLatin1String("5"));
+    ASSERT_EQ(table->view().playerRank[2]->text(), QLatin1String("5"));
     const QImage grab = grabWindow(table.get());
-    expectDrawnFromTheFineArt(pictureIn(grab, table.get(), table->playpic[1]), Suit::Heart,
-                              colours::White);
-    expectDrawnFromTheFineArt(pictureIn(grab, table.get(), table->playpic[2]), Suit::Spade,
-                              colours::White);
-    EXPECT_EQ(table->playpic[1]->size(), QSize(33, 33)) << "the box keeps its logical size";
+    expectDrawnFromTheFineArt(pictureIn(grab, table.get(), table->view().playerPicture[1]),
+                              Suit::Heart, colours::White);
+    expectDrawnFromTheFineArt(pictureIn(grab, table.get(), table->view().playerPicture[2]),
+                              Suit::Spade, colours::White);
+    EXPECT_EQ(table->view().playerPicture[1]->size(), QSize(33, 33))
+        << "the box keeps its logical size";
 }
 
 TEST_F(HighDpiTest, TitlePicturesAreDrawnFromTheFineArt)
@@ -228,14 +229,14 @@ TEST_F(HighDpiTest, TitlePicturesAreDrawnFromTheFineArt)
         services, [this]() -> TableWindow & { return *(m_table = makeTable()); }, [] {});
     intro.show();
     intro.skip();
-    intro.Timer1->setEnabled(false);
+    intro.pictureTimer()->setEnabled(false);
     letTimersRun(10);
     const QImage grab = grabWindow(&intro);
     const Suit suits[] = {Suit::Heart, Suit::Club, Suit::Spade, Suit::Diamond};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(intro.iconpic[i]->size(), QSize(32, 32));
-        expectDrawnFromTheFineArt(pictureIn(grab, &intro, intro.iconpic[i]), suits[i],
+        EXPECT_EQ(intro.suitPictures()[i]->size(), QSize(32, 32));
+        expectDrawnFromTheFineArt(pictureIn(grab, &intro, intro.suitPictures()[i]), suits[i],
                                   colours::DarkRed);
     }
 }

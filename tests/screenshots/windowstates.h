@@ -90,13 +90,12 @@ protected:
     // Ann's hand of a bid of 10 out of 500, on the given draws.
     void startHand(TableWindow &table, const std::vector<double> &draws)
     {
-        table.playername = StoredValue::text(QStringLiteral("Ann"));
-        table.writeText(table.label2, QStringLiteral("Ann's Hand"));
-        table.writeText(table.money, QStringLiteral("500"));
+        table.setPlayerName(StoredValue::text(QStringLiteral("Ann"))); // and "Ann's Hand"
+        table.setMoney(500);
         services.answerPrompt(QStringLiteral("10"));
         services.queueDraws(draws);
         showTable(table);
-        table.firstcards();
+        table.startHand();
     }
 
     // Grabs the table while the first message of the hand is open: the moment the player reads
@@ -119,21 +118,21 @@ protected:
         intro.showTitle();
         EXPECT_TRUE(QTest::qWaitFor([&] { return intro.size() != designed; }, 2000));
         // The reveal is stepped by hand; the timers would step it at their own moments.
-        intro.Timer3->setEnabled(false);
-        intro.Timer2->setEnabled(false);
+        intro.letterTimer()->setEnabled(false);
+        intro.creditTimer()->setEnabled(false);
         letTimersRun(10);
         shots.push_back(shotOf(QStringLiteral("title-start"), &intro));
-        intro.letterTimer();
-        intro.letterTimer();
+        intro.revealNextLabel();
+        intro.revealNextLabel();
         shots.push_back(shotOf(QStringLiteral("title-midreveal"), &intro));
-        intro.letterTimer();
+        intro.revealNextLabel();
         shots.push_back(shotOf(QStringLiteral("title-name"), &intro));
-        intro.creditTimer();
-        intro.Timer1->setEnabled(false);
+        intro.revealCredit();
+        intro.pictureTimer()->setEnabled(false);
         shots.push_back(shotOf(QStringLiteral("title-revealed"), &intro));
         // The picture timer's first tick puts a random suit in each box.
         services.queueDraws({drawFor(2, 4), drawFor(4, 4), drawFor(1, 4), drawFor(3, 4)});
-        intro.pictureTimer();
+        intro.changePictures();
         shots.push_back(shotOf(QStringLiteral("title-pictures-changed"), &intro));
         return shots;
     }
@@ -155,7 +154,7 @@ protected:
         shots.push_back(shotOf(QStringLiteral("table-dealt"), table.get()));
         table->hit();
         letTimersRun(20);
-        EXPECT_EQ(table->ptotal->text(), QLatin1String("18"));
+        EXPECT_EQ(table->view().playerTotal->text(), QLatin1String("18"));
         shots.push_back(shotOf(QStringLiteral("table-hit"), table.get()));
         return shots;
     }
@@ -193,13 +192,13 @@ protected:
         auto table = makeTable();
         showTable(*table);
         {
-            Saveit save(*table, services);
+            FileChoiceDialog save(FileChoiceDialog::Mode::Save, *table, services);
             save.show();
             letTimersRun(20);
             shots.push_back(shotOf(QStringLiteral("save"), &save));
         }
         {
-            Loadit load(*table, services);
+            FileChoiceDialog load(FileChoiceDialog::Mode::Load, *table, services);
             load.show();
             letTimersRun(20);
             shots.push_back(shotOf(QStringLiteral("load"), &load));

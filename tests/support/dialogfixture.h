@@ -5,9 +5,8 @@
 
 #include "core/savedgame.h"
 #include "savegame/directorylist.h"
+#include "savegame/filechoicedialog.h"
 #include "savegame/filelist.h"
-#include "savegame/loadit.h"
-#include "savegame/saveit.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,11 +24,11 @@ class SaveLoadTest : public TableTest
 protected:
     void SetUp() override
     {
+        rewriteBankroll = rewriteBankrollFile;
         TableTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         m_previousDirectory = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        table->rewriteBankroll = rewriteBankrollFile;
     }
 
     void TearDown() override
@@ -39,19 +38,19 @@ protected:
         QDir::setCurrent(m_previousDirectory);
     }
 
-    Saveit &saveDialog()
+    FileChoiceDialog &saveDialog()
     {
         if (!saveit) {
-            saveit = new Saveit(*table, services);
+            saveit = new FileChoiceDialog(FileChoiceDialog::Mode::Save, *table, services);
             saveit->show();
         }
         return *saveit;
     }
 
-    Loadit &loadDialog()
+    FileChoiceDialog &loadDialog()
     {
         if (!loadit) {
-            loadit = new Loadit(*table, services);
+            loadit = new FileChoiceDialog(FileChoiceDialog::Mode::Load, *table, services);
             loadit->show();
         }
         return *loadit;
@@ -107,12 +106,13 @@ protected:
     };
     TableState tableState() const
     {
-        return {table->money->text(), table->label2->text(), table->playername, table->thefile};
+        return {table->moneyText(), table->view().playerHandCaption->text(), table->playerName(),
+                table->savedGameFile()};
     }
 
     QTemporaryDir folder;
-    QPointer<Saveit> saveit;
-    QPointer<Loadit> loadit;
+    QPointer<FileChoiceDialog> saveit;
+    QPointer<FileChoiceDialog> loadit;
 
 private:
     QString m_previousDirectory;

@@ -51,14 +51,14 @@ inline std::vector<double> dealOf(const std::array<int, 5> &dealerRanks,
 {
     Deal deal;
     for (int i = 0; i < 5; ++i) {
-        deal.dealer[i] = {dealerRanks[i], 1};
-        deal.player[i] = {playerRanks[i], 1};
+        deal.dealer[i] = {dealerRanks[i], Suit::Heart};
+        deal.player[i] = {playerRanks[i], Suit::Heart};
     }
     // Walk through the suit combinations in a fixed order until the rule is met.
     for (std::uint32_t code = 0; code < (1u << 20); ++code) {
         for (int i = 0; i < 5; ++i) {
-            deal.dealer[i].suit = 1 + static_cast<int>((code >> (4 * i)) & 3);
-            deal.player[i].suit = 1 + static_cast<int>((code >> (4 * i + 2)) & 3);
+            deal.dealer[i].suit = suitFromDraw(1 + static_cast<int>((code >> (4 * i)) & 3));
+            deal.player[i].suit = suitFromDraw(1 + static_cast<int>((code >> (4 * i + 2)) & 3));
         }
         if (!needsRedeal(deal))
             break;
@@ -66,8 +66,8 @@ inline std::vector<double> dealOf(const std::array<int, 5> &dealerRanks,
     std::array<ScriptedCard, 5> dealer{};
     std::array<ScriptedCard, 5> player{};
     for (int i = 0; i < 5; ++i) {
-        dealer[i] = {deal.dealer[i].rank, deal.dealer[i].suit};
-        player[i] = {deal.player[i].rank, deal.player[i].suit};
+        dealer[i] = {deal.dealer[i].rank, suitDrawNumber(deal.dealer[i].suit)};
+        player[i] = {deal.player[i].rank, suitDrawNumber(deal.player[i].suit)};
     }
     return dealDraws(dealer, player);
 }
@@ -96,21 +96,23 @@ template <typename Done> bool letTimersRunUntil(Done done, int limitMs = 5000)
 class TableTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { table = std::make_unique<TableWindow>(services); }
+    void SetUp() override { table = std::make_unique<TableWindow>(services, rewriteBankroll); }
 
     static void letTimersRun(int ms = 30) { testing::letTimersRun(ms); }
 
-    QString text(QLabel *label) const { return label->text(); }
+    QString text(const QLabel *label) const { return label->text(); }
 
     // Starts a hand with the given money and bid answer, on whatever cards the draws give.
-    void startHandWith(const char *startMoney, const char *bidAnswer)
+    void startHandWith(double startMoney, const char *bidAnswer)
     {
-        table->writeText(table->money, QString::fromLatin1(startMoney));
+        table->setMoney(startMoney);
         services.answerPrompt(QString::fromLatin1(bidAnswer));
-        table->firstcards();
+        table->startHand();
     }
 
     ScriptedServices services;
+    // What the table is given to rewrite a saved game with; set before SetUp().
+    TableWindow::RewriteBankroll rewriteBankroll;
     std::unique_ptr<TableWindow> table;
 };
 

@@ -32,7 +32,7 @@ TEST(RealDialogs, BidPromptAndMessagesOnRealQtDialogs)
     QtServices services;
     TableWindow table(services);
     table.show();
-    table.writeText(table.money, QStringLiteral("500"));
+    table.setMoney(500);
 
     QStringList seen;
     int step = 0;
@@ -53,9 +53,9 @@ TEST(RealDialogs, BidPromptAndMessagesOnRealQtDialogs)
         }
         return true;
     });
-    table.firstcards();
-    EXPECT_EQ(table.money->text(), QLatin1String("475"));
-    EXPECT_EQ(table.pot->text(), QLatin1String("50"));
+    table.startHand();
+    EXPECT_EQ(table.moneyText(), QLatin1String("475"));
+    EXPECT_EQ(table.view().potLabel->text(), QLatin1String("50"));
 
     // Hold: a message, then the next bid prompt, cancelled: a bid of 10.
     table.hold();

@@ -22,11 +22,17 @@ std::string str(const QString &text)
 class TableSpeechTest : public TableTest
 {
 protected:
-    std::string name(QObject *control) const { return str(accessibleName(control)); }
-    std::string description(QObject *control) const { return str(accessibleDescription(control)); }
-    double value(QObject *figure) const
+    // The table hands out its controls read-only; asking Qt what a screen reader reads of one
+    // changes nothing on it.
+    static QObject *asked(const QObject *control) { return const_cast<QObject *>(control); }
+    std::string name(const QObject *control) const { return str(accessibleName(asked(control))); }
+    std::string description(const QObject *control) const
     {
-        QAccessibleValueInterface *v = accessible(figure)->valueInterface();
+        return str(accessibleDescription(asked(control)));
+    }
+    double value(const QObject *figure) const
+    {
+        QAccessibleValueInterface *v = accessible(asked(figure))->valueInterface();
         return v ? v->currentValue().toDouble() : -1;
     }
 
@@ -35,8 +41,10 @@ protected:
     void letRefreshCatchUp()
     {
         const auto caughtUp = [this] {
-            return text(table->ptotal) == QString::number(handTotal(table->playerSide()).total) &&
-                   text(table->dtotal) == QString::number(handTotal(table->dealerSide()).total);
+            return text(table->view().playerTotal) ==
+                       QString::number(handTotal(table->playerSide()).total) &&
+                   text(table->view().dealerTotal) ==
+                       QString::number(handTotal(table->dealerSide()).total);
         };
         QElapsedTimer clock;
         clock.start();
@@ -51,38 +59,38 @@ protected:
     {
         Deal deal;
         for (int i = 0; i < 5; ++i) {
-            deal.dealer[i] = {dealer[i].rank, dealer[i].suit};
-            deal.player[i] = {player[i].rank, player[i].suit};
+            deal.dealer[i] = {dealer[i].rank, suitFromDraw(dealer[i].suit)};
+            deal.player[i] = {player[i].rank, suitFromDraw(player[i].suit)};
         }
         ASSERT_FALSE(needsRedeal(deal)) << "the scripted deal must stand";
         services.queueDraws(dealDraws(dealer, player));
-        startHandWith("500", "20");
+        startHandWith(500, "20");
         letRefreshCatchUp();
     }
 };
 
 TEST_F(TableSpeechTest, TheLoadedTableSpeaksItsEmptySlotsAndFigures)
 {
-    EXPECT_EQ(name(table->dealercard[1]), "Dealer's card 1: face down");
-    EXPECT_EQ(name(table->dealercard[2]), "Dealer's card 2: empty");
-    EXPECT_EQ(name(table->playercard[1]), "Your card 1: empty");
-    EXPECT_EQ(name(table->playercard[2]), "Your card 2: empty");
+    EXPECT_EQ(name(table->view().dealerSlot[1]), "Dealer's card 1: face down");
+    EXPECT_EQ(name(table->view().dealerSlot[2]), "Dealer's card 2: empty");
+    EXPECT_EQ(name(table->view().playerSlot[1]), "Your card 1: empty");
+    EXPECT_EQ(name(table->view().playerSlot[2]), "Your card 2: empty");
     for (int i = 3; i <= 5; ++i) {
-        EXPECT_EQ(name(table->dealercard[i]), "") << i;
-        EXPECT_EQ(name(table->playercard[i]), "") << i;
+        EXPECT_EQ(name(table->view().dealerSlot[i]), "") << i;
+        EXPECT_EQ(name(table->view().playerSlot[i]), "") << i;
     }
-    EXPECT_EQ(name(table->money), "Money left: 100 dollars");
-    EXPECT_EQ(value(table->money), 100);
-    EXPECT_EQ(name(table->pot), "Pot");
-    EXPECT_EQ(name(table->ptotal), "Player's total");
-    EXPECT_EQ(name(table->tvlabel), "Tallyvine");
-    EXPECT_EQ(description(table->Command1), "");
+    EXPECT_EQ(name(table->view().moneyLabel), "Money left: 100 dollars");
+    EXPECT_EQ(value(table->view().moneyLabel), 100);
+    EXPECT_EQ(name(table->view().potLabel), "Pot");
+    EXPECT_EQ(name(table->view().playerTotal), "Player's total");
+    EXPECT_EQ(name(table->view().naturalBanner), "Tallyvine");
+    EXPECT_EQ(description(table->view().holdButton), "");
 
     // The refresh's first tick writes the totals, and their names follow.
     letRefreshCatchUp();
-    EXPECT_EQ(name(table->ptotal), "Player's total: 0");
-    EXPECT_EQ(name(table->dtotal), "Dealer's total: 0");
-    EXPECT_EQ(value(table->dtotal), 0);
+    EXPECT_EQ(name(table->view().playerTotal), "Player's total: 0");
+    EXPECT_EQ(name(table->view().dealerTotal), "Dealer's total: 0");
+    EXPECT_EQ(value(table->view().dealerTotal), 0);
 }
 
 TEST_F(TableSpeechTest, EachSlotIsOneObjectAndNoCaptionIsReadApart)
@@ -102,25 +110,30 @@ TEST_F(TableSpeechTest, EachSlotIsOneObjectAndNoCaptionIsReadApart)
             EXPECT_EQ(iface->indexOfChild(child), i);
         }
     }
-    const auto isReached = [&](QObject *object) {
+    const auto isReached = [&](const QObject *object) {
         return std::find(reached.begin(), reached.end(), object) != reached.end();
     };
     for (int i = 1; i <= 5; ++i) {
-        for (QFrame *frame : {table->dealercard[i], table->playercard[i]}) {
+        for (const QFrame *frame : {table->view().dealerSlot[i], table->view().playerSlot[i]}) {
             EXPECT_TRUE(isReached(frame)) << str(frame->objectName());
-            EXPECT_EQ(accessible(frame)->childCount(), 0) << str(frame->objectName());
-            EXPECT_EQ(accessible(frame)->role(), QAccessible::StaticText);
+            EXPECT_EQ(accessible(asked(frame))->childCount(), 0) << str(frame->objectName());
+            EXPECT_EQ(accessible(asked(frame))->role(), QAccessible::StaticText);
         }
-        for (QLabel *part : {table->dealer1[i], table->dealer2[i], table->dealpic[i],
-                             table->player1[i], table->player2[i], table->playpic[i]})
+        for (const QLabel *part :
+             {table->view().dealerRank[i], table->view().dealerRankBelow[i],
+              table->view().dealerPicture[i], table->view().playerRank[i],
+              table->view().playerRankBelow[i], table->view().playerPicture[i]})
             EXPECT_FALSE(isReached(part)) << str(part->objectName());
     }
-    for (QLabel *caption : {table->Label3, table->Label4, table->Label24, table->Label23})
+    for (const QLabel *caption :
+         {table->view().dealerTotalCaption, table->view().playerTotalCaption,
+          table->view().potCaption, table->view().moneyCaption})
         EXPECT_FALSE(isReached(caption)) << str(caption->objectName());
-    for (QLabel *figure : {table->dtotal, table->ptotal, table->pot, table->money})
+    for (const QLabel *figure : {table->view().dealerTotal, table->view().playerTotal,
+                                 table->view().potLabel, table->view().moneyLabel})
         EXPECT_TRUE(isReached(figure)) << str(figure->objectName());
-    EXPECT_TRUE(isReached(table->Command1));
-    EXPECT_TRUE(isReached(table->Command2));
+    EXPECT_TRUE(isReached(table->view().holdButton));
+    EXPECT_TRUE(isReached(table->view().hitButton));
 
     // What is on view, in words: no bare rank, no nameless picture, no caption without figure.
     table->show();
@@ -136,30 +149,33 @@ TEST_F(TableSpeechTest, AHandIsSpokenAsItIsPlayed)
 {
     dealHand({{{7, Hearts}, {9, Spades}, {8, Clubs}, {2, Hearts}, {3, Clubs}}},
              {{{10, Spades}, {2, Clubs}, {5, Hearts}, {K, Diamonds}, {4, Diamonds}}});
-    EXPECT_EQ(name(table->dealercard[1]), "Dealer's card 1: face down");
-    EXPECT_EQ(name(table->dealercard[2]), "Dealer's card 2: nine of spades");
-    EXPECT_EQ(name(table->playercard[1]), "Your card 1: ten of spades");
-    EXPECT_EQ(name(table->playercard[2]), "Your card 2: two of clubs");
-    EXPECT_EQ(name(table->playercard[3]), "") << "the next card is not told before it is shown";
-    EXPECT_EQ(name(table->playpic[1]), "Spades");
-    EXPECT_EQ(name(table->money), "Money left: 480 dollars");
-    EXPECT_EQ(value(table->money), 480);
-    EXPECT_EQ(name(table->pot), "Pot: 40 dollars");
+    EXPECT_EQ(name(table->view().dealerSlot[1]), "Dealer's card 1: face down");
+    EXPECT_EQ(name(table->view().dealerSlot[2]), "Dealer's card 2: nine of spades");
+    EXPECT_EQ(name(table->view().playerSlot[1]), "Your card 1: ten of spades");
+    EXPECT_EQ(name(table->view().playerSlot[2]), "Your card 2: two of clubs");
+    EXPECT_EQ(name(table->view().playerSlot[3]), "")
+        << "the next card is not told before it is shown";
+    EXPECT_EQ(name(table->view().playerPicture[1]), "Spades");
+    EXPECT_EQ(name(table->view().moneyLabel), "Money left: 480 dollars");
+    EXPECT_EQ(value(table->view().moneyLabel), 480);
+    EXPECT_EQ(name(table->view().potLabel), "Pot: 40 dollars");
     const std::string dealt =
         "Your cards: ten of spades, two of clubs; total 12. Dealer shows nine of spades.";
-    EXPECT_EQ(description(table->Command1), dealt);
-    EXPECT_EQ(description(table->Command2), dealt);
+    EXPECT_EQ(description(table->view().holdButton), dealt);
+    EXPECT_EQ(description(table->view().hitButton), dealt);
 
     // The hand is told whole at once, before the refresh has written the new total.
     table->hit();
-    EXPECT_EQ(text(table->ptotal), QLatin1String("12"));
-    EXPECT_EQ(description(table->Command1), "Your cards: ten of spades, two of clubs, five of "
-                                            "hearts; total 17. Dealer shows nine of spades.");
+    EXPECT_EQ(text(table->view().playerTotal), QLatin1String("12"));
+    EXPECT_EQ(description(table->view().holdButton),
+              "Your cards: ten of spades, two of clubs, five of "
+              "hearts; total 17. Dealer shows nine of spades.");
     letRefreshCatchUp();
-    EXPECT_EQ(name(table->playercard[3]), "Your card 3: five of hearts");
-    EXPECT_EQ(name(table->ptotal), "Player's total: 17");
-    EXPECT_EQ(description(table->Command1), "Your cards: ten of spades, two of clubs, five of "
-                                            "hearts; total 17. Dealer shows nine of spades.");
+    EXPECT_EQ(name(table->view().playerSlot[3]), "Your card 3: five of hearts");
+    EXPECT_EQ(name(table->view().playerTotal), "Player's total: 17");
+    EXPECT_EQ(description(table->view().holdButton),
+              "Your cards: ten of spades, two of clubs, five of "
+              "hearts; total 17. Dealer shows nine of spades.");
 
     // Hold: the dealer turns the hole card up, draws the eight to 24 and busts. While the
     // result is on the screen the whole hand is told; at the next bid the hole card is down
@@ -168,8 +184,8 @@ TEST_F(TableSpeechTest, AHandIsSpokenAsItIsPlayed)
     std::vector<std::string> atNextBid;
     services.whileOpen = [&](const ScriptedServices::Dialog &dialog) {
         auto &seen = dialog.kind == ScriptedServices::Kind::Message ? atResult : atNextBid;
-        seen = {name(table->dealercard[1]), name(table->dealercard[3]), name(table->dtotal),
-                description(table->Command1)};
+        seen = {name(table->view().dealerSlot[1]), name(table->view().dealerSlot[3]),
+                name(table->view().dealerTotal), description(table->view().holdButton)};
     };
     services.answerPrompt(std::nullopt);
     table->hold();
@@ -197,9 +213,9 @@ TEST_F(TableSpeechTest, ACardOfTheSameRankAsTheOneBeforeItTellsItsNewSuit)
     services.whileOpen = [](const ScriptedServices::Dialog &) {};
     dealHand({{{7, Clubs}, {9, Hearts}, {8, Hearts}, {2, Clubs}, {3, Clubs}}},
              {{{10, Hearts}, {2, Diamonds}, {5, Clubs}, {K, Spades}, {4, Hearts}}});
-    EXPECT_EQ(name(table->dealercard[2]), "Dealer's card 2: nine of hearts");
-    EXPECT_EQ(name(table->playercard[1]), "Your card 1: ten of hearts");
-    EXPECT_EQ(description(table->Command2),
+    EXPECT_EQ(name(table->view().dealerSlot[2]), "Dealer's card 2: nine of hearts");
+    EXPECT_EQ(name(table->view().playerSlot[1]), "Your card 1: ten of hearts");
+    EXPECT_EQ(description(table->view().hitButton),
               "Your cards: ten of hearts, two of diamonds; total 12. Dealer shows nine of hearts.");
 }
 
@@ -223,9 +239,9 @@ protected:
     void TearDown() override { m_bridge.reset(); }
 
     static std::vector<BridgeEvents::Event> &events() { return BridgeEvents::log(); }
-    static int count(QObject *object, QAccessible::Event type)
+    static int count(const QObject *object, QAccessible::Event type)
     {
-        return BridgeEvents::count(object, type);
+        return BridgeEvents::count(const_cast<QObject *>(object), type);
     }
 
 private:
@@ -238,15 +254,15 @@ TEST_F(TableEventsTest, EachChangeIsToldOnceAndAnIdleTableIsSilent)
              {{{10, Spades}, {2, Clubs}, {5, Hearts}, {K, Diamonds}, {4, Diamonds}}});
     // The bid, the deal and the refresh: the figures tell their new values, and no slot's name
     // changes more than once for the whole of it.
-    EXPECT_GE(count(table->money, QAccessible::ValueChanged), 1);
-    EXPECT_GE(count(table->pot, QAccessible::ValueChanged), 1);
-    EXPECT_GE(count(table->ptotal, QAccessible::NameChanged), 1);
+    EXPECT_GE(count(table->view().moneyLabel, QAccessible::ValueChanged), 1);
+    EXPECT_GE(count(table->view().potLabel, QAccessible::ValueChanged), 1);
+    EXPECT_GE(count(table->view().playerTotal, QAccessible::NameChanged), 1);
     for (int i = 1; i <= 5; ++i) {
-        EXPECT_LE(count(table->dealercard[i], QAccessible::NameChanged), 1) << i;
-        EXPECT_LE(count(table->playercard[i], QAccessible::NameChanged), 1) << i;
+        EXPECT_LE(count(table->view().dealerSlot[i], QAccessible::NameChanged), 1) << i;
+        EXPECT_LE(count(table->view().playerSlot[i], QAccessible::NameChanged), 1) << i;
     }
-    EXPECT_EQ(count(table->playercard[1], QAccessible::NameChanged), 1);
-    EXPECT_GE(count(table->Command1, QAccessible::DescriptionChanged), 1);
+    EXPECT_EQ(count(table->view().playerSlot[1], QAccessible::NameChanged), 1);
+    EXPECT_GE(count(table->view().holdButton, QAccessible::DescriptionChanged), 1);
 
     // Nothing changes while the player thinks, and nothing is said.
     events().clear();
@@ -255,13 +271,13 @@ TEST_F(TableEventsTest, EachChangeIsToldOnceAndAnIdleTableIsSilent)
 
     table->hit();
     letRefreshCatchUp();
-    EXPECT_EQ(count(table->playercard[3], QAccessible::ObjectShow), 1);
-    EXPECT_EQ(count(table->playercard[3], QAccessible::NameChanged), 1);
-    EXPECT_EQ(count(table->playercard[4], QAccessible::NameChanged), 0);
-    EXPECT_EQ(count(table->ptotal, QAccessible::NameChanged), 1);
-    EXPECT_EQ(count(table->ptotal, QAccessible::ValueChanged), 1);
-    EXPECT_EQ(count(table->Command1, QAccessible::DescriptionChanged), 1);
-    EXPECT_EQ(count(table->Command2, QAccessible::DescriptionChanged), 1);
+    EXPECT_EQ(count(table->view().playerSlot[3], QAccessible::ObjectShow), 1);
+    EXPECT_EQ(count(table->view().playerSlot[3], QAccessible::NameChanged), 1);
+    EXPECT_EQ(count(table->view().playerSlot[4], QAccessible::NameChanged), 0);
+    EXPECT_EQ(count(table->view().playerTotal, QAccessible::NameChanged), 1);
+    EXPECT_EQ(count(table->view().playerTotal, QAccessible::ValueChanged), 1);
+    EXPECT_EQ(count(table->view().holdButton, QAccessible::DescriptionChanged), 1);
+    EXPECT_EQ(count(table->view().hitButton, QAccessible::DescriptionChanged), 1);
 }
 
 } // namespace

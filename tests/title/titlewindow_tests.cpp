@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/tablefixture.h"
 
-#include "core/titlesuits.h"
+#include "core/suit.h"
 #include "platform/controls.h"
 #include "platform/pictures.h"
 #include "support/accessibletree.h"
@@ -57,14 +57,14 @@ protected:
     std::string shown() const
     {
         std::string row;
-        for (const QLabel *label : intro->Label)
+        for (const QLabel *label : intro->labels())
             row += label->isHidden() ? '0' : '1';
         row += ' ';
-        for (const QLabel *box : intro->iconpic)
+        for (const QLabel *box : intro->suitPictures())
             row += box->isHidden() ? '0' : '1';
         row += ' ';
-        row += intro->Command1->isHidden() ? '0' : '1';
-        row += intro->Command2->isHidden() ? '0' : '1';
+        row += intro->newGameButton()->isHidden() ? '0' : '1';
+        row += intro->loadGameButton()->isHidden() ? '0' : '1';
         return row;
     }
 
@@ -72,7 +72,8 @@ protected:
     std::string timersOn() const
     {
         std::string row;
-        for (const PeriodicTimer *timer : {intro->Timer3, intro->Timer2, intro->Timer1})
+        for (const PeriodicTimer *timer :
+             {intro->letterTimer(), intro->creditTimer(), intro->pictureTimer()})
             row += timer->property("enabled").toBool() ? '1' : '0';
         return row;
     }
@@ -81,7 +82,7 @@ protected:
     {
         const Suit suits[] = {Suit::Heart, Suit::Club, Suit::Spade, Suit::Diamond};
         for (int i = 0; i < 4; ++i) {
-            if (imageOf(intro->iconpic[i]) != imageOf(builtInSuitPicture(suits[i])))
+            if (imageOf(intro->suitPictures()[i]) != imageOf(builtInSuitPicture(suits[i])))
                 return false;
         }
         return true;
@@ -114,7 +115,7 @@ TEST_F(TitleWindowTest, LoadsWithTheDesignState)
     EXPECT_TRUE(intro->autoFillBackground());
     EXPECT_EQ(intro->palette().color(QPalette::Window), DarkRed);
     EXPECT_EQ(imageOf(intro->windowIcon()), imageOf(builtInSuitPicture(Suit::Heart)));
-    EXPECT_EQ(intro->onnum, StoredValue::whole(0));
+    EXPECT_EQ(intro->nextLabel(), StoredValue::whole(0));
     EXPECT_EQ(shown(), NothingShown);
     EXPECT_TRUE(showsBuiltInPictures());
 
@@ -124,9 +125,9 @@ TEST_F(TitleWindowTest, LoadsWithTheDesignState)
         PeriodicTimer *timer;
         int interval;
         bool enabled;
-    } timers[] = {{"Timer3", intro->Timer3, 800, true},
-                  {"Timer2", intro->Timer2, 3150, true},
-                  {"Timer1", intro->Timer1, 400, false}};
+    } timers[] = {{"Timer3", intro->letterTimer(), 800, true},
+                  {"Timer2", intro->creditTimer(), 3150, true},
+                  {"Timer1", intro->pictureTimer(), 400, false}};
     for (const auto &t : timers) {
         EXPECT_EQ(intro->findChild<PeriodicTimer *>(QLatin1String(t.name)), t.timer) << t.name;
         EXPECT_EQ(t.timer->property("interval").toInt(), t.interval) << t.name;
@@ -135,7 +136,7 @@ TEST_F(TitleWindowTest, LoadsWithTheDesignState)
 
     const QPoint places[] = {{720, 1920}, {720, 3840}, {8280, 1920}, {8280, 3840}};
     for (int i = 0; i < 4; ++i) {
-        const QLabel *box = intro->iconpic[i];
+        const QLabel *box = intro->suitPictures()[i];
         EXPECT_EQ(intro->findChild<QLabel *>(QStringLiteral("iconpic(%1)").arg(i)), box) << i;
         EXPECT_EQ(box->geometry(), twipsRect(places[i].x(), places[i].y(), 480, 480)) << i;
         EXPECT_EQ(box->frameShape(), QFrame::NoFrame) << i;
@@ -149,9 +150,11 @@ TEST_F(TitleWindowTest, LoadsWithTheDesignState)
         const char *name;
         const char *caption;
         QRect place;
-    } buttons[] = {{intro->Command1, "Command1", "New Game", twipsRect(3600, 5160, 1095, 495)},
-                   {intro->Command2, "Command2", "Load Game", twipsRect(5280, 5160, 1095, 495)}};
+    } buttons[] = {
+        {intro->newGameButton(), "Command1", "New Game", twipsRect(3600, 5160, 1095, 495)},
+        {intro->loadGameButton(), "Command2", "Load Game", twipsRect(5280, 5160, 1095, 495)}};
     for (const auto &b : buttons) {
+        SCOPED_TRACE(b.name);
         EXPECT_EQ(str(b.button->objectName()), b.name);
         EXPECT_EQ(str(b.button->text()), b.caption);
         EXPECT_EQ(b.button->geometry(), b.place) << b.name;
@@ -159,12 +162,12 @@ TEST_F(TitleWindowTest, LoadsWithTheDesignState)
         EXPECT_FALSE(b.button->autoDefault()) << b.name;
         EXPECT_EQ(b.button->font(), QApplication::font(b.button)) << b.name;
     }
-    EXPECT_EQ(intro->Command1->nextInFocusChain(), intro->Command2);
+    EXPECT_EQ(intro->newGameButton()->nextInFocusChain(), intro->loadGameButton());
 }
 
 TEST_F(TitleWindowTest, LabelsFollowTheirDesign)
 {
-    const QColor standard = QApplication::palette(intro->Label[2]).color(QPalette::WindowText);
+    const QColor standard = QApplication::palette(intro->labels()[2]).color(QPalette::WindowText);
     const char *Times = "Times New Roman";
     const char *Sans = "MS Sans Serif";
     const char *Brush = "Brush Script MT";
@@ -190,7 +193,7 @@ TEST_F(TitleWindowTest, LabelsFollowTheirDesign)
     };
     for (int i = 0; i < 9; ++i) {
         const auto &design = labels[i];
-        const QLabel *label = intro->Label[i];
+        const QLabel *label = intro->labels()[i];
         SCOPED_TRACE(design.text);
         EXPECT_EQ(intro->findChild<QLabel *>(QStringLiteral("Label(%1)").arg(i)), label);
         EXPECT_EQ(str(label->text()), design.text);
@@ -214,18 +217,18 @@ TEST_F(TitleWindowTest, LabelsFollowTheirDesign)
 
 TEST_F(TitleWindowTest, RevealComesTickByTickAndEndsWithTheCredit)
 {
-    emit intro->Timer3->tick();
+    emit intro->letterTimer()->tick();
     EXPECT_EQ(shown(), "100000000 0000 00");
-    EXPECT_EQ(intro->onnum, StoredValue::whole(1));
-    emit intro->Timer3->tick();
+    EXPECT_EQ(intro->nextLabel(), StoredValue::whole(1));
+    emit intro->letterTimer()->tick();
     EXPECT_EQ(shown(), "110000000 0000 00");
     // The third tick shows the whole title at once and stops the letter timer.
-    emit intro->Timer3->tick();
+    emit intro->letterTimer()->tick();
     EXPECT_EQ(shown(), "111111100 0000 00");
-    EXPECT_EQ(intro->onnum, StoredValue::whole(3));
+    EXPECT_EQ(intro->nextLabel(), StoredValue::whole(3));
     EXPECT_EQ(timersOn(), "010");
 
-    emit intro->Timer2->tick();
+    emit intro->creditTimer()->tick();
     EXPECT_EQ(shown(), AllShown);
     EXPECT_EQ(timersOn(), "001");
     // The pictures are still the built-in ones until the picture timer's first tick.
@@ -239,13 +242,14 @@ TEST_F(TitleWindowTest, RevealComesTickByTickAndEndsWithTheCredit)
 TEST_F(TitleWindowTest, RealTimersPlayTheRevealInOrder)
 {
     std::vector<std::string> ticks;
-    for (PeriodicTimer *timer : {intro->Timer3, intro->Timer2, intro->Timer1}) {
+    for (PeriodicTimer *timer :
+         {intro->letterTimer(), intro->creditTimer(), intro->pictureTimer()}) {
         QObject::connect(timer, &PeriodicTimer::tick, timer,
                          [&ticks, timer] { ticks.push_back(str(timer->objectName())); });
         timer->setProperty("interval", timer->interval() / 20);
     }
     std::vector<std::string> shownAtTicks;
-    QObject::connect(intro->Timer2, &PeriodicTimer::tick, intro.get(),
+    QObject::connect(intro->creditTimer(), &PeriodicTimer::tick, intro.get(),
                      [&] { shownAtTicks.push_back(shown()); });
 
     QElapsedTimer clock;
@@ -259,8 +263,8 @@ TEST_F(TitleWindowTest, RealTimersPlayTheRevealInOrder)
         (std::vector<std::string>{"Timer3", "Timer3", "Timer3", "Timer2", "Timer1", "Timer1"}));
     ASSERT_EQ(shownAtTicks.size(), 1u);
     EXPECT_EQ(shownAtTicks[0], AllShown);
-    EXPECT_EQ(intro->Timer3->ticksDelivered(), 3u);
-    EXPECT_EQ(intro->Timer2->ticksDelivered(), 1u);
+    EXPECT_EQ(intro->letterTimer()->ticksDelivered(), 3u);
+    EXPECT_EQ(intro->creditTimer()->ticksDelivered(), 1u);
     EXPECT_EQ(timersOn(), "001");
 }
 
@@ -282,15 +286,15 @@ TEST_F(TitleWindowTest, PictureTimerLoadsTheTitleSuitFilesAndEndsOnTheLastPictur
         for (int suit : t.suits)
             services.queueDraws({drawFor(suit, 4)});
         const qsizetype loadsBefore = services.pictureFiles().size();
-        emit intro->Timer1->tick();
+        emit intro->pictureTimer()->tick();
 
         EXPECT_EQ(services.reseeds(), tick);
         EXPECT_EQ(services.pictureFiles().mid(loadsBefore), t.files);
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(imageOf(intro->iconpic[i]), imageOf(loadSuitPicture(t.files[i]))) << i;
-            EXPECT_EQ(intro->iconpic[i]->size(), QSize(32, 32)) << i;
+            EXPECT_EQ(imageOf(intro->suitPictures()[i]), imageOf(loadSuitPicture(t.files[i]))) << i;
+            EXPECT_EQ(intro->suitPictures()[i]->size(), QSize(32, 32)) << i;
         }
-        EXPECT_EQ(imageOf(intro->windowIcon()), imageOf(intro->iconpic[3]));
+        EXPECT_EQ(imageOf(intro->windowIcon()), imageOf(intro->suitPictures()[3]));
     }
 }
 
@@ -303,10 +307,10 @@ TEST_F(TitleWindowTest, AScreenReaderReadsTheTitleAsOneWordAndThePicturesBySuit)
     // Each picture is named after the suit it shows, tick by tick.
     for (int suit : {3, 4, 1, 2})
         services.queueDraws({drawFor(suit, 4)});
-    emit intro->Timer1->tick();
+    emit intro->pictureTimer()->tick();
     const char *names[] = {"Diamonds", "Hearts", "Clubs", "Spades"};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(str(accessibleName(intro->iconpic[i])), names[i]) << i;
+        EXPECT_EQ(str(accessibleName(intro->suitPictures()[i])), names[i]) << i;
 }
 
 TEST_F(TitleWindowTest, EscapeSpaceOrAClickOnTheWindowSkipsTheReveal)
@@ -325,45 +329,45 @@ TEST_F(TitleWindowTest, EscapeSpaceOrAClickOnTheWindowSkipsTheReveal)
          }},
         // A hidden label does not catch the click: the window's surface is there.
         {"right button where a hidden label lies",
-         [this] { releaseAt(intro->Label[1]->geometry().center(), Qt::RightButton); }},
+         [this] { releaseAt(intro->labels()[1]->geometry().center(), Qt::RightButton); }},
     };
     for (const auto &skip : skips) {
         SCOPED_TRACE(skip.name);
         SetUp();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(intro.get()));
-        emit intro->Timer3->tick(); // at about 800 ms
+        emit intro->letterTimer()->tick(); // at about 800 ms
         skip.act();
         EXPECT_EQ(shown(), AllShown);
         EXPECT_EQ(timersOn(), "001");
         EXPECT_TRUE(showsBuiltInPictures());
-        EXPECT_EQ(intro->onnum, StoredValue::whole(1)) << "the letter timer's count stays";
+        EXPECT_EQ(intro->nextLabel(), StoredValue::whole(1)) << "the letter timer's count stays";
     }
 }
 
 TEST_F(TitleWindowTest, OtherKeysAndClicksOnShownLabelsDoNotSkip)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(intro.get()));
-    emit intro->Timer3->tick();
+    emit intro->letterTimer()->tick();
     QTest::keyClick(intro->windowHandle(), Qt::Key_A);
     QTest::keyClick(intro->windowHandle(), Qt::Key_Return);
-    releaseAt(intro->Label[0]->geometry().center());
+    releaseAt(intro->labels()[0]->geometry().center());
     EXPECT_EQ(shown(), "100000000 0000 00");
     EXPECT_EQ(timersOn(), "110");
 }
 
 TEST_F(TitleWindowTest, SkipAfterTheRevealChangesNothing)
 {
-    emit intro->Timer3->tick();
-    emit intro->Timer2->tick();
+    emit intro->letterTimer()->tick();
+    emit intro->creditTimer()->tick();
     services.queueDraws({drawFor(2, 4), drawFor(2, 4), drawFor(2, 4), drawFor(2, 4)});
-    emit intro->Timer1->tick();
-    const QImage picture = imageOf(intro->iconpic[0]);
+    emit intro->pictureTimer()->tick();
+    const QImage picture = imageOf(intro->suitPictures()[0]);
 
     QTest::keyClick(intro.get(), Qt::Key_Space);
     EXPECT_EQ(shown(), AllShown);
     EXPECT_EQ(timersOn(), "001");
-    EXPECT_EQ(imageOf(intro->iconpic[0]), picture);
-    EXPECT_EQ(intro->onnum, StoredValue::whole(1));
+    EXPECT_EQ(imageOf(intro->suitPictures()[0]), picture);
+    EXPECT_EQ(intro->nextLabel(), StoredValue::whole(1));
 }
 
 TEST_F(TitleWindowTest, NewGameLoadsTheTableAsksTheNameAndStartsTheFirstHand)
@@ -400,15 +404,15 @@ TEST_F(TitleWindowTest, NewGameLoadsTheTableAsksTheNameAndStartsTheFirstHand)
             }
             if (dialog.text != QLatin1String("Enter Your Name"))
                 return;
-            moneyAtPrompt = table ? str(table->money->text()) : "no table";
+            moneyAtPrompt = table ? str(table->moneyText()) : "no table";
             tableShownAtPrompt = table && table->isVisible();
-            refreshOnAtPrompt = table && table->Timer2->isEnabled();
+            refreshOnAtPrompt = table && table->view().refreshTimer->isEnabled();
             titleShownAtPrompt = intro->isVisible();
-            picturesOnAtPrompt = intro->Timer1->isEnabled();
+            picturesOnAtPrompt = intro->pictureTimer()->isEnabled();
         };
         services.answerPrompt(a.answer);
         ASSERT_FALSE(table) << "the table is loaded by the button, not before";
-        intro->Command1->click();
+        intro->newGameButton()->click();
 
         EXPECT_EQ(moneyAtPrompt, "500");
         EXPECT_FALSE(tableShownAtPrompt);
@@ -419,8 +423,9 @@ TEST_F(TitleWindowTest, NewGameLoadsTheTableAsksTheNameAndStartsTheFirstHand)
         EXPECT_FALSE(titleShownAtBid);
 
         ASSERT_TRUE(table);
-        EXPECT_EQ(table->playername, StoredValue::text(QLatin1String(a.playername)));
-        EXPECT_EQ(str(table->label2->text()), std::string(a.playername) + "'s Hand");
+        EXPECT_EQ(table->playerName(), StoredValue::text(QLatin1String(a.playername)));
+        EXPECT_EQ(str(table->view().playerHandCaption->text()),
+                  std::string(a.playername) + "'s Hand");
         EXPECT_TRUE(table->isVisible());
         EXPECT_TRUE(table->isMaximized());
         EXPECT_TRUE(intro->isHidden());
@@ -445,26 +450,26 @@ TEST_F(TitleWindowTest, NewGameStopsWhenTheProgramEndsDuringTheNamePrompt)
     intro->skip();
     services.whileOpen = [this](const ScriptedServices::Dialog &) { services.endProgram(); };
     services.answerPrompt(QStringLiteral("Ann"));
-    intro->Command1->click();
+    intro->newGameButton()->click();
 
     ASSERT_TRUE(table);
     EXPECT_FALSE(table->isVisible());
-    EXPECT_EQ(table->playername, StoredValue());
-    EXPECT_EQ(str(table->label2->text()), "Player's Hand");
+    EXPECT_EQ(table->playerName(), StoredValue());
+    EXPECT_EQ(str(table->view().playerHandCaption->text()), "Player's Hand");
     EXPECT_EQ(services.log().size(), 1u) << "no bid is asked for";
 }
 
 TEST_F(TitleWindowTest, LoadGameShowsTheTableAsLoadedThenTheLoadDialog)
 {
     intro->skip();
-    intro->Command2->click();
+    intro->loadGameButton()->click();
 
     ASSERT_TRUE(table);
     EXPECT_TRUE(table->isVisible());
     EXPECT_TRUE(table->isMaximized());
-    EXPECT_EQ(str(table->money->text()), "100");
-    EXPECT_EQ(table->playername, StoredValue());
-    EXPECT_FALSE(TableWindow::isShown(table->playercard[3]));
+    EXPECT_EQ(str(table->moneyText()), "100");
+    EXPECT_EQ(table->playerName(), StoredValue());
+    EXPECT_FALSE(TableWindow::isShown(table->view().playerSlot[3]));
     EXPECT_TRUE(intro->isHidden());
     EXPECT_EQ(timersOn(), "000");
     EXPECT_EQ(loadDialogShows, 1);
@@ -476,7 +481,7 @@ TEST_F(TitleWindowTest, LoadGameShowsTheTableAsLoadedThenTheLoadDialog)
 
 TEST_F(TitleWindowTest, ClosingTheShownTitleEndsTheProgramButLeavingItDoesNot)
 {
-    intro->Command2->click();
+    intro->loadGameButton()->click();
     EXPECT_FALSE(services.isEnding()) << "hiding the title is not closing it";
     intro->close();
     EXPECT_FALSE(services.isEnding());

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "savegame/filechoicedialog.h"
+
+#include "core/namecheck.h"
+#include "core/savedgame.h"
+#include "platform/appearance.h"
+#include "platform/controls.h"
+#include "platform/services.h"
+#include "savegame/directorylist.h"
+#include "savegame/filelist.h"
+#include "savegame/opengame.h"
+#include "table/tablewindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tv {
+
+namespace {
+
+// Every word the dialogs show or say, in one place.
+namespace words {
+constexpr const char *SaveTitle = "Save";
+constexpr const char *LoadTitle = "Load";
+constexpr const char *SaveButton = "Save";
+constexpr const char *LoadButton = "Load";
+constexpr const char *CancelButton = "Cancel";
+// What a screen reader calls the name box and the lists, which have no caption beside them.
+constexpr const char *NameBoxName = "File name";
+constexpr const char *DirectoryListName = "Folders";
+constexpr const char *FileListName = "Files";
+constexpr const char *InvalidFileName = "Invalid File Name";
+constexpr const char *NotSaved = "The game was not saved.\n";
+} // namespace words
+
+// The text the name box and the file list's pattern start with.
+constexpr const char *StartPattern = "*.sve";
+
+// What the Save and the Load dialog do differently; places in twips. Everything else they share.
+struct Design
+{
+    const char *objectName;
+    const char *title;
+    // Save is a fixed tool window: a small caption with a close box, no task-bar entry, no
+    // resizing. Load is an ordinary resizable window; resizing leaves the controls where they are.
+    bool fixedToolWindow;
+    QRect geometry;
+    int directoryListHeight;
+    int fileListHeight;
+    const char *nameBoxObjectName;
+    int nameBoxTop;
+    const char *actionObjectName;
+    const char *actionText;
+    int buttonTop;
+    int buttonWidth;
+    int actionLeft;
+    int cancelLeft;
+    // Load sets its name box and buttons in MS Sans Serif (the buttons bold) on a white box;
+    // Save keeps the platform's own font and colours.
+    bool ownFontsAndWhiteBox;
+};
+
+const Design &designOf(FileChoiceDialog::Mode mode)
+{
+    static const Design Save{"saveit",   words::SaveTitle,
+                             true,       twipsRect(1440, 750, 4620, 4050),
+                             1830,       1815,
+                             "savefile", 360,
+                             "command",  words::SaveButton,
+                             3240,       1215,
+                             600,        2760,
+                             false};
+    static const Design Load{"loadit",   words::LoadTitle,
+                             false,      twipsRect(1500, 1050, 4665, 4125),
+                             2055,       2010,
+                             "loadfile", 480,
+                             "Command1", words::LoadButton,
+                             3480,       975,
+                             720,        2880,
+                             true};
+    return mode == FileChoiceDialog::Mode::Save ? Save : Load;
+}
+
+// The dialogs stand on dark green, while their lists, name box and buttons keep the platform's
+// own colours. Called once the controls exist.
+void paintDialogBackground(QWidget *dialog)
+{
+    for (QWidget *control : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        control->setPalette(QApplication::palette(control));
+    QPalette palette = dialog->palette();
+    palette.setColor(QPalette::Window, colours::DialogGreen);
+    dialog->setPalette(palette);
+    dialog->setAutoFillBackground(true);
+}
+
+} // namespace
+
+FileChoiceDialog::FileChoiceDialog(Mode mode, TableWindow &table, Services &services,
+                                   QWidget *parent)
+    : QWidget(parent), m_mode(mode), m_table(table), m_services(services)
+{
+    const Design &design = designOf(mode);
+    setObjectName(QLatin1String(design.objectName));
+    setWindowTitle(QLatin1String(design.title));
+    if (design.fixedToolWindow) {
+        setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+    } else {
+        setWindowFlags(Qt::Window);
+    }
+    setGeometry(design.geometry);
+    if (design.fixedToolWindow)
+        setFixedSize(size());
+    // The close box removes the dialog, so the next opening starts afresh.
+    setAttribute(Qt::WA_DeleteOnClose);
+    createControls();
+    connectControls();
+}
+
+void FileChoiceDialog::createControls()
+{
+    const Design &design = designOf(m_mode);
+    // Created in the tab order: directory list, file list, name box, action, Cancel.
+    m_directoryList = new DirectoryList(this);
+    m_directoryList->setObjectName(QStringLiteral("Dir1"));
+    m_directoryList->setGeometry(twipsRect(240, 1080, 1935, design.directoryListHeight));
+
+    m_fileList = new FileList(this);
+    m_fileList->setObjectName(QStringLiteral("File1"));
+    m_fileList->setGeometry(twipsRect(2400, 1080, 1935, design.fileListHeight));
+
+    m_nameBox = new QLineEdit(QLatin1String(StartPattern), this);
+    m_nameBox->setObjectName(QLatin1String(design.nameBoxObjectName));
+    m_nameBox->setGeometry(twipsRect(240, design.nameBoxTop, 4095, 375));
+
+    m_actionButton =
+        makeButton(this, QLatin1String(design.actionObjectName), QLatin1String(design.actionText),
+                   twipsRect(design.actionLeft, design.buttonTop, design.buttonWidth, 495));
+    m_cancelButton =
+        makeButton(this, QStringLiteral("Command2"), QLatin1String(words::CancelButton),
+                   twipsRect(design.cancelLeft, design.buttonTop, design.buttonWidth, 495));
+
+    if (design.ownFontsAndWhiteBox) {
+        m_nameBox->setFont(windowFont(MsSansSerif, 9.75));
+        const QFont buttonFont = windowFont(MsSansSerif, 9.75, FontStyle::Bold);
+        m_actionButton->setFont(buttonFont);
+        m_cancelButton->setFont(buttonFont);
+    }
+    paintDialogBackground(this);
+    if (design.ownFontsAndWhiteBox) {
+        QPalette white = m_nameBox->palette();
+        white.setColor(QPalette::Base, colours::White);
+        m_nameBox->setPalette(white);
+    }
+
+    // Both lists start at the program's working directory.
+    m_fileList->setDirectory(QDir::currentPath());
+    m_directoryList->setPath(QDir::currentPath());
+
+    m_nameBox->setAccessibleName(QLatin1String(words::NameBoxName));
+    m_directoryList->setAccessibleName(QLatin1String(words::DirectoryListName));
+    m_fileList->setAccessibleName(QLatin1String(words::FileListName));
+}
+
+void FileChoiceDialog::connectControls()
+{
+    // The file list follows the directory list, and a file clicked in it is named in the name
+    // box.
+    connect(m_directoryList, &DirectoryList::pathChanged, m_fileList, &FileList::setDirectory);
+    connect(m_fileList, &FileList::fileClicked, m_nameBox, &QLineEdit::setText);
+    connect(m_nameBox, &QLineEdit::returnPressed, this, &FileChoiceDialog::act);
+    connect(m_actionButton, &QPushButton::clicked, this, &FileChoiceDialog::act);
+    connect(m_cancelButton, &QPushButton::clicked, this, &FileChoiceDialog::cancel);
+}
+
+void FileChoiceDialog::showEvent(QShowEvent *event)
+{
+    // A game saved by the other dialog or another program since the last showing is listed.
+    m_directoryList->refresh();
+    m_fileList->refresh();
+    QWidget::showEvent(event);
+}
+
+std::optional<QString> FileChoiceDialog::checkedTarget()
+{
+    const NameCheck check = checkName(m_nameBox->text(), m_fileList->directory());
+    switch (check.outcome) {
+    case NameCheck::Outcome::Pattern:
+        m_fileList->setPattern(check.boxText);
+        return std::nullopt;
+    case NameCheck::Outcome::Invalid:
+        m_services.message(QLatin1String(words::InvalidFileName));
+        return std::nullopt;
+    case NameCheck::Outcome::Target:
+        if (m_nameBox->text() != check.boxText)
+            m_nameBox->setText(check.boxText);
+        return check.target;
+    }
+    return std::nullopt;
+}
+
+void FileChoiceDialog::act()
+{
+    const std::optional<QString> target = checkedTarget();
+    if (!target)
+        return;
+    if (m_mode == Mode::Save ? save(*target) : load(*target))
+        hide();
+}
+
+bool FileChoiceDialog::save(const QString &target)
+{
+    const QString error = writeSavedGameFile(target, m_table.playerName(), m_table.moneyText());
+    if (!error.isEmpty()) {
+        // The dialog stays open, so the player can pick another name or folder.
+        m_services.message(QLatin1String(words::NotSaved) + error);
+        return false;
+    }
+    return true;
+}
+
+bool FileChoiceDialog::load(const QString &target)
+{
+    if (!openSavedGame(m_table, m_services, target))
+        return false;
+    // The dialog stays on view behind the welcome and the first bid until the first hand of the
+    // loaded game is dealt; a program that ended meanwhile has nothing left to hide.
+    return !m_services.isEnding();
+}
+
+void FileChoiceDialog::cancel()
+{
+    hide();
+}
+
+} // namespace tv
