@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>Sobre...</translation>
+    </message>
+    <message>
+        <source>Ver 1.0</source>
+        <translation>Ver. 1.0</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoiceDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carregar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Pastas</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Invalid File Name</source>
+        <translation>Nome de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>The game was not saved.
+%1</source>
+        <translation>O jogo não foi salvo.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenGame</name>
+    <message>
+        <source>The game was not loaded.
+%1</source>
+        <translation>O jogo não foi carregado.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>Writing the file failed: %1</source>
@@ -60,6 +121,334 @@
     <message>
         <source>There is no saved game of this name: the file does not exist.</source>
         <translation>Não há jogo salvo com este nome: o arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>The file cannot be replaced, since its folder cannot be written to: %1</source>
+        <translation>Não é possível substituir o arquivo, pois não é possível gravar na pasta dele: %1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions cannot be kept: %1</source>
+        <translation>Não é possível manter as permissões do arquivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Novo jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game</source>
+        <translation>&amp;Salvar jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Load Game</source>
+        <translation>&amp;Carregar jogo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>Default &amp;Bid</source>
+        <translation>&amp;Aposta padrão</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>So&amp;bre...</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>Dealer&apos;s Hand</source>
+        <translation>Mão da banca</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Hand</source>
+        <translation>Mão do jogador</translation>
+    </message>
+    <message>
+        <source> Dealer&apos;s Total  </source>
+        <translation>Total banca</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Total </source>
+        <translation>Total jogador</translation>
+    </message>
+    <message>
+        <source>POT</source>
+        <translation>POTE</translation>
+    </message>
+    <message>
+        <source>Money Left  $</source>
+        <translation>Dinheiro  $</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Hit Me</source>
+        <translation>Pedir</translation>
+    </message>
+    <message>
+        <source>BID</source>
+        <translation>APOSTA</translation>
+    </message>
+    <message>
+        <source>Enter Your Name</source>
+        <translation>Digite seu nome</translation>
+    </message>
+    <message>
+        <source>Tallyvine You Win</source>
+        <translation>Tallyvine! Você venceu</translation>
+    </message>
+    <message>
+        <source>You Bust. Dealer Wins</source>
+        <translation>Você estourou. A banca vence</translation>
+    </message>
+    <message>
+        <source>You Lose</source>
+        <translation>Você perdeu</translation>
+    </message>
+    <message>
+        <source>Dealer Bust. You Win</source>
+        <translation>A banca estourou. Você venceu</translation>
+    </message>
+    <message>
+        <source>You Win</source>
+        <translation>Você venceu</translation>
+    </message>
+    <message>
+        <source>PUSH</source>
+        <translation>EMPATE</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s total</source>
+        <translation>Total da banca</translation>
+    </message>
+    <message>
+        <source>Player&apos;s total</source>
+        <translation>Total do jogador</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>Pote</translation>
+    </message>
+    <message>
+        <source>Money left</source>
+        <translation>Dinheiro restante</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <extracomment>The caption over the player&apos;s cards; %1 the player&apos;s name.</extracomment>
+        <translation>Mão de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <translation>
+            <numerusform>Você tem %n dólar. Aposta mínima: US$ 10. Faça sua aposta</numerusform>
+            <numerusform>Você tem %n dólares. Aposta mínima: US$ 10. Faça sua aposta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
+        <translation>Você tem %1 dólares. Aposta mínima: US$ 10. Faça sua aposta</translation>
+    </message>
+    <message>
+        <source>Welcome back %1</source>
+        <translation>Bem-vindo de volta, %1</translation>
+    </message>
+    <message>
+        <source>The saved game could not be updated.
+%1</source>
+        <extracomment>%1 the reason, on lines of its own.</extracomment>
+        <translation>Não foi possível atualizar o jogo salvo.
+%1</translation>
+    </message>
+    <message>
+        <source>You do not have enouph money to continue playing.  Do you wish to start a new game???</source>
+        <translation>Você não tem dinheiro suficiente para continuar jogando. Deseja começar um novo jogo?</translation>
+    </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message>
+        <source>Hearts</source>
+        <translation>Copas</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Paus</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Espadas</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Ouros</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
+        <translation>copas</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>paus</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>espadas</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>ouros</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>ás</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dois</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>três</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sete</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>oito</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nove</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dez</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>valete</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>dama</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>rei</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>virada para baixo</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s card %1: %2</source>
+        <extracomment>%1 the slot from 1 to 5, %2 the card, &quot;face down&quot; or &quot;empty&quot;.</extracomment>
+        <translation>Carta %1 da banca: %2</translation>
+    </message>
+    <message>
+        <source>Your card %1: %2</source>
+        <translation>Sua carta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 dollar</source>
+        <extracomment>One dollar, or minus one; %1 the amount as the game writes it.</extracomment>
+        <translation>%1 dólar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dollars</source>
+        <translation>
+            <numerusform>%n dólar</numerusform>
+            <numerusform>%n dólares</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 dollars</source>
+        <extracomment>An amount with a fraction of a dollar (&quot;484.5&quot;), or too large to count in whole dollars.</extracomment>
+        <translation>%1 dólares</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption and its figure: &quot;Pot: 20 dollars&quot;, &quot;Player&apos;s total: 18&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Your cards: %1; total %2.</source>
+        <translation>Suas cartas: %1; total %2.</translation>
+    </message>
+    <message>
+        <source>Dealer shows %1.</source>
+        <translation>A banca mostra %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards: %1; total %2.</source>
+        <translation>Cartas da banca: %1; total %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWindow</name>
+    <message>
+        <source>Presents</source>
+        <translation>apresenta</translation>
+    </message>
+    <message>
+        <source>Created By:</source>
+        <translation>Criado por:</translation>
+    </message>
+    <message>
+        <source>Created By: %1</source>
+        <translation>Criado por: %1</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Carregar</translation>
     </message>
 </context>
 </TS>

@@ -19,7 +19,7 @@ namespace {
 // A text of the table in the game's catalogues, and of Qt's own in qtbase's.
 QString holdButton()
 {
-    return QCoreApplication::translate("TableWindow", "Hold");
+    return QCoreApplication::translate("TableText", "Hold");
 }
 QString qtCancel()
 {
