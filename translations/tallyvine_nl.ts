@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;Over...</translation>
+        <translation>O&amp;ver...</translation>
     </message>
 </context>
 <context>

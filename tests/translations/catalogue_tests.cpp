@@ -77,8 +77,8 @@ TEST_P(Catalogues, HoldTheTextsOfTheSourcesAndNoOthers)
     const QString language = GetParam();
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
-    const QString copy = scratch.filePath(QStringLiteral("tallyvine_") + language +
-                                          QStringLiteral(".ts"));
+    const QString copy =
+        scratch.filePath(QStringLiteral("tallyvine_") + language + QStringLiteral(".ts"));
     ASSERT_TRUE(QFile::copy(cataloguePath(language), copy));
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
 
@@ -111,8 +111,7 @@ TEST_P(Catalogues, HoldTheTextsOfTheSourcesAndNoOthers)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Catalogues,
-                         ::testing::ValuesIn(catalogueLanguagesOfTheBuild()),
+INSTANTIATE_TEST_SUITE_P(Languages, Catalogues, ::testing::ValuesIn(catalogueLanguagesOfTheBuild()),
                          [](const ::testing::TestParamInfo<QString> &info) {
                              return info.param.toStdString();
                          });

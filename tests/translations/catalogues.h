@@ -29,8 +29,8 @@ struct CatalogueMessage
     QString source;
     QString comment;
     bool numerus = false;
-    QString type;               // "unfinished", "vanished", "obsolete" or empty
-    QStringList translations;   // one text, or one for each numerus form
+    QString type;             // "unfinished", "vanished", "obsolete" or empty
+    QStringList translations; // one text, or one for each numerus form
 
     QString key() const { return context + QLatin1Char('|') + source + QLatin1Char('|') + comment; }
 };
@@ -39,7 +39,7 @@ struct Catalogue
 {
     QString language; // the TS element's language attribute
     QList<CatalogueMessage> messages;
-    QString error;    // why the file could not be read
+    QString error; // why the file could not be read
 };
 
 inline Catalogue readCatalogue(const QString &path)

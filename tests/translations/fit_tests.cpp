@@ -58,15 +58,16 @@ void checkLabel(const QString &state, const QLabel *label, Misfits &misfits)
         flags |= Qt::TextWordWrap;
     const QRect needed =
         metrics.boundingRect(QRect(room.topLeft(), QSize(room.width(), 100000)), flags, text);
-    const int lines = std::max(1, int(std::lround(double(needed.height()) / metrics.lineSpacing())));
+    const int lines =
+        std::max(1, int(std::lround(double(needed.height()) / metrics.lineSpacing())));
     const int roomLines =
         std::max(1, (room.height() - metrics.height()) / metrics.lineSpacing() + 1);
     if (needed.width() > room.width() || lines > roomLines) {
         misfits << describe(state, label, text) + QStringLiteral(" needs %1 in %2, %3 lines of %4")
-                                                     .arg(sizeText(needed.size()))
-                                                     .arg(sizeText(room.size()))
-                                                     .arg(lines)
-                                                     .arg(roomLines);
+                                                      .arg(sizeText(needed.size()))
+                                                      .arg(sizeText(room.size()))
+                                                      .arg(lines)
+                                                      .arg(roomLines);
     }
 }
 
@@ -79,12 +80,12 @@ void checkButton(const QString &state, const QPushButton *button, Misfits &misfi
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = text;
-    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option,
-                                                       button);
-    const QRect needed = QFontMetrics(button->font())
-                             .boundingRect(QRect(0, 0, 100000, 100000),
-                                           Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
-                                           text);
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QRect needed =
+        QFontMetrics(button->font())
+            .boundingRect(QRect(0, 0, 100000, 100000),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, text);
     if (needed.width() > room.width() || needed.height() > room.height()) {
         misfits << describe(state, button, text) + QStringLiteral(" needs %1 in %2")
                                                        .arg(sizeText(needed.size()))
@@ -118,8 +119,9 @@ void checkMnemonics(const QString &state, const QWidget *menu, Misfits &misfits)
             if (letter == QLatin1Char('&'))
                 continue;
             if (taken.contains(letter)) {
-                misfits << describe(state, menu, text) +
-                               QStringLiteral(" shares its mnemonic with \"%1\"").arg(taken[letter]);
+                misfits
+                    << describe(state, menu, text) +
+                           QStringLiteral(" shares its mnemonic with \"%1\"").arg(taken[letter]);
             }
             taken.insert(letter, text);
         }
@@ -144,11 +146,22 @@ void checkMenuBar(const QString &state, QMenuBar *bar, Misfits &misfits)
     }
 }
 
+// The title's name is drawn in coloured letters that overlap by design ("v" is narrower than its
+// box's text); it is the game's name, the same in every language.
+bool isTitleLetter(const QWidget *window, const QWidget *control)
+{
+    static const QStringList Letters = {QStringLiteral("Label(2)"), QStringLiteral("Label(3)"),
+                                        QStringLiteral("Label(4)"), QStringLiteral("Label(5)"),
+                                        QStringLiteral("Label(6)")};
+    return window->objectName() == QLatin1String("intro") &&
+           Letters.contains(control->objectName());
+}
+
 Misfits misfitsOf(const QString &state, QWidget *window)
 {
     Misfits misfits;
     for (QWidget *control : window->findChildren<QWidget *>()) {
-        if (!control->isVisibleTo(window))
+        if (!control->isVisibleTo(window) || isTitleLetter(window, control))
             continue;
         if (auto *label = qobject_cast<QLabel *>(control))
             checkLabel(state, label, misfits);
@@ -184,10 +197,22 @@ protected:
         WindowStates::TearDown();
     }
 
+    // Brings the windows into the states of one screenshot test, keeping the messages and
+    // prompts they opened.
+    template <typename States> void run(States states)
+    {
+        states();
+        m_dialogs.insert(m_dialogs.end(), services.log().begin(), services.log().end());
+        services.clearLog();
+        // A state ends where the next prompt finds no answer, which ends the program; the next
+        // state starts afresh, as its screenshot test does.
+        services.resume();
+    }
+
     // The messages and prompts the states opened, as the real dialogs show them.
     void measureDialogs()
     {
-        for (const ScriptedServices::Dialog &dialog : services.log()) {
+        for (const ScriptedServices::Dialog &dialog : m_dialogs) {
             if (dialog.kind == ScriptedServices::Kind::Prompt) {
                 QInputDialog prompt;
                 prompt.setWindowTitle(dialog.title);
@@ -209,18 +234,20 @@ protected:
     }
 
     Misfits m_misfits;
+    std::vector<ScriptedServices::Dialog> m_dialogs;
 };
 
 TEST_P(Fit, EveryTextFitsItsControl)
 {
     ASSERT_EQ(qApp->devicePixelRatio(), Scale);
-    titleShots();
-    tableAtLoadShots();
-    tableMidHandShots();
-    tableAfterHoldShots();
-    tableNaturalShots();
-    saveAndLoadShots();
-    aboutShots();
+    run([this] { titleShots(); });
+    run([this] { tableAtLoadShots(); });
+    run([this] { tableMidHandShots(); });
+    run([this] { tableAfterHoldShots(); });
+    run([this] { tableNaturalShots(); });
+    run([this] { saveAndLoadShots(); });
+    run([this] { aboutShots(); });
+    ASSERT_FALSE(m_dialogs.empty());
     measureDialogs();
     EXPECT_TRUE(m_misfits.isEmpty()) << m_misfits.join(QLatin1Char('\n')).toStdString();
 }
