@@ -3,6 +3,7 @@
 // when English comes first or no language has one, and English again when a catalogue cannot be
 // read. Qt's own buttons follow the game's language.
 
+#include "core/tablewords.h"
 #include "platform/translations.h"
 #include "support/helpers.h"
 
@@ -121,6 +122,37 @@ TEST_F(Loading, QtsOwnButtonsSpeakTheGamesLanguage)
     // English again takes both out.
     EXPECT_EQ(installTranslations({QStringLiteral("en")}), QString());
     EXPECT_EQ(qtCancel(), QLatin1String("Cancel"));
+}
+
+TEST_F(Loading, SpokenAmountsTakeEachLanguagesPluralForm)
+{
+    struct Case
+    {
+        const char *language;
+        const char *figure;
+        const char *said;
+    };
+    // Polish and Russian have three forms: one, a few (2 to 4, but not 12 to 14), many; a
+    // fraction takes the form of a few. French says "0 dollar". The figure is always the game's.
+    const Case cases[] = {
+        {"en", "1", "Pot: 1 dollar"},          {"en", "21", "Pot: 21 dollars"},
+        {"en", "0", "Pot: 0 dollars"},         {"pl", "1", "Pula: 1 dolar"},
+        {"pl", "3", "Pula: 3 dolary"},         {"pl", "12", "Pula: 12 dolarów"},
+        {"pl", "22", "Pula: 22 dolary"},       {"pl", "25", "Pula: 25 dolarów"},
+        {"pl", "484.5", "Pula: 484.5 dolara"}, {"ru", "1", "Банк: 1 доллар"},
+        {"ru", "21", "Банк: 21 доллар"},       {"ru", "11", "Банк: 11 долларов"},
+        {"ru", "34", "Банк: 34 доллара"},      {"ru", "100", "Банк: 100 долларов"},
+        {"fr", "0", "Pot : 0 dollar"},         {"fr", "2", "Pot : 2 dollars"},
+        {"de", "1", "Pot: 1 Dollar"},          {"de", "20", "Pot: 20 Dollar"},
+        {"es", "1.0", "Bote: 1.0 dólar"},      {"es", "99999999999", "Bote: 99999999999 dólares"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.figure);
+        installTranslations({QLatin1String(c.language)});
+        EXPECT_EQ(
+            figureWords(TableText::potSpoken(), QString::fromLatin1(c.figure), FigureUnit::Dollars),
+            QString::fromUtf8(c.said));
+    }
 }
 
 } // namespace
