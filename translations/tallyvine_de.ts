@@ -444,11 +444,13 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>Neues Spiel</translation>
+        <translation>Neues
+Spiel</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation>Spiel laden</translation>
+        <translation>Spiel
+laden</translation>
     </message>
 </context>
 </TS>

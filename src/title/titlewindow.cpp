@@ -172,6 +172,11 @@ void TitleWindow::createButtons()
                                  twipsRect(3600, 5160, 1095, 495));
     m_loadGameButton = makeButton(this, QStringLiteral("Command2"), translated(words::LoadGame),
                                   twipsRect(5280, 5160, 1095, 495));
+    // A language may set a caption on two lines to fit the button; it is read as one.
+    for (QPushButton *button : {m_newGameButton, m_loadGameButton}) {
+        if (button->text().contains(QLatin1Char('\n')))
+            button->setAccessibleName(button->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
     m_newGameButton->hide();
     m_loadGameButton->hide();
     connect(m_newGameButton, &QPushButton::clicked, this, &TitleWindow::newGame);

@@ -27,6 +27,7 @@ namespace tv::testing {
 namespace {
 
 constexpr double Scale = TALLYVINE_TEST_SCALE;
+constexpr int Air = 1;
 
 // What did not fit, one line each, named by state, control and text.
 using Misfits = QStringList;
@@ -71,7 +72,9 @@ void checkLabel(const QString &state, const QLabel *label, Misfits &misfits)
     }
 }
 
-// A button's caption within the part of the button its style leaves for it.
+// A button's caption within the part of the button its style leaves for it, with a pixel of air on
+// either side, as the English captions have at the least: a caption that touches the bevel reads
+// as cut.
 void checkButton(const QString &state, const QPushButton *button, Misfits &misfits)
 {
     const QString text = button->text();
@@ -86,7 +89,7 @@ void checkButton(const QString &state, const QPushButton *button, Misfits &misfi
         QFontMetrics(button->font())
             .boundingRect(QRect(0, 0, 100000, 100000),
                           Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, text);
-    if (needed.width() > room.width() || needed.height() > room.height()) {
+    if (needed.width() > room.width() - 2 * Air || needed.height() > room.height()) {
         misfits << describe(state, button, text) + QStringLiteral(" needs %1 in %2")
                                                        .arg(sizeText(needed.size()))
                                                        .arg(sizeText(room.size()));
