@@ -178,11 +178,11 @@
     </message>
     <message>
         <source> Dealer&apos;s Total  </source>
-        <translation>Punkte Bank</translation>
+        <translation>Summe Bank</translation>
     </message>
     <message>
         <source>Player&apos;s Total </source>
-        <translation>Punkte Spieler</translation>
+        <translation>Summe Spieler</translation>
     </message>
     <message>
         <source>POT</source>

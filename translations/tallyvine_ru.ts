@@ -236,11 +236,11 @@
     </message>
     <message>
         <source>Dealer&apos;s total</source>
-        <translation>Сумма дилера</translation>
+        <translation>Очки дилера</translation>
     </message>
     <message>
         <source>Player&apos;s total</source>
-        <translation>Сумма игрока</translation>
+        <translation>Очки игрока</translation>
     </message>
     <message>
         <source>Pot</source>
