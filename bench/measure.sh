@@ -3,7 +3,7 @@
 # Whole-program measurements of the game beside a bare Qt window program, on one Xvfb display
 # with openbox as the window manager:
 #
-#   bench/measure.sh [BUILD_DIR]   (default build-bench; RUNS=5 IDLE=10 STARTS=5 BENCH=1 by default)
+#   bench/measure.sh [BUILD_DIR]   (default out/bench, the bench preset's; RUNS=5 IDLE=10 STARTS=5 BENCH=1 by default)
 #
 # For each program, in every round: the time from the fork until its first window is mapped
 # (watched with xev on the root window), then, once the game is past its title with a bid placed
@@ -20,7 +20,7 @@
 set -euo pipefail
 export LC_ALL=C
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=$(realpath -m "${1:-$here/build-bench}")
+build=$(realpath -m "${1:-$here/out/bench}")
 runs=${RUNS:-5}
 idle=${IDLE:-10}
 settle=${SETTLE:-1}
@@ -30,7 +30,11 @@ starts=${STARTS:-5}
 if [ ! -x "$build/tallyvine" ] || [ ! -x "$build/bench/tallyvine_reference" ] ||
    [ ! -x "$build/bench/tallyvine_bench" ]; then
   echo "building in $build" >&2
-  "$here/scripts/build.sh" --preset bench "$build" >/dev/null
+  if [ "$build" = "$here/out/bench" ]; then
+    "$here/scripts/build.sh" bench >/dev/null
+  else
+    cmake -S "$here" --preset bench -B "$build" >/dev/null && cmake --build "$build" >/dev/null
+  fi
 fi
 game=${GAME:-$build/tallyvine}
 reference=$build/bench/tallyvine_reference

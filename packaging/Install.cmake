@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the game like a desktop program and packages it as a .deb:
+# Installs the game like a desktop program, into the folders of GNUInstallDirs (shown here with
+# their defaults, under CMAKE_INSTALL_PREFIX):
 #
-#   games/tallyvine                                    where Debian keeps the programs of games
+#   games/tallyvine                                    TALLYVINE_INSTALL_GAMESDIR: where Debian
+#                                                       keeps the programs of games
 #   share/tallyvine/misc34.ICO ... misc37.ICO          the suit pictures, found there when the
 #                                                       working directory lacks them
 #   share/applications/com.zentrova.tallyvine.desktop  the menu entry, naming PREFIX/games/tallyvine
@@ -11,12 +13,41 @@
 #   share/man/man6/tallyvine.6.gz                      the manual page
 #   share/doc/tallyvine/copyright, changelog.gz        the licence terms and the release history
 #
-# The program finds its pictures in ../share/tallyvine from its own folder, so games and share
-# are spelled out rather than taken from GNUInstallDirs.
+# Every file is installed by install(FILES) or install(TARGETS), so all of them are listed in
+# install_manifest.txt. The menu entry and the manual page name the folders of the prefix given
+# when configuring. debian/ builds the Debian package from this install.
 
+include(GNUInstallDirs)
+set(TALLYVINE_INSTALL_GAMESDIR games CACHE STRING
+    "Folder of the program, under the prefix (Debian keeps games in games; bin is the usual elsewhere)")
 set(TALLYVINE_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(TALLYVINE_DEBIAN_DIR ${CMAKE_CURRENT_LIST_DIR}/../debian)
 set(TALLYVINE_APP_ID com.zentrova.tallyvine)
 set(TALLYVINE_ICON_SIZES 16 32 48 64 128 256)
+set(TALLYVINE_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/tallyvine)
+
+# The full paths the installed files name.
+foreach(dir GAMESDIR DATADIR)
+  if(dir STREQUAL GAMESDIR)
+    set(relative ${TALLYVINE_INSTALL_GAMESDIR})
+  else()
+    set(relative ${TALLYVINE_DATA_INSTALL_DIR})
+  endif()
+  if(IS_ABSOLUTE "${relative}")
+    set(TALLYVINE_FULL_${dir} "${relative}")
+  else()
+    set(TALLYVINE_FULL_${dir} "${CMAKE_INSTALL_PREFIX}/${relative}")
+  endif()
+endforeach()
+set(TALLYVINE_FULL_METAINFODIR "${CMAKE_INSTALL_FULL_DATADIR}/metainfo")
+# The program looks for its pictures in ../share/tallyvine from its own folder, and shows its
+# built-in copies when they are not there.
+file(RELATIVE_PATH picture_path "${TALLYVINE_FULL_GAMESDIR}" "${TALLYVINE_FULL_DATADIR}")
+if(NOT picture_path STREQUAL "../share/tallyvine")
+  message(WARNING "The program looks for its suit pictures in ../share/tallyvine beside its own "
+                  "folder, but they are installed in ${picture_path} from it: an installed game "
+                  "will show its built-in pictures.")
+endif()
 
 add_executable(makeappicon ${TALLYVINE_PACKAGING_DIR}/makeappicon.cpp)
 set_target_properties(makeappicon PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
@@ -34,89 +65,74 @@ add_custom_command(
   VERBATIM)
 add_custom_target(app_icons ALL DEPENDS ${app_icon_files})
 
-# The manual page and the changelog go compressed, without a name or time stamp in the gzip
-# header, so that two builds of the same sources give the same package.
+# The menu entry, with the installed program's full path (see DesktopEntry.cmake for why).
+include(${TALLYVINE_PACKAGING_DIR}/DesktopEntry.cmake)
+set(TALLYVINE_DESKTOP_ENTRY ${CMAKE_BINARY_DIR}/packaging/${TALLYVINE_APP_ID}.desktop)
+tv_write_desktop_entry(${TALLYVINE_PACKAGING_DIR}/${TALLYVINE_APP_ID}.desktop
+                       ${TALLYVINE_DESKTOP_ENTRY} "${TALLYVINE_FULL_GAMESDIR}/tallyvine")
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${TALLYVINE_PACKAGING_DIR}/${TALLYVINE_APP_ID}.desktop)
+
+# The manual page names the folders of this prefix. It and the changelog go compressed, without
+# a name or time stamp in the gzip header, so that two builds of the same sources give the same
+# package.
+configure_file(${TALLYVINE_PACKAGING_DIR}/tallyvine.6.in ${CMAKE_BINARY_DIR}/packaging/tallyvine.6
+               @ONLY)
 set(TALLYVINE_MAN_PAGE ${CMAKE_BINARY_DIR}/packaging/tallyvine.6.gz)
 set(TALLYVINE_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
-add_custom_command(
-  OUTPUT ${TALLYVINE_MAN_PAGE}
-  COMMAND gzip -9n -c ${TALLYVINE_PACKAGING_DIR}/tallyvine.6 > ${TALLYVINE_MAN_PAGE}
-  DEPENDS ${TALLYVINE_PACKAGING_DIR}/tallyvine.6
-  COMMENT "Compressing the manual page")
-add_custom_command(
-  OUTPUT ${TALLYVINE_CHANGELOG}
-  COMMAND gzip -9n -c ${TALLYVINE_PACKAGING_DIR}/changelog > ${TALLYVINE_CHANGELOG}
-  DEPENDS ${TALLYVINE_PACKAGING_DIR}/changelog
-  COMMENT "Compressing the changelog")
+foreach(pair "${CMAKE_BINARY_DIR}/packaging/tallyvine.6|${TALLYVINE_MAN_PAGE}|manual page"
+             "${TALLYVINE_DEBIAN_DIR}/changelog|${TALLYVINE_CHANGELOG}|changelog")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 input)
+  list(GET pair 1 output)
+  list(GET pair 2 what)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -P ${TALLYVINE_PACKAGING_DIR}/Gzip.cmake
+    DEPENDS ${input} ${TALLYVINE_PACKAGING_DIR}/Gzip.cmake
+    COMMENT "Compressing the ${what}"
+    VERBATIM)
+endforeach()
 add_custom_target(packaging_docs ALL DEPENDS ${TALLYVINE_MAN_PAGE} ${TALLYVINE_CHANGELOG})
 
 # The newest changelog entry names the version being built; a package whose changelog stops at
 # an older release would tell its users the wrong history.
-file(STRINGS ${TALLYVINE_PACKAGING_DIR}/changelog changelog_head LIMIT_COUNT 1)
+file(STRINGS ${TALLYVINE_DEBIAN_DIR}/changelog changelog_head LIMIT_COUNT 1)
 if(NOT changelog_head MATCHES "^tallyvine \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "packaging/changelog starts with '${changelog_head}', "
+  message(FATAL_ERROR "debian/changelog starts with '${changelog_head}', "
                       "not with an entry for version ${PROJECT_VERSION}")
 endif()
 
-install(TARGETS tallyvine RUNTIME DESTINATION games)
-# A stripped install (cpack, cmake --install --strip) also drops the compiler's version strings
-# that the C runtime's start files bring along, as Debian's own packages do.
+install(TARGETS tallyvine RUNTIME DESTINATION ${TALLYVINE_INSTALL_GAMESDIR})
+# A stripped install (cmake --install --strip) also drops the compiler's version strings that
+# the C runtime's start files bring along, as Debian's own packages do.
+if(IS_ABSOLUTE "${TALLYVINE_INSTALL_GAMESDIR}")
+  set(installed_program "${TALLYVINE_INSTALL_GAMESDIR}/tallyvine")
+else()
+  set(installed_program "\${CMAKE_INSTALL_PREFIX}/${TALLYVINE_INSTALL_GAMESDIR}/tallyvine")
+endif()
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
     execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
-                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/tallyvine\")
+                            \"\$ENV{DESTDIR}${installed_program}\")
   endif()")
 set(suit_picture_files)
 foreach(file IN LISTS TALLYVINE_SUIT_FILES)
   list(APPEND suit_picture_files ${TALLYVINE_RUN_DIR}/${file})
 endforeach()
-install(FILES ${suit_picture_files} DESTINATION share/tallyvine)
-# The menu entry names the installed program by its full path: games/ is on the PATH of a login
-# shell, but not on every PATH a desktop starts programs with (root's, a systemd user session's).
-# The prefix is only known once installing, so the entry is written then.
-install(CODE "
-  set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${TALLYVINE_APP_ID}.desktop\")
-  message(STATUS \"Installing: \${entry}\")
-  file(READ \"${TALLYVINE_PACKAGING_DIR}/${TALLYVINE_APP_ID}.desktop\" text)
-  string(REGEX REPLACE \"\nExec=tallyvine\" \"\nExec=\${CMAKE_INSTALL_PREFIX}/games/tallyvine\"
-         text \"\${text}\")
-  file(WRITE \"\${entry}\" \"\${text}\")
-  file(CHMOD \"\${entry}\" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)")
-install(FILES ${TALLYVINE_PACKAGING_DIR}/${TALLYVINE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${suit_picture_files} DESTINATION ${TALLYVINE_DATA_INSTALL_DIR})
+install(FILES ${TALLYVINE_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${TALLYVINE_PACKAGING_DIR}/${TALLYVINE_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The saved-game type; the shared-mime-info package's trigger on this folder registers it.
-install(FILES ${TALLYVINE_PACKAGING_DIR}/${TALLYVINE_APP_ID}.xml DESTINATION share/mime/packages)
+install(FILES ${TALLYVINE_PACKAGING_DIR}/${TALLYVINE_APP_ID}.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 foreach(size IN LISTS TALLYVINE_ICON_SIZES)
   install(FILES ${TALLYVINE_ICON_DIR}/${size}x${size}/tallyvine.png
-          DESTINATION share/icons/hicolor/${size}x${size}/apps)
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
-install(FILES ${TALLYVINE_MAN_PAGE} DESTINATION share/man/man6)
+install(FILES ${TALLYVINE_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # The package carries its version without a Debian revision, so Debian counts it as native and
 # looks for the changelog as changelog.gz.
-install(FILES ${TALLYVINE_PACKAGING_DIR}/copyright ${TALLYVINE_CHANGELOG}
-        DESTINATION share/doc/tallyvine)
-
-# cpack -G DEB: the library dependencies are found by dpkg-shlibdeps from what the program links;
-# fonts are data, so they are named here: those that stand in for the faces the windows ask for,
-# and a sans face for the desktop's default font. Without DejaVu, a system whose only fonts are
-# Liberation's resolves "sans-serif" to Liberation Mono, and every dialog, menu and button in the
-# default font comes out in a typewriter face.
-set(CPACK_PACKAGE_NAME tallyvine)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Tallyvine maintainers")
-set(CPACK_PACKAGE_CONTACT "Seed 0bcc416c maintainers <maintainers@users.noreply.c-seed-0bcc416c.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card game of twenty-one against the dealer")
-set(CPACK_PACKAGE_DESCRIPTION "Tallyvine is a single-player card game of twenty-one. Bid before every
-hand, draw cards with Hit Me or stand with Hold; the dealer draws to 17.
-Games can be saved to and loaded from small saved-game files.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_GENERATOR DEB)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-kaushanscript, fonts-dejavu-core")
-# Native Wayland only for those who ask for it: without it Qt runs through XWayland, where it
-# would otherwise draw its own window decorations.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
-include(CPack)
+install(FILES ${TALLYVINE_DEBIAN_DIR}/copyright ${TALLYVINE_CHANGELOG}
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})

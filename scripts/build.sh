@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Configures and builds one build folder from a preset of CMakePresets.json (dev unless told):
-#   scripts/build.sh [--preset NAME] DIR [cmake options...]
+# Configures and builds one preset of CMakePresets.json, in its folder out/PRESET:
+#   scripts/build.sh PRESET [cmake configure options...]
 set -euo pipefail
-preset=dev
-if [ "${1:-}" = --preset ]; then
-  preset=$2
-  shift 2
-fi
-dir=$1; shift
-cmake -S "$(dirname "$0")/.." --preset "$preset" -B "$dir" "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+here=$(cd "$(dirname "$0")/.." && pwd)
+preset=${1:?usage: scripts/build.sh PRESET [cmake options...]}
+shift
+cd "$here"
+cmake --preset "$preset" "$@" >/dev/null
+cmake --build --preset "$preset" --parallel "${JOBS:-$(nproc)}"

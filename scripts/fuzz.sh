@@ -2,17 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and runs each for a bounded time (FUZZ_SECONDS, 20 by
 # default), starting from the seed corpus in fuzz/corpus. Prints libFuzzer's closing figures;
-# exits non-zero when a target found an input that breaks it (kept in the work folder).
+# exits non-zero when a target found an input that breaks it (kept in the work folder). Builds
+# the fuzz preset, in out/fuzz.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${FUZZ_BUILD_DIR:-$here/build-fuzz}
+build=$here/out/fuzz
 seconds=${FUZZ_SECONDS:-20}
 targets=(savegame_fuzz namecheck_fuzz amount_fuzz)
 
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$here" --preset fuzz -B "$build" >/dev/null
-fi
-cmake --build "$build" --target "${targets[@]}"
+(cd "$here" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --parallel "${JOBS:-$(nproc)}" --target "${targets[@]}")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tallyvine-fuzz.XXXXXX")
 failed=()

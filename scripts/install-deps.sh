@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of one set that are not installed yet:
 #   scripts/install-deps.sh game     what building and running the game needs (scripts/play.sh)
-#   scripts/install-deps.sh package  the game's set and what cpack needs for the .deb
-#                                    (scripts/package.sh)
+#   scripts/install-deps.sh package  the game's set and what dpkg-buildpackage needs for the .deb:
+#                                    debian/control's Build-Depends (scripts/package.sh)
 #   scripts/install-deps.sh tests    all of the above and the tools of the tests, the fuzzing, the
 #                                    package check and the benchmarks (scripts/test.sh)
 # Without an argument it installs the tests' set, the widest. Says what it will install before
@@ -20,18 +20,19 @@ set_name=${1:-tests}
 game=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
       qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
       fonts-liberation2 fonts-dejavu-core fonts-kaushanscript)
-# cpack finds the package's library dependencies with dpkg-shlibdeps, and picks the programs to
-# hand it with file.
-package=("${game[@]}" dpkg-dev file)
+# debian/control's Build-Depends beyond the game's set: debhelper (which brings dpkg-dev and
+# file) and GoogleTest for the tests the package build runs.
+package=("${game[@]}" dpkg-dev debhelper file libgtest-dev libgmock-dev)
 # GoogleTest; Xvfb, openbox, xdotool and ImageMagick's import for the real window; clang and its
 # runtime for the fuzz targets; the validators of the menu entry and the metainfo; lintian to
-# check the package (file, of the package set, also reads the icons' sizes); Orca,
+# check the package and hardening-check (devscripts) for its program; gio (libglib2.0-bin) starts
+# the menu entry from odd paths; file, of the package set, also reads the icons' sizes; Orca,
 # speech-dispatcher, at-spi and pyatspi with a private D-Bus for the screen-reader tests; Google
 # Benchmark and xev for bench/measure.sh; GIO's tools and the databases of file types and menu
 # entries for the saved-game type, weston and Qt's Wayland platform for the game on Wayland.
 tests=("${package[@]}" libgtest-dev libgmock-dev
        xvfb openbox xdotool imagemagick clang-14 libclang-rt-14-dev clang-format
-       desktop-file-utils appstream lintian
+       desktop-file-utils appstream lintian devscripts libglib2.0-bin
        orca speech-dispatcher speech-dispatcher-audio-plugins libao4 at-spi2-core python3-pyatspi dbus
        libbenchmark-dev x11-utils
        libglib2.0-bin shared-mime-info weston qt6-wayland)

@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds the game for release and packages it as a .deb:
-#   scripts/package.sh [BUILD_DIR]     (default build-package; the .deb is left in BUILD_DIR)
-# Install it with: sudo apt-get install ./BUILD_DIR/tallyvine_*.deb
+# Installs what is missing and builds the Debian package with Debian's own tools, from debian/:
+#   scripts/package.sh
+# The sources git knows of (with their changes not yet committed) are copied to
+# out/package/tallyvine-VERSION, dpkg-buildpackage builds there, and the packages, the .changes
+# and the .buildinfo are left in out/package. DEB_BUILD_OPTIONS passes through (nocheck, noopt,
+# parallel=N). Install the game with: sudo apt-get install ./out/package/tallyvine_*_amd64.deb
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=$(realpath -m "${1:-$here/build-package}")
+out=$here/out/package
 "$here/scripts/install-deps.sh" package
-# The flags Debian builds its own packages with, with every hardening feature on.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-"$here/scripts/build.sh" --preset package "$build" \
-  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
-rm -f "$build"/tallyvine_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
-ls "$build"/tallyvine_*.deb
+version=$(dpkg-parsechangelog -l "$here/debian/changelog" -S Version)
+tree=$out/tallyvine-$version
+rm -rf "$out"
+mkdir -p "$tree"
+if git -C "$here" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  (cd "$here" && git ls-files -z --cached --others --exclude-standard |
+     xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
+     tar --null -T - -cf -) | tar -xf - -C "$tree"
+else
+  (cd "$here" && tar --exclude=./out -cf - .) | tar -xf - -C "$tree"
+fi
+jobs=${JOBS:-$(nproc)}
+case " ${DEB_BUILD_OPTIONS:-} " in *" parallel="*) ;; *) export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=$jobs" ;; esac
+(cd "$tree" && dpkg-buildpackage -us -uc -b) >"$out/build.log" 2>&1 ||
+  { tail -n 60 "$out/build.log"; echo "dpkg-buildpackage failed; its whole output is in $out/build.log"; exit 1; }
+ls "$out"/*.deb

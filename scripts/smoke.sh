@@ -1,21 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the real program under Xvfb with a small window manager, waits for its window, takes a
-# screenshot and checks the program is still running: scripts/smoke.sh PROGRAM RUNDIR SHOT.png
+# Starts the real program on a private display with a window manager (scripts/under-x.sh), waits
+# for its window, takes a screenshot and checks the program is still running:
+#   scripts/smoke.sh PROGRAM RUNDIR SHOT.png
 set -euo pipefail
+if [ "${1:-}" != --on-private-display ]; then
+  exec "$(dirname "$0")/under-x.sh" "$0" --on-private-display "$@"
+fi
+shift
 program=$1 rundir=$2 shot=$3
-unset QT_QPA_PLATFORM
-export QT_QPA_PLATFORM=xcb
-workdir=$(mktemp -d)
-cleanup() { kill "$app" "$wm" "$xvfb" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$workdir"; }
+app=
+cleanup() { [ -z "$app" ] || kill "$app" 2>/dev/null || true; wait 2>/dev/null || true; }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$workdir/display")"
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.3
 (cd "$rundir" && exec "$program") &
 app=$!
 found=""

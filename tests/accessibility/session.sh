@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one accessibility client against the real game on a desktop of its own:
 #   tests/accessibility/session.sh PROGRAM RUNDIR OUTDIR [--client-starts-game] CLIENT [ARGS...]
-# It makes a private HOME and XDG_RUNTIME_DIR, starts a private session bus, Xvfb with openbox,
-# the accessibility bus and the game (from a copy of RUNDIR, so saved games land in a scratch
+# It makes a private HOME and XDG_RUNTIME_DIR, starts a private session bus, a private display
+# with openbox (scripts/under-x.sh), the accessibility bus and the game (from a copy of RUNDIR, so saved games land in a scratch
 # folder), then runs CLIENT with OUTDIR in TV_OUT. With --client-starts-game the client starts
 # the game itself, with the command in TV_START_GAME. Everything the session started is ended
 # when the client returns or the time runs out. Exit 77 means a tool the client needs is
@@ -11,6 +11,7 @@
 # the whole session, the game's included; without it the session is English.
 set -euo pipefail
 python=/usr/bin/python3
+under_x=$(cd "$(dirname "$0")/../../scripts" && pwd)/under-x.sh
 limit=${TV_SESSION_SECONDS:-100}
 
 if [ "${1:-}" != "--inside" ]; then
@@ -18,7 +19,7 @@ if [ "${1:-}" != "--inside" ]; then
   shift 3
   client_starts_game=0
   if [ "${1:-}" = "--client-starts-game" ]; then client_starts_game=1; shift; fi
-  for tool in Xvfb openbox xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+  for tool in Xvfb openbox xprop xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
   done
   "$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
@@ -55,7 +56,7 @@ if [ "${1:-}" != "--inside" ]; then
       PYTHONDONTWRITEBYTECODE=1 \
       TV_SESSION_MARKER="$scratch" TV_CLIENT_STARTS_GAME="$client_starts_game" \
       TV_PROGRAM="$program" TV_RUN="$scratch/run" TV_OUT="$outdir" TV_SCRATCH="$scratch" \
-      timeout -k 5 "$limit" dbus-run-session -- "$0" --inside "$@"
+      timeout -k 5 "$limit" dbus-run-session -- "$under_x" "$0" --inside "$@"
   status=$?
   set -e
   [ "$status" -eq 124 ] && echo "FAIL: the session ran out of its $limit seconds"
@@ -63,11 +64,6 @@ if [ "${1:-}" != "--inside" ]; then
 fi
 
 shift
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$TV_SCRATCH/display" 2>/dev/null &
-for _ in $(seq 100); do [ -s "$TV_SCRATCH/display" ] && break; sleep 0.05; done
-[ -s "$TV_SCRATCH/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$TV_SCRATCH/display")"
-openbox >/dev/null 2>&1 &
 # Asking the session bus for the accessibility bus starts it (at-spi-bus-launcher, which
 # starts the registry); the game and the clients then find it the same way.
 for _ in $(seq 100); do

@@ -10,11 +10,21 @@ build=$1
 for tool in gio update-mime-database update-desktop-database; do
   command -v "$tool" >/dev/null || { echo "SKIP: no $tool here"; exit 77; }
 done
+# `gio open` is tried on a private display, which scripts/under-x.sh starts for every test that
+# needs one.
+if [ -z "${TV_PRIVATE_DISPLAY:-}" ] && command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  TV_PRIVATE_DISPLAY=1 exec "$(dirname "$0")/../../scripts/under-x.sh" --bare "$0" "$@"
+fi
 work=$(mktemp -d)
-trap 'kill "$game" "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-game= xvfb=
+trap 'kill "$game" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+game=
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null || exit 1
+# The installed menu entry names the program in the prefix the build was configured with; here
+# it names the program just installed, written as the build writes it.
+entry=$prefix/share/applications/com.zentrova.tallyvine.desktop
+cmake -DSOURCE="$(dirname "$0")/../../packaging/com.zentrova.tallyvine.desktop" -DOUTPUT="$entry" \
+  -DPROGRAM="$prefix/games/tallyvine" -P "$(dirname "$0")/../../packaging/DesktopEntry.cmake" || exit 1
 update-mime-database "$prefix/share/mime" || exit 1
 update-desktop-database "$prefix/share/applications" || exit 1
 export XDG_DATA_DIRS=$prefix/share:/usr/share XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
@@ -42,16 +52,10 @@ comment=$(sed -n 's|.*<comment>\(.*\)</comment>.*|\1|p' "$prefix/share/mime/pack
 
 # gio open on a private display: the installed game starts with the file's path as its argument
 # and shows its window.
-if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-  for display in $(seq 140 180); do
-    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-  done
-  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY=:$display XDG_RUNTIME_DIR=$work/runtime
+if [ -n "${TV_PRIVATE_DISPLAY:-}" ]; then
+  export XDG_RUNTIME_DIR=$work/runtime
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
   (cd "$HOME" && gio open "$work/games/ann.sve") || fail "gio open failed"
   window=
   for _ in $(seq 150); do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# onwayland.sh DRIVER GAME RUN_DIR: starts a private Xvfb, weston on it (its x11 backend gives
-# the compositor a seat with a keyboard and a pointer) with a private runtime folder, and then:
+# onwayland.sh DRIVER GAME RUN_DIR: on a private X display (scripts/under-x.sh), weston (its x11
+# backend gives the compositor a seat with a keyboard and a pointer) with a private runtime
+# folder, and then:
 # the game itself, whose Wayland requests show the app id it gives its windows; and DRIVER, which
 # plays the title, both prompts, a hand, Save and Load natively on Wayland.
 # Exits 77 (skipped) where weston or Qt's Wayland platform plugin are missing.
@@ -12,11 +13,14 @@ plugins=$(qtpaths6 --plugin-dir 2>/dev/null || qtpaths --plugin-dir 2>/dev/null 
   echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
 ls "$plugins"/platforms/libqwayland-*.so >/dev/null 2>&1 ||
   { echo "SKIP: Qt's Wayland platform (qt6-wayland) is not installed"; exit 77; }
+if [ -z "${TV_PRIVATE_DISPLAY:-}" ]; then
+  TV_PRIVATE_DISPLAY=1 exec "$(dirname "$0")/../../scripts/under-x.sh" --bare "$0" "$@"
+fi
 
 work=$(mktemp -d)
-xvfb= weston= game_pid=
+weston= game_pid=
 cleanup() {
-  for pid in $game_pid $weston $xvfb; do kill "$pid" 2>/dev/null; done
+  for pid in $game_pid $weston; do kill "$pid" 2>/dev/null; done
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -26,13 +30,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$HOME" "$work/play"
 cp "$rundir"/*.ICO "$work/play/"
 
-for display in $(seq 181 220); do
-  [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-DISPLAY=:$display weston --backend=x11-backend.so --use-pixman --socket=tallyvine-test \
+weston --backend=x11-backend.so --use-pixman --socket=tallyvine-test \
   --width=1280 --height=1024 --idle-time=0 >"$work/weston.log" 2>&1 &
 weston=$!
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/tallyvine-test" ] && break; sleep 0.1; done
@@ -52,6 +50,9 @@ kill "$game_pid" 2>/dev/null
 wait "$game_pid" 2>/dev/null
 game_pid=
 
-(cd "$work/play" && timeout 60 "$driver") || { echo "FAIL: the game did not play through"; failures=1; }
+# Qt's Wayland plugins and libwayland-client keep allocations to the end of the process, some
+# from a plugin already unloaded by then (which LeakSanitizer cannot name to be suppressed); the
+# game's own memory is checked for leaks by every other test of the sanitizer build.
+(cd "$work/play" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" timeout 60 "$driver") || { echo "FAIL: the game did not play through"; failures=1; }
 [ "$failures" -eq 0 ] || { echo "weston's log:"; tail -20 "$work/weston.log"; }
 exit "$failures"

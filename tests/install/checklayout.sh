@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the build into a fresh prefix and checks that a desktop finds everything the program
-# needs there: tests/install/checklayout.sh BUILD_DIR SUIT_PICTURE_FILE...
+# Installs the build into a scratch folder (DESTDIR) and checks that a desktop finds everything
+# the program needs there, and that install_manifest.txt lists every file installed:
+#   tests/install/checklayout.sh BUILD_DIR SUIT_PICTURE_FILE...
 # (the suit picture files as assets/suits.cmake lists them)
 set -euo pipefail
 build=$1
 shift
 suit_files=("$@")
 [ ${#suit_files[@]} -gt 0 ] || { echo "no suit picture files named"; exit 2; }
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+destdir=$(mktemp -d)
+trap 'rm -rf "$destdir"' EXIT
+# The menu entry and the manual page name the prefix the build was configured with.
+configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+gamesdir=$(sed -n 's/^TALLYVINE_INSTALL_GAMESDIR:STRING=//p' "$build/CMakeCache.txt")
+DESTDIR=$destdir cmake --install "$build" >/dev/null
+prefix=$destdir$configured
 
 missing=0
 need() {
@@ -20,8 +25,8 @@ need() {
   fi
 }
 # Debian keeps the programs of games in games/.
-need games/tallyvine
-[ -x "$prefix/games/tallyvine" ] || { echo "games/tallyvine is not executable"; missing=1; }
+need "$gamesdir/tallyvine"
+[ -x "$prefix/$gamesdir/tallyvine" ] || { echo "$gamesdir/tallyvine is not executable"; missing=1; }
 # The program looks for its pictures in ../share/tallyvine beside its own folder.
 for file in "${suit_files[@]}"; do
   need "share/tallyvine/$file"
@@ -43,10 +48,13 @@ for file in share/man/man6/tallyvine.6.gz share/doc/tallyvine/changelog.gz; do
 done
 
 # The menu entry starts the installed program by its full path, so a desktop whose PATH lacks
-# games/ starts it as well, and stays valid with that path in it.
+# games/ starts it as well, and stays valid with that path in it; it takes the saved game to open.
 exec=$(sed -n 's/^Exec=//p' "$prefix/$entry")
 icon=$(sed -n 's/^Icon=//p' "$prefix/$entry")
-[ "${exec%% *}" = "$prefix/games/tallyvine" ] || { echo "the menu entry runs '$exec'"; missing=1; }
+[ "$exec" = "$configured/$gamesdir/tallyvine %f" ] || { echo "the menu entry runs '$exec'"; missing=1; }
+# The manual page names the folder the pictures are installed in.
+zgrep -qF "$configured/share/tallyvine/" "$prefix/share/man/man6/tallyvine.6.gz" ||
+  { echo "the manual page does not name $configured/share/tallyvine/"; missing=1; }
 if command -v desktop-file-validate >/dev/null; then
   report=$(desktop-file-validate "$prefix/$entry" 2>&1) || true
   [ -z "$report" ] || { echo "the installed menu entry: $report"; missing=1; }
@@ -61,4 +69,14 @@ for size in 16 32 48 64 128 256; do
       { echo "$file is ${width}x${height}"; missing=1; }
   fi
 done
+
+# Every file installed is in the manifest, and every file of the manifest was installed: an
+# uninstall by the manifest (xargs rm < install_manifest.txt) leaves nothing behind.
+installed=$(cd "$destdir" && find . ! -type d | sed 's|^\.||' | sort)
+listed=$(sed "s|^$destdir||" "$build/install_manifest.txt" | sort)
+if [ "$installed" != "$listed" ]; then
+  echo "install_manifest.txt and the installed files differ (< installed, > listed):"
+  diff <(echo "$installed") <(echo "$listed") | grep '^[<>]' || true
+  missing=1
+fi
 exit "$missing"

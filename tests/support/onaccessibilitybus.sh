@@ -8,22 +8,19 @@ if [ -z "${TALLYVINE_OWN_SESSION:-}" ]; then
   export TALLYVINE_OWN_SESSION=1
   exec dbus-run-session -- "$0" "$@"
 fi
+# A bare display, without a window manager: a window manager's focus and activation would send
+# events while the table lies idle, and the tests check that it sends none.
+if [ "${1:-}" != --on-private-display ]; then
+  exec "$(dirname "$0")/../../scripts/under-x.sh" --bare "$0" --on-private-display "$@"
+fi
+shift
 launcher=${AT_SPI_BUS_LAUNCHER:-/usr/libexec/at-spi-bus-launcher}
-workdir=$(mktemp -d)
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
-  rm -rf "$workdir"
 }
 trap cleanup EXIT
-# A bare display, without the window manager of scripts/under-x.sh: a window manager's focus and
-# activation would send events while the table lies idle, and the tests check that it sends none.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.05; done
-[ -s "$workdir/display" ] || { echo "Xvfb gave no display"; exit 1; }
-export DISPLAY=":$(cat "$workdir/display")"
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 # Qt finds the accessibility bus through the session bus: wait until it is registered there.
