@@ -321,4 +321,21 @@ QString TableText::outOfMoneyQuestion()
                                        "wish to start a new game???");
 }
 
+QString TableText::drawnCard(const QString &slotWords, const QString &total)
+{
+    return slotWords + QStringLiteral("; total ") + total + QStringLiteral(".");
+}
+
+QString TableText::moneyAndPot(const QString &money, const QString &pot)
+{
+    return figureWords(moneySpoken(), money, FigureUnit::Dollars) + QStringLiteral(". ") +
+           figureWords(potSpoken(), pot, FigureUnit::Dollars) + QStringLiteral(".");
+}
+
+QString TableText::defaultBid(const QString &bid)
+{
+    return figureWords(QStringLiteral("Default bid"), bid, FigureUnit::Dollars) +
+           QStringLiteral(".");
+}
+
 } // namespace tv

@@ -103,6 +103,16 @@ struct TableText
     static QString potSpoken();           // "Pot"
     static QString moneySpoken();         // "Money left"
     static QString naturalBannerSpoken(); // "Tallyvine": the banner's gap is drawn, not said
+
+    // What a screen reader is told as the game goes on, beyond the controls' own names: each
+    // says in a sentence a change a player sees.
+    // The card Hit Me turned up, as its slot says it, with the new total: "Your card 3: king of
+    // hearts; total 20."
+    static QString drawnCard(const QString &slotWords, const QString &total);
+    // "Money left: 510 dollars. Pot: 20 dollars." as the table shows them.
+    static QString moneyAndPot(const QString &money, const QString &pot);
+    // "Default bid: 30 dollars." when a key sets the bid the prompt offers.
+    static QString defaultBid(const QString &bid);
 };
 
 } // namespace tv

@@ -18,6 +18,13 @@ constexpr const char *Caption = QT_TRANSLATE_NOOP("AboutBox", "About...");
 constexpr const char *Title = "Tallyvine";
 constexpr const char *Version = QT_TRANSLATE_NOOP("AboutBox", "Ver 1.0");
 constexpr const char *Close = QT_TRANSLATE_NOOP("AboutBox", "Close");
+// What a screen reader says as the box opens, for the reader alone: its title and version.
+QString spoken()
+{
+    //: %1 the game's name, %2 its version as the box shows it ("Ver 1.0").
+    return QCoreApplication::translate("AboutBox", "%1, %2.")
+        .arg(QLatin1String(Title), QCoreApplication::translate("AboutBox", Version));
+}
 } // namespace words
 
 QString translated(const char *text)
@@ -47,6 +54,8 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
                                twipsRect(1920, 3960, 1335, 615));
     m_closeButton->setFont(windowFont(TimesNewRoman, 12, FontStyle::Bold));
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::hide);
+    // A screen reader says a window's description as the window opens.
+    setAccessibleDescription(words::spoken());
 }
 
 } // namespace tv

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus/tablemenus.h"
 
+#include "platform/controls.h"
 #include "table/tablewindow.h"
 
 #include <QActionGroup>
@@ -90,6 +91,7 @@ void createMenus(TableWindow &table, const MenuCommands &commands)
     bar->setObjectName(QStringLiteral("menubar"));
     createFileMenu(bar, table, commands);
     createOptionsMenu(bar, table);
+    openMenusWithF10(bar);
     // "About..." is a command on the bar itself, with no menu under it.
     QAction *aboutItem = bar->addAction(translated(words::About));
     aboutItem->setObjectName(QStringLiteral("hlp"));

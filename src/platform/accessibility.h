@@ -39,7 +39,16 @@ void nameSuitPicture(QLabel *box, const QString &fileName);
 void announceValueChange(QLabel *figure);
 
 // From now on, a screen reader hears nothing of a control while it is not visible, and hears of
-// it afresh when it shows. Call once, before the first window is made.
+// it afresh when it shows; a control that shows or hides says so, so that a reader that read it
+// while hidden reads it again; a line edit's text is read as one run of text. Call once, before
+// the first window is made.
 void holdBackEventsOfHiddenControls();
+
+// Has a listening screen reader say the words at once, for the reader alone: nothing on the
+// screen changes. They are said as the object under the focus in the window (`window` or the
+// window it is in) tells of a new description; where-am-I still reads its own. Orca stops what
+// it is saying to say them, so they follow what the player hears of a focus change, never come
+// just before it. Costs nothing while no screen reader listens.
+void announce(QWidget *window, const QString &words);
 
 } // namespace tv

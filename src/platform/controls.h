@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QMenuBar;
 class QPushButton;
 class QWidget;
 
@@ -28,8 +29,13 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
                   const QFont &font, Qt::Alignment alignment);
 
 // A push button at a place in twips. It is neither a default nor an autodefault button, so
-// Enter in its window does not press it.
+// Enter in its window does not press it; Return or Enter on the button itself, while it has the
+// focus, presses it as Space does.
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
                         const QRect &place);
+
+// F10 in the menu bar's window opens the bar's first menu, as on other desktops' programs;
+// the arrows then move through the menus.
+void openMenusWithF10(QMenuBar *bar);
 
 } // namespace tv

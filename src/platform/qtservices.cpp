@@ -4,6 +4,7 @@
 #include "platform/periodictimer.h"
 #include "platform/pictures.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
 #include <QMainWindow>
@@ -62,6 +63,10 @@ MessageAnswer QtServices::message(const QString &text, MessageButtons buttons)
                                                      : QMessageBox::Ok,
                     dialogParent());
     box.setObjectName(QStringLiteral("message"));
+    // A screen reader says a button's description when the focus lands on it, after the text.
+    const QString spoken = takeSpokenWithNextDialog();
+    for (QAbstractButton *button : box.buttons())
+        button->setAccessibleDescription(spoken);
     box.setWindowModality(Qt::ApplicationModal);
     QPointer<QWidget> returnTo = windowToReturnTo();
     ModalScope scope;
@@ -78,6 +83,8 @@ QString QtServices::prompt(const QString &text, const QString &title, const QStr
         return {};
     QInputDialog dialog(dialogParent());
     dialog.setObjectName(QStringLiteral("prompt"));
+    // A screen reader says a dialog's description as it opens, before its field.
+    dialog.setAccessibleDescription(takeSpokenWithNextDialog());
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowTitle(title.isEmpty() ? ProgramName : title);
     dialog.setInputMode(QInputDialog::TextInput);

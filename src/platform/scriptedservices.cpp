@@ -19,7 +19,8 @@ MessageAnswer ScriptedServices::message(const QString &text, MessageButtons butt
     const bool question = buttons == MessageButtons::YesNo;
     if (m_ending)
         return question ? MessageAnswer::No : MessageAnswer::Ok;
-    const Dialog dialog{question ? Kind::Question : Kind::Message, text, {}, {}};
+    const Dialog dialog{
+        question ? Kind::Question : Kind::Message, text, {}, {}, takeSpokenWithNextDialog()};
     open(dialog);
     if (!question)
         return MessageAnswer::Ok;
@@ -39,7 +40,7 @@ QString ScriptedServices::prompt(const QString &text, const QString &title,
 {
     if (m_ending)
         return {};
-    const Dialog dialog{Kind::Prompt, text, title, defaultAnswer};
+    const Dialog dialog{Kind::Prompt, text, title, defaultAnswer, takeSpokenWithNextDialog()};
     open(dialog);
     if (!m_prompts.empty()) {
         const QString answer = m_prompts.front() ? *m_prompts.front() : QString();

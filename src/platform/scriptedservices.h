@@ -29,6 +29,7 @@ public:
         QString text;
         QString title;
         QString defaultAnswer;
+        QString spoken; // what a screen reader says with it, for the reader alone
     };
 
     MessageAnswer message(const QString &text, MessageButtons buttons) override;

@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <utility>
 
 class QWidget;
 
@@ -45,6 +46,18 @@ public:
 
     // A whole number from 1 to n: the whole part of a draw times n, plus 1.
     int drawWhole(int n);
+
+    // Words a screen reader says with the next message or prompt, after the text it shows: on
+    // a message's buttons, or as a prompt's description. They are for the reader alone; the
+    // dialog looks as it would without them.
+    void speakWithNextDialog(const QString &words) { m_spokenWithNextDialog = words; }
+
+protected:
+    // The words for the dialog about to open, once: the next dialog has none unless given.
+    QString takeSpokenWithNextDialog() { return std::exchange(m_spokenWithNextDialog, {}); }
+
+private:
+    QString m_spokenWithNextDialog;
 };
 
 // Shows a window without blocking the windows already open, bringing it to the front, and back

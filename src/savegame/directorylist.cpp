@@ -11,6 +11,10 @@ namespace tv {
 namespace {
 
 constexpr int PathRole = Qt::UserRole;
+
+namespace words {
+constexpr const char *CurrentFolder = "current folder";
+} // namespace words
 constexpr int IndentPixels = 8;
 
 QString nameOf(const QDir &dir)
@@ -76,6 +80,8 @@ void DirectoryList::fill()
         parent = item;
     }
     QTreeWidgetItem *current = parent;
+    // A screen reader says which folder is the current one as it reaches it.
+    current->setData(0, Qt::AccessibleDescriptionRole, QLatin1String(words::CurrentFolder));
 
     const QDir here(m_path);
     const QStringList names =
@@ -86,7 +92,10 @@ void DirectoryList::fill()
         item->setIcon(0, closed);
         item->setData(0, PathRole, QDir::cleanPath(here.absoluteFilePath(name)));
     }
-    expandAll();
+    // The chain down to the current folder is open; the subfolders below it are closed, as a
+    // screen reader says of each (no branch marks are drawn either way).
+    for (QTreeWidgetItem *open = current; open; open = open->parent())
+        open->setExpanded(true);
     setCurrentItem(current);
     scrollToItem(current);
 }

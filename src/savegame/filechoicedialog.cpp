@@ -3,6 +3,7 @@
 
 #include "core/namecheck.h"
 #include "core/savedgame.h"
+#include "platform/accessibility.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
 #include "platform/services.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -36,6 +38,26 @@ constexpr const char *InvalidFileName = QT_TRANSLATE_NOOP("FileChoiceDialog", "I
 // Followed by the reason, on a line of its own.
 constexpr const char *NotSaved =
     QT_TRANSLATE_NOOP("FileChoiceDialog", "The game was not saved.\n%1");
+// What a screen reader says as a dialog opens, for the reader alone: the way through it.
+QString wayThrough(bool saving)
+{
+    return saving ? QCoreApplication::translate(
+                        "FileChoiceDialog",
+                        "Tab moves through the folders, the files, the file name, Save and "
+                        "Cancel. Enter opens a folder or takes a file's name; Enter in the file "
+                        "name saves.")
+                  : QCoreApplication::translate(
+                        "FileChoiceDialog",
+                        "Tab moves through the folders, the files, the file name, Load and "
+                        "Cancel. Enter opens a folder or takes a file's name; Enter in the file "
+                        "name loads.");
+}
+// Said to a screen reader once the game is saved, for the reader alone.
+QString saved(const QString &fileName, const QString &folder)
+{
+    //: %1 the file's name, %2 its folder.
+    return QCoreApplication::translate("FileChoiceDialog", "Saved %1 in %2.").arg(fileName, folder);
+}
 } // namespace words
 
 QString translated(const char *text)
@@ -170,6 +192,8 @@ void FileChoiceDialog::createControls()
     m_nameBox->setAccessibleName(translated(words::NameBoxName));
     m_directoryList->setAccessibleName(translated(words::DirectoryListName));
     m_fileList->setAccessibleName(translated(words::FileListName));
+    // A screen reader says a window's description as the window opens.
+    setAccessibleDescription(words::wayThrough(m_mode == Mode::Save));
 }
 
 void FileChoiceDialog::connectControls()
@@ -226,6 +250,9 @@ bool FileChoiceDialog::save(const QString &target)
         m_services.message(translated(words::NotSaved).arg(error));
         return false;
     }
+    // Said before the dialog hides, so that the table's focus is heard after it.
+    const QFileInfo file(target);
+    announce(this, words::saved(file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
     return true;
 }
 

@@ -269,6 +269,13 @@ bool TableWindow::tell(const QString &text)
     return unlessEnding(m_services.message(text)).has_value();
 }
 
+bool TableWindow::tellResult(const QString &text)
+{
+    // Both hands as they end, behind the message, are said with it.
+    m_services.speakWithNextDialog(handSpeech(m_view));
+    return tell(text);
+}
+
 // Writing the table -----------------------------------------------------------------------------
 
 void TableWindow::writeText(const QLabel *label, const QString &text)
@@ -366,6 +373,9 @@ void TableWindow::startHand()
         return;
     }
     m_services.reseed();
+    // Every hand starts on Hold, whichever button ended the last one, so that a player who
+    // presses Space or Return at once holds; the deal is heard as the focus lands there.
+    writable(m_view.holdButton)->setFocus(Qt::OtherFocusReason);
     turnHoleCardDown();
     writeText(m_view.dealerTotal, QStringLiteral("0"));
     writeText(m_view.playerTotal, QStringLiteral("0"));
@@ -384,6 +394,9 @@ bool TableWindow::askForBid()
 {
     const QString text = TableText::bidPrompt(moneyText());
     for (;;) {
+        // The money and the pot as the hand before left them, after its payment.
+        m_services.speakWithNextDialog(
+            TableText::moneyAndPot(moneyText(), m_view.potLabel->text()));
         const std::optional<QString> answer = unlessEnding(
             m_services.prompt(text, TableText::bidPromptTitle(), m_defaultBid.toText()));
         if (!answer)
@@ -458,7 +471,7 @@ void TableWindow::refresh()
     if (!isNatural(player))
         return;
     setShown(m_view.naturalBanner, true);
-    if (tell(TableText::naturalMessage()))
+    if (tellResult(TableText::naturalMessage()))
         win();
 }
 
@@ -471,20 +484,25 @@ void TableWindow::win()
 
 void TableWindow::hit()
 {
-    if (!isShown(m_view.playerSlot[3]))
-        setShown(m_view.playerSlot[3], true);
-    else if (!isShown(m_view.playerSlot[4]))
-        setShown(m_view.playerSlot[4], true);
-    else
-        setShown(m_view.playerSlot[5], true);
+    int slot = 3;
+    while (slot < SlotCount && isShown(m_view.playerSlot[slot]))
+        ++slot;
+    const bool turnsUp = !isShown(m_view.playerSlot[slot]);
+    setShown(m_view.playerSlot[slot], true);
     m_bustWatchTimer->setEnabled(true);
+    if (turnsUp) {
+        // The card and the total the refresh is about to write, said at once; a bust's message
+        // follows.
+        announce(this, TableText::drawnCard(slotSpeech(m_view, TableSide::Player, slot),
+                                            QString::number(handTotal(playerSide()).total)));
+    }
 }
 
 void TableWindow::bustWatch()
 {
     if (readAmount(m_view.playerTotal->text()) <= TwentyOne)
         return;
-    if (tell(TableText::bustMessage()))
+    if (tellResult(TableText::bustMessage()))
         startHand();
 }
 
@@ -518,19 +536,19 @@ void TableWindow::settle(int playerTotal, int dealerTotal)
     switch (settlement(playerTotal, dealerTotal)) {
     case Outcome::DealerShort:
     case Outcome::DealerHigher:
-        if (tell(TableText::loseMessage()))
+        if (tellResult(TableText::loseMessage()))
             startHand();
         return;
     case Outcome::DealerBust:
-        if (tell(TableText::dealerBustMessage()))
+        if (tellResult(TableText::dealerBustMessage()))
             win();
         return;
     case Outcome::PlayerHigher:
-        if (tell(TableText::winMessage()))
+        if (tellResult(TableText::winMessage()))
             win();
         return;
     case Outcome::Push:
-        if (!tell(TableText::pushMessage()))
+        if (!tellResult(TableText::pushMessage()))
             return;
         setMoney(money() + m_bid.toNumber());
         startHand();
@@ -578,6 +596,7 @@ void TableWindow::newGame(const std::function<void()> &beforeFirstHand)
 void TableWindow::setDefaultBid(qint16 amount)
 {
     m_defaultBid = StoredValue::whole(amount);
+    announce(this, TableText::defaultBid(m_defaultBid.toText()));
 }
 
 void TableWindow::loadGame(const QString &path, const StoredValue &name, const QString &moneyText)

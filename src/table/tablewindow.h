@@ -150,6 +150,8 @@ private:
     }
     // Shows a message; true when the game goes on after it.
     bool tell(const QString &text);
+    // Shows a hand's result, with both hands said to a screen reader.
+    bool tellResult(const QString &text);
 
     Services &m_services;
     const RewriteBankroll m_rewriteBankroll;

@@ -35,6 +35,13 @@ constexpr const char *SpokenTitle = "Tallyvine";
 constexpr const char *SpokenCredit = QT_TRANSLATE_NOOP("TitleWindow", "Created By: %1");
 constexpr const char *NewGame = QT_TRANSLATE_NOOP("TitleWindow", "New Game");
 constexpr const char *LoadGame = QT_TRANSLATE_NOOP("TitleWindow", "Load Game");
+// What a screen reader says as the title opens, for the reader alone: how to start.
+QString howToStart()
+{
+    return QCoreApplication::translate(
+        "TitleWindow",
+        "Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.");
+}
 } // namespace words
 
 // The studio's and the game's names, the title's letters and the maker's name are not in the
@@ -92,6 +99,8 @@ TitleWindow::TitleWindow(Services &services, std::function<TableWindow &()> tabl
 {
     setObjectName(QStringLiteral("intro"));
     setWindowTitle(QLatin1String(words::Caption));
+    // A screen reader says a window's description as the window opens.
+    setAccessibleDescription(words::howToStart());
     setGeometry(twipsRect(-75, 705, 9075, 5985));
     setOpaqueBackground(this, DarkRed);
     setWindowIcon(builtInSuitPicture(Suit::Heart));

@@ -1,12 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays one hand by keys alone with Orca running, and checks what Orca says.
+"""Plays a whole game by keys alone with Orca running, and judges what Orca says.
 
 Orca runs from orcalaunch.py with speech-dispatcher's dummy voice on a null sound driver, so
 nothing is heard but every utterance lands in Orca's debug file as a "SPEECH OUTPUT" line. The
-keys are those a blind player would use: Escape to skip the title, Tab and Space for New Game,
-the name and Enter, Enter at the bid, Orca's where-am-I (KP_Enter) and flat review of the window
-(KP_Add twice), then Space on Hold. The transcript of the hand, with the keys between the
-utterances, is kept as orca-transcript.txt in the output folder.
+keys are those a blind player would use, from the title to Exit: hands with Hit Me and Hold by
+Tab and Return, a bust, a default-bid key, Orca's where-am-I (KP_Enter) and flat review of the
+window (KP_Add twice), a Save and a Load through their dialogs, the About box and F10. Each step
+of the game is a stretch of the transcript; what Orca had to say in it is one table of rows
+(expected()), filled in from what the table showed on the accessibility bus at that moment. The
+transcript, with the steps and keys between the utterances, is kept as orca-transcript.txt in
+the output folder.
 """
 import os
 import re
@@ -15,13 +18,16 @@ import subprocess
 import sys
 import time
 
-from atspiclient import (CARD, Failure, check, find, on_view, run, wait_for, window)
+from atspiclient import (CARD, Failure, application, check, find, on_view, role, run, showing,
+                         wait_for, window)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESULTS = ("Tallyvine You Win", "You Bust. Dealer Wins", "You Lose", "Dealer Bust. You Win",
            "You Win", "PUSH")
 # The utterance, then the voice it was spoken in: "{...}", "[{...}]" or "None".
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?(?:\{.*\}|\[.*\]|None)?\s*$")
+# The time of day Orca writes at the start of each line of its debug file.
+CLOCK = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
 
 SPEECHD_CONF = """CommunicationMethod "unix_socket"
 SocketPath "default"
@@ -37,7 +43,11 @@ class Transcript:
 
     def __init__(self, debug_file):
         self.debug_file = debug_file
-        self.entries = []  # ("say", text) or ("keys", text)
+        self.entries = []  # ("say", text), ("keys", text) or ("step", name)
+        self.steps = {}  # step name -> (first entry, entry after the last)
+        self.pressed = None  # the time of day the last keys went, in seconds
+        self.first_word = None  # when Orca first spoke after them
+        self.delays = []  # from keys to Orca's first word, for each keys Orca answered
         self.offset = 0
 
     def poll(self):
@@ -55,6 +65,10 @@ class Transcript:
             match = SPEECH.search(line)
             if match:
                 self.entries.append(("say", match.group(1)))
+                clock = CLOCK.match(line)
+                if clock and self.pressed is not None and self.first_word is None:
+                    hours, minutes, seconds = clock.groups()
+                    self.first_word = int(hours) * 3600 + int(minutes) * 60 + float(seconds)
 
     def mark(self):
         self.poll()
@@ -72,7 +86,7 @@ class Transcript:
 
     def wait_quiet(self, since, quiet=1.2, timeout=15.0):
         """Waits for Orca to say something after since, then to fall silent."""
-        self.wait_said(r".", since, "Orca to speak", timeout)
+        self.wait_said(r".", since, "Orca to say anything", timeout)
         count, still = len(self.said()), time.monotonic()
         end = time.monotonic() + timeout
         while time.monotonic() < end:
@@ -86,19 +100,50 @@ class Transcript:
 
     def keys(self, *keys, delay_ms=150):
         self.poll()
+        self.note_delay()
+        # The time of day of the last key, which Orca answers: the keys go delay_ms apart.
+        stamp = time.time() + (len(keys) - 1) * delay_ms / 1000
+        now = time.localtime(stamp)
+        self.pressed = now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec + stamp % 1
+        self.first_word = None
         self.entries.append(("keys", " ".join(keys)))
         subprocess.run(["xdotool", "key", "--delay", str(delay_ms)] + list(keys), check=True)
 
     def type(self, text):
         self.poll()
+        self.note_delay()
         self.entries.append(("keys", "typed %r" % text))
         subprocess.run(["xdotool", "type", "--delay", "80", text], check=True)
+
+    def note_delay(self):
+        if self.pressed is not None and self.first_word is not None:
+            self.delays.append((self.first_word - self.pressed, getattr(self, "current", "")))
+        self.pressed = self.first_word = None
+
+    def step(self, name):
+        """Starts the stretch of the transcript named name; the next step ends it."""
+        self.poll()
+        self.end_step()
+        self.entries.append(("step", name))
+        self.steps[name] = [len(self.entries), None]
+        self.current = name
+        return len(self.entries)
+
+    def end_step(self):
+        self.poll()
+        name = getattr(self, "current", None)
+        if name and self.steps[name][1] is None:
+            self.steps[name][1] = len(self.entries)
+
+    def of_step(self, name):
+        first, last = self.steps[name]
+        return [t for k, t in self.entries[first:last] if k == "say"]
 
     def write(self, path):
         self.poll()
         with open(path, "w") as out:
             for kind, text in self.entries:
-                out.write(("[keys: %s]\n" % text) if kind == "keys" else ("%s\n" % text))
+                out.write({"keys": "[keys: %s]\n", "step": "-- %s\n"}.get(kind, "%s\n") % text)
 
 
 def start_speech(scratch_home):
@@ -125,7 +170,8 @@ def start_orca(home, debug_file):
 
 
 def table_truth():
-    """What the table holds, read through AT-SPI: the cards on view and the amounts."""
+    """What the table holds, read through AT-SPI: the cards on view by side and slot, and the
+    amounts by caption ("Player's total": "Player's total: 18")."""
     table = window("Tallyvine 1.0", ("frame",))
     cards, amounts = {}, {}
     for obj in on_view(table):
@@ -136,6 +182,270 @@ def table_truth():
             if obj.name.startswith(caption + ": "):
                 amounts[caption] = obj.name
     return cards, amounts
+
+
+def figure(amounts, caption):
+    return amounts[caption].split(": ")[1].split(" ")[0]
+
+
+def hand_words(cards, amounts, hole_down):
+    """The hand as the game sums it up for the reader, from what the bus shows."""
+    mine = ", ".join(c for (side, _), c in sorted(cards.items()) if side == "Your")
+    words = "Your cards: %s; total %s." % (mine, figure(amounts, "Player's total"))
+    dealer = ", ".join(c for (side, _), c in sorted(cards.items())
+                       if side == "Dealer's" and c != "face down")
+    if hole_down:
+        return words + " Dealer shows %s." % dealer
+    return words + " Dealer's cards: %s; total %s." % (dealer, figure(amounts, "Dealer's total"))
+
+
+def alert_open():
+    app = application()
+    for i in range(app.childCount if app else 0):
+        top = app.getChildAtIndex(i)
+        if top is not None and role(top) == "alert" and showing(top):
+            return top
+    return None
+
+
+class Game:
+    """Plays by keys and keeps, for each step, the facts the judge fills its rows with."""
+
+    def __init__(self, talk):
+        self.talk = talk
+        self.facts = {}
+        self.hands = 0
+        self.done = set()  # "hold" (a result after Hold), "bust", "hit" counted in self.hits
+        self.hits = 0
+        self.unheard = []
+
+    def step(self, name, keys, until, what, quiet=1.0, **facts):
+        mark = self.talk.step(name)
+        self.facts[name] = facts
+        if isinstance(keys, str):
+            keys = (keys,)
+        self.talk.keys(*keys)
+        if until is None:
+            time.sleep(quiet)
+            return self.facts[name]
+        try:
+            if until:
+                self.talk.wait_said(until, mark, what, timeout=6.0)
+            self.talk.wait_quiet(mark, quiet=quiet, timeout=6.0)
+        except Failure as failure:
+            # The game goes on, so that one transcript shows everything that is missing; the
+            # step is judged with the rest.
+            self.unheard.append("%s: %s" % (name, failure))
+        return self.facts[name]
+
+    def deal(self, from_window=False):
+        """Return at the bid prompt takes the offered bid; gives False for a natural. The table
+        is named as it comes back only from another window (the title, Load), never from a
+        prompt or message."""
+        self.hands += 1
+        name = "deal %d" % self.hands
+        facts = self.step(name, "Return", r"Hold push button|Tallyvine You Win",
+                          "the focus on the table")
+        facts.update(kind="deal", named=from_window or self.hands == 1)
+        if "Tallyvine You Win" in " ".join(self.talk.of_step(name)):
+            cards, amounts = table_truth()
+            facts.update(kind="natural", hand=hand_words(cards, amounts, True), named=True)
+            self.after_result()
+            return False
+        cards, amounts = table_truth()
+        facts["hand"] = hand_words(cards, amounts, True)
+        return True
+
+    def after_result(self):
+        name = "after result %d" % self.hands
+        self.step(name, "Return", r"Place your Bid", "the next bid prompt")
+        _, amounts = table_truth()
+        self.facts[name].update(kind="payment", money=figure(amounts, "Money left"),
+                                pot=figure(amounts, "Pot"))
+
+    def hit(self):
+        """Return on Hit Me; gives True when the hand went bust."""
+        self.hits += 1
+        name = "hit %d" % self.hits
+        facts = self.step(name, "Return", r"Your card [3-5]: .*; total \d+|You Bust",
+                          "Orca to say the card Hit Me turned up")
+        cards, amounts = table_truth()
+        slot = max(s for side, s in cards if side == "Your")
+        facts.update(kind="hit", card="Your card %d: %s; total %s." %
+                     (slot, cards[("Your", slot)], figure(amounts, "Player's total")))
+        if alert_open():
+            facts.update(kind="bust", hand=hand_words(cards, amounts, True))
+            self.done.add("bust")
+            self.after_result()
+            return True
+        return False
+
+    def hold(self):
+        self.step("to Hold %d" % self.hands, "shift+Tab", r"Hold push button", "the focus on Hold")
+        name = "hold %d" % self.hands
+        facts = self.step(name, "Return", "|".join(re.escape(r) for r in RESULTS),
+                          "Orca to say the hand's result")
+        cards, amounts = table_truth()
+        facts.update(kind="hold", hand=hand_words(cards, amounts, False))
+        self.done.add("hold")
+        self.after_result()
+
+    def play_hand(self, review=False, default_bid=False):
+        if not self.deal():
+            return
+        if review:
+            self.review("before the hit %d" % self.hands)
+        if default_bid:
+            self.step("default bid", "shift+F3", r"Default bid", "the default bid", bid="30")
+        self.step("to Hit Me %d" % self.hands, "Tab", r"Hit Me push button", "the focus on Hit Me")
+        # The first hands hit once and hold; once a hold was heard, the next hits to a bust.
+        keep_hitting = "hold" in self.done and "bust" not in self.done
+        while True:
+            if self.hit():
+                return
+            if review:
+                self.review("after the hit %d" % self.hands)
+                review = False
+            cards, _ = table_truth()
+            if not keep_hitting or ("Your", 5) in cards:
+                break
+        self.hold()
+
+    def review(self, name):
+        """Where-am-I, then flat review of the whole window."""
+        cards, amounts = table_truth()
+        self.step("where am I " + name, "KP_Enter", r"push button", "where-am-I")
+        facts = self.step("flat review " + name, ("KP_Add", "KP_Add"), r"Hit Me", "flat review",
+                          quiet=2.0)
+        facts.update(kind="review", cards=cards, amounts=amounts)
+
+
+def play(talk):
+    talk.wait_said(r"Screen reader on", 0, "Orca to start", timeout=40)
+    game = Game(talk)
+    talk.step("title")
+    subprocess.Popen([os.environ["TV_START_GAME"]])
+    title = wait_for(lambda: window("Tallyvine 1.0", ("filler", "frame")), "the title window")
+    talk.wait_said(r"Tallyvine 1.0", 0, "Orca to say the title")
+    talk.wait_quiet(0)
+    game.step("skip", "Escape", None, None, quiet=0.5)
+    wait_for(lambda: find(title, "push button", "New Game"), "the title's buttons after Escape")
+    game.step("to New Game", "Tab", r"New Game push button", "the New Game button")
+    game.step("name prompt", "space", r"Enter Your Name", "the name prompt")
+    talk.type("Ann")
+    game.step("first bid prompt", "Return", r"Place your Bid", "the bid prompt")
+
+    game.play_hand(review=True, default_bid=True)
+    # Flat review again in a hand the table came back to from the prompts unnamed.
+    game.play_hand(review=True)
+    for _ in range(8):
+        if game.done >= {"hold", "bust"} and game.hits >= 2:
+            break
+        game.play_hand()
+    check(game.done >= {"hold", "bust"} and game.hits >= 2,
+          "eight hands gave no Hold result, bust and two hits: %s, %d hits" %
+          (sorted(game.done), game.hits))
+
+    # Save, then load that game, in a hand on the table.
+    game.deal() or game.deal()
+    # The dialogs open on the folders; Tab goes on to the files and the name box.
+    game.step("open Save", "ctrl+s", r"Folders", "the Save dialog")
+    game.step("Save: files", "Tab", r"Files", "the files")
+    game.step("Save: name box", "Tab", r"File name", "the name box")
+    talk.type("ann.sve")
+    game.step("Save: saved", "Return", r"ann\.sve", "the save to be confirmed")
+    game.step("open Load", "ctrl+l", r"Folders", "the Load dialog")
+    game.step("Load: files", "Tab", r"ann\.sve", "the saved game in the files")
+    game.step("Load: take the name", "Return", None, None, quiet=0.6)
+    game.step("Load: name box", "Tab", r"File name", "the name box")
+    game.step("Load: Load button", "Tab", r"Load push button", "the Load button")
+    game.step("Load: loaded", "Return", r"Welcome back Ann", "the welcome back")
+    game.step("Load: first bid", "Return", r"Place your Bid", "the loaded game's bid prompt")
+    game.deal(from_window=True) or game.deal()
+
+    game.step("About", "alt+a", r"About", "the About box")
+    game.step("About: closed", "Return", r"Tallyvine 1.0 frame|push button", "the table")
+    game.step("F10", "F10", r"^File", "the File menu")
+    game.step("menu closed", "Escape", None, None, quiet=0.6)
+    game.step("Exit", "ctrl+x", None, None, quiet=0.3)
+    wait_for(lambda: application() is None, "the game to end on Exit")
+    talk.end_step()
+    return game
+
+
+def expected(game):
+    """The judged rows: (step, what Orca says there, how often; None for at least once)."""
+    rows = [
+        ("title", r"Tallyvine 1\.0", None),
+        ("title", r"^Press Escape to skip the title, Tab to reach New Game and Load Game", 1),
+        ("name prompt", r"Enter Your Name text", 1),
+        ("first bid prompt", r"^10 selected\.$", 1),
+        ("default bid", r"^Default bid: 30 dollars\.$", 1),
+        ("open Save", r"^Tab moves through the folders, the files, the file name, Save", 1),
+        ("open Save", r"current folder", 1),
+        ("Save: name box", r"^\*\.sve selected\.$", 1),
+        ("Save: name box", r"^\*\.sve$", 0),
+        ("Save: saved", r"^Saved ann\.sve in /", 1),
+        ("open Load", r"^Tab moves through the folders, the files, the file name, Load", 1),
+        ("open Load", r"current folder", 1),
+        ("Load: files", r"ann\.sve", None),
+        ("Load: name box", r"^ann\.sve selected\.$", 1),
+        ("Load: Load button", r"unselected", 0),
+        ("Load: loaded", r"Welcome back Ann", 1),
+        ("About", r"^Tallyvine, Ver 1\.0\.$", 1),
+        ("About: closed", r"^Hold push button\.$", 1),
+        ("F10", r"^File\.$", 1),
+    ]
+    bids = [name for name, facts in game.facts.items() if facts.get("kind") == "payment"]
+    if bids:
+        # The bid after the default-bid key offers 30.
+        rows.append((bids[0], r"^30 selected\.$", 1))
+    for name, facts in game.facts.items():
+        kind = facts.get("kind")
+        if kind == "deal":
+            rows += [(name, r"^Hold push button\.$", 1),
+                     (name, "^" + re.escape(facts["hand"]) + "$", 1)]
+            if not facts["named"]:
+                rows.append((name, r"Tallyvine 1\.0 frame", 0))
+        elif kind == "natural":
+            rows.append((name, re.escape(facts["hand"]), 1))
+        elif kind == "hit":
+            rows.append((name, "^" + re.escape(facts["card"]) + "$", 1))
+        elif kind == "bust":
+            rows += [(name, "^" + re.escape(facts["card"]) + "$", 1),
+                     (name, r"You Bust\. Dealer Wins", 1),
+                     (name, re.escape(facts["hand"]), 1)]
+        elif kind == "hold":
+            rows.append((name, re.escape(facts["hand"]), 1))
+        elif kind == "payment":
+            rows.append((name, r"Money left: %s dollars?\. Pot: %s dollars?\." %
+                         (facts["money"], facts["pot"]), 1))
+        elif kind == "review":
+            for (side, slot), card in sorted(facts["cards"].items()):
+                rows.append((name, re.escape("%s card %d: %s" % (side, slot, card)), None))
+            for amount in facts["amounts"].values():
+                rows.append((name, re.escape(amount), None))
+    return rows
+
+
+def judge(talk, game):
+    talk.note_delay()
+    delays = sorted(talk.delays)
+    if delays:
+        print("Orca's first word after a key: median %.0f ms, slowest %s, over %d keys" %
+              (1000 * delays[len(delays) // 2][0],
+               ", ".join("%.0f ms (%s)" % (1000 * d, step) for d, step in delays[:-4:-1]),
+               len(delays)))
+    failures = list(game.unheard)
+    for step, pattern, times in expected(game):
+        said = talk.of_step(step)
+        found = sum(1 for text in said if re.search(pattern, text))
+        if (times is None and found == 0) or (times is not None and found != times):
+            failures.append("%s: %r %s, heard %d times in %r" %
+                            (step, pattern, "at least once" if times is None else
+                             "%d times" % times, found, said))
+    check(not failures, "Orca's transcript misses %d rows:\n  %s" %
+          (len(failures), "\n  ".join(failures)))
 
 
 def main():
@@ -152,88 +462,13 @@ def main():
     start_orca(home, debug_file)
     talk = Transcript(debug_file)
     try:
-        play(talk)
+        judge(talk, play(talk))
     except Failure:
         # Orca's whole debug log tells why it said what it said.
         shutil.copy(debug_file, failed_log)
         raise
     finally:
         talk.write(os.path.join(out, "orca-transcript.txt"))
-
-
-def play(talk):
-    talk.wait_said(r"Screen reader on", 0, "Orca to start", timeout=40)
-    subprocess.Popen([os.environ["TV_START_GAME"]])
-    title = wait_for(lambda: window("Tallyvine 1.0", ("filler", "frame")), "the title window")
-    mark = talk.mark()
-    talk.keys("Escape")
-    wait_for(lambda: find(title, "push button", "New Game"), "the title's buttons after Escape")
-    talk.keys("Tab")
-    talk.wait_said(r"New Game push button", mark, "Orca to say the New Game button")
-    mark = talk.mark()
-    talk.keys("space")
-    talk.wait_said(r"Enter Your Name", mark, "Orca to read the name prompt")
-    talk.type("Ann")
-    mark = talk.mark()
-    talk.keys("Return")
-    talk.wait_said(r"Place your Bid", mark, "Orca to read the bid prompt")
-
-    # A hand dealt as twenty-one ends at once with its message; the next one is played.
-    for _ in range(4):
-        start = talk.mark()
-        talk.keys("Return")
-        talk.wait_said(r"Hold push button|Tallyvine You Win", start, "the focus on the table")
-        talk.wait_quiet(start)
-        if "Tallyvine You Win" not in talk.text(start):
-            break
-        talk.keys("Return")
-        talk.wait_said(r"Place your Bid", start, "the next bid prompt")
-    else:
-        raise Failure("four hands in a row were dealt as twenty-one")
-    focus_end = talk.mark()
-    talk.keys("KP_Enter")
-    talk.wait_quiet(focus_end)
-    where_end = talk.mark()
-    talk.keys("KP_Add", "KP_Add")
-    talk.wait_quiet(where_end, quiet=2.0)
-    review_end = talk.mark()
-    cards, amounts = table_truth()
-
-    talk.keys("space")
-    talk.wait_said("|".join(re.escape(r) for r in RESULTS), review_end,
-                   "Orca to say the hand's result")
-    talk.wait_quiet(review_end)
-
-    focus = talk.text(start, focus_end)
-    where = talk.text(focus_end, where_end)
-    review = talk.text(where_end, review_end)
-    before = " ".join((focus, where, review))
-    mine = [c for (side, _), c in sorted(cards.items()) if side == "Your"]
-    check(len(mine) == 2, "the table shows %d player cards on the bus: %s" % (len(mine), cards))
-    up_card = cards.get(("Dealer's", 2))
-    check(up_card, "the dealer's up card is not on the bus: %s" % cards)
-    check(cards.get(("Dealer's", 1)) == "face down", "the hole card is not face down: %s" % cards)
-    for card in mine:
-        check(card in focus, "on the focus Orca did not say your card %r: %r" % (card, focus))
-        check(card in where, "on where-am-I Orca did not say your card %r: %r" % (card, where))
-        check(card in review, "flat review did not say your card %r: %r" % (card, review))
-    check(up_card in focus, "on the focus Orca did not say the dealer's up card %r" % up_card)
-    player_total = amounts.get("Player's total", "")
-    dealer_total = amounts.get("Dealer's total", "")
-    check(player_total and dealer_total, "the totals are not on the bus: %s" % amounts)
-    figure = player_total.split(": ")[1]
-    check(re.search(r"total:? %s\b" % figure, focus),
-          "on the focus Orca did not say your total %s: %r" % (figure, focus))
-    for amount in (player_total, dealer_total, amounts.get("Money left"), amounts.get("Pot")):
-        check(amount and amount in review, "flat review did not say %r: %r" % (amount, review))
-    check(dealer_total in before, "Orca did not say %r before the choice" % dealer_total)
-    check("face down" in review, "flat review did not say the hole card lies face down")
-    bare = re.findall(r"(?:^|\s)(?:[AJQK]|10|[2-9])(?:\s+(?:[AJQK]|10|[2-9]))+(?=\s|$)", review)
-    check(not bare, "flat review still reads bare ranks: %s" % bare)
-    result = talk.text(review_end)
-    check(any(r in result for r in RESULTS), "Orca did not say the result: %r" % result)
-    print("Orca said, before the choice:", before)
-    print("and after Hold:", result)
 
 
 if __name__ == "__main__":

@@ -116,5 +116,20 @@ TEST(TableWords, HandSummaries)
         EXPECT_EQ(str(handSummary(c.hand)), c.words);
 }
 
+TEST(TableWords, WhatTheReaderIsToldAsTheGameGoesOn)
+{
+    const SlotView third{TableSide::Player, 3, true, false, "K", "Hearts"};
+    EXPECT_EQ(str(TableText::drawnCard(slotWords(third), QStringLiteral("20"))),
+              "Your card 3: king of hearts; total 20.");
+    const SlotView fifth{TableSide::Player, 5, true, false, "A", "Spades"};
+    EXPECT_EQ(str(TableText::drawnCard(slotWords(fifth), QStringLiteral("23"))),
+              "Your card 5: ace of spades; total 23.");
+    EXPECT_EQ(str(TableText::moneyAndPot(QStringLiteral("510"), QStringLiteral("20"))),
+              "Money left: 510 dollars. Pot: 20 dollars.");
+    EXPECT_EQ(str(TableText::moneyAndPot(QStringLiteral("1"), QStringLiteral("0"))),
+              "Money left: 1 dollar. Pot: 0 dollars.");
+    EXPECT_EQ(str(TableText::defaultBid(QStringLiteral("30"))), "Default bid: 30 dollars.");
+}
+
 } // namespace
 } // namespace tv

@@ -3,6 +3,9 @@
 
 #include "support/accessibletree.h"
 
+#include <QTemporaryDir>
+#include <QTreeWidgetItem>
+
 namespace tv::testing {
 namespace {
 
@@ -79,6 +82,28 @@ TEST_F(SaveLoadTest, AScreenReaderFindsTheNameBoxAndBothListsByName)
             << c.control->objectName().toStdString();
     // The name box still gives what is typed in it as its text.
     EXPECT_EQ(accessible(save.nameBox())->text(QAccessible::Value), QLatin1String("*.sve"));
+}
+
+// The folders a screen reader says open are the chain down to the current one, which says it is
+// the current folder; the subfolders below it are closed.
+TEST_F(SaveLoadTest, TheFolderTreeSaysWhichFoldersAreOpenAndWhichIsCurrent)
+{
+    QTemporaryDir here;
+    ASSERT_TRUE(QDir(here.path()).mkpath(QStringLiteral("games/old")));
+    DirectoryList &tree = *saveDialog().directoryList();
+    tree.setPath(here.path());
+    QTreeWidgetItem *current = tree.currentItem();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->data(0, Qt::AccessibleDescriptionRole).toString(),
+              QLatin1String("current folder"));
+    for (QTreeWidgetItem *open = current; open; open = open->parent()) {
+        SCOPED_TRACE(open->text(0).toStdString());
+        EXPECT_TRUE(open->isExpanded());
+    }
+    ASSERT_EQ(current->childCount(), 1);
+    EXPECT_EQ(current->child(0)->text(0), QLatin1String("games"));
+    EXPECT_FALSE(current->child(0)->isExpanded());
+    EXPECT_TRUE(current->child(0)->data(0, Qt::AccessibleDescriptionRole).isNull());
 }
 
 TEST_F(SaveLoadTest, LoadDialogIsLaidOutAsDesigned)

@@ -276,7 +276,10 @@ TEST_F(TableEventsTest, EachChangeIsToldOnceAndAnIdleTableIsSilent)
     EXPECT_EQ(count(table->view().playerSlot[4], QAccessible::NameChanged), 0);
     EXPECT_EQ(count(table->view().playerTotal, QAccessible::NameChanged), 1);
     EXPECT_EQ(count(table->view().playerTotal, QAccessible::ValueChanged), 1);
-    EXPECT_EQ(count(table->view().holdButton, QAccessible::DescriptionChanged), 1);
+    // Hold, where each hand puts the focus, also tells the card Hit Me turned up: the words go
+    // to the reader in a signal of their own, and Qt's event after them has it read the
+    // button's own description again.
+    EXPECT_EQ(count(table->view().holdButton, QAccessible::DescriptionChanged), 2);
     EXPECT_EQ(count(table->view().hitButton, QAccessible::DescriptionChanged), 1);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace tv::testing {
 namespace {
@@ -511,6 +512,71 @@ TEST_F(TableWindowTest, IdleTableRunsNoTicks)
     table->hit();
     letTimersRunUntil([this] { return text(table->view().playerTotal) != QLatin1String("16"); });
     EXPECT_EQ(text(table->view().playerTotal), QLatin1String("18"));
+}
+
+// What a screen reader is told beside what the dialogs show: each result says both hands as they
+// end, the next bid prompt the money and pot after the payment, and the next hand starts on Hold
+// whichever button ended the last.
+TEST_F(TableWindowTest, EachResultAndBidTellsTheReaderTheTable)
+{
+    struct Case
+    {
+        const char *name;
+        std::array<int, 5> dealer;
+        std::array<int, 5> player;
+        int hits;
+        bool hold;
+        const char *message;
+        const char *spoken;
+        const char *nextBid;
+    };
+    const Case cases[] = {
+        {"bust",
+         {9, 8, 2, 3, 4},
+         {10, 6, K, 2, 3},
+         1,
+         false,
+         "You Bust. Dealer Wins",
+         R"(^Your cards: ten of \w+, six of \w+, king of \w+; total 26\. Dealer shows eight of \w+\.$)",
+         "Money left: 490 dollars. Pot: 20 dollars."},
+        {"win after a hit",
+         {K, Q, 2, 3, 4},
+         {5, 6, K, 2, 3},
+         1,
+         true,
+         "You Win",
+         R"(^Your cards: five of \w+, six of \w+, king of \w+; total 21\. )"
+         R"(Dealer's cards: king of \w+, queen of \w+; total 20\.$)",
+         "Money left: 510 dollars. Pot: 20 dollars."},
+        {"natural",
+         {9, 8, 2, 3, 4},
+         {A, K, 2, 3, 4},
+         0,
+         false,
+         "Tallyvine You Win",
+         R"(^Your cards: ace of \w+, king of \w+; total 21\. Dealer shows eight of \w+\.$)",
+         "Money left: 510 dollars. Pot: 20 dollars."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The last case ended at its unanswered bid prompt.
+        services.resume();
+        startHand(500, "10", c.dealer, c.player);
+        EXPECT_EQ(table->focusWidget(), table->view().holdButton);
+        const_cast<QPushButton *>(table->view().hitButton)->setFocus();
+        for (int i = 0; i < c.hits; ++i)
+            table->hit();
+        if (c.hold)
+            table->hold();
+        letTimersRunUntil([this] { return !services.log().empty(); });
+        ASSERT_GE(services.log().size(), 2u) << "the result, then the next bid";
+        const auto &result = services.log()[0];
+        EXPECT_EQ(result.text, QLatin1String(c.message));
+        EXPECT_TRUE(QRegularExpression(QLatin1String(c.spoken)).match(result.spoken).hasMatch())
+            << result.spoken.toStdString();
+        EXPECT_EQ(services.log()[1].spoken, QLatin1String(c.nextBid));
+        EXPECT_EQ(table->focusWidget(), table->view().holdButton) << "the next hand starts on Hold";
+    }
 }
 
 } // namespace
