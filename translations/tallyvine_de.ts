@@ -15,6 +15,11 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>%1 the game&apos;s name, %2 its version as the box shows it (&quot;Ver 1.0&quot;).</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileChoiceDialog</name>
@@ -51,6 +56,19 @@
 %1</source>
         <translation>Das Spiel wurde nicht gespeichert.
 %1</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
+        <translation>Tab wechselt zwischen den Ordnern, den Dateien, dem Dateinamen, Speichern und Abbruch. Eingabe öffnet einen Ordner oder übernimmt den Namen einer Datei; Eingabe im Dateinamen speichert.</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
+        <translation>Tab wechselt zwischen den Ordnern, den Dateien, dem Dateinamen, Laden und Abbruch. Eingabe öffnet einen Ordner oder übernimmt den Namen einer Datei; Eingabe im Dateinamen lädt.</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2.</source>
+        <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
+        <translation>%1 in %2 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +298,20 @@
         <source>You do not have enouph money to continue playing.  Do you wish to start a new game???</source>
         <translation>Sie haben nicht genug Geld, um weiterzuspielen. Möchten Sie ein neues Spiel beginnen?</translation>
     </message>
+    <message>
+        <source>%1; total %2.</source>
+        <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
+        <translation>%1; Summe %2.</translation>
+    </message>
+    <message>
+        <source>%1. %2.</source>
+        <extracomment>Two figures as the table says them: &quot;Money left: 510 dollars&quot;, &quot;Pot: 20 dollars&quot;.</extracomment>
+        <translation>%1. %2.</translation>
+    </message>
+    <message>
+        <source>Default bid</source>
+        <translation>Standardeinsatz</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>
@@ -451,6 +483,10 @@ Spiel</translation>
         <source>Load Game</source>
         <translation>Spiel
 laden</translation>
+    </message>
+    <message>
+        <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
+        <translation>Escape überspringt den Vorspann, Tab führt zu Neues Spiel und Spiel laden, die Leertaste wählt.</translation>
     </message>
 </context>
 </TS>

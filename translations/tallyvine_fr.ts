@@ -15,6 +15,11 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>%1 the game&apos;s name, %2 its version as the box shows it (&quot;Ver 1.0&quot;).</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileChoiceDialog</name>
@@ -51,6 +56,19 @@
 %1</source>
         <translation>La partie n’a pas été enregistrée.
 %1</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
+        <translation>Tab passe des dossiers aux fichiers, au nom du fichier, à Enregistrer et à Annuler. Entrée ouvre un dossier ou reprend le nom d’un fichier ; Entrée dans le nom du fichier enregistre.</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
+        <translation>Tab passe des dossiers aux fichiers, au nom du fichier, à Charger et à Annuler. Entrée ouvre un dossier ou reprend le nom d’un fichier ; Entrée dans le nom du fichier charge la partie.</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2.</source>
+        <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
+        <translation>%1 enregistré dans %2.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +298,20 @@
         <source>You do not have enouph money to continue playing.  Do you wish to start a new game???</source>
         <translation>Vous n’avez plus assez d’argent pour continuer. Voulez-vous commencer une nouvelle partie ?</translation>
     </message>
+    <message>
+        <source>%1; total %2.</source>
+        <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
+        <translation>%1 ; total %2.</translation>
+    </message>
+    <message>
+        <source>%1. %2.</source>
+        <extracomment>Two figures as the table says them: &quot;Money left: 510 dollars&quot;, &quot;Pot: 20 dollars&quot;.</extracomment>
+        <translation>%1. %2.</translation>
+    </message>
+    <message>
+        <source>Default bid</source>
+        <translation>Mise par défaut</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>
@@ -451,6 +483,10 @@ partie</translation>
         <source>Load Game</source>
         <translation>Charger
 partie</translation>
+    </message>
+    <message>
+        <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
+        <translation>Échap passe le titre, Tab mène à Nouvelle partie et Charger partie, Espace choisit.</translation>
     </message>
 </context>
 </TS>

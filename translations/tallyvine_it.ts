@@ -15,6 +15,11 @@
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>%1 the game&apos;s name, %2 its version as the box shows it (&quot;Ver 1.0&quot;).</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileChoiceDialog</name>
@@ -51,6 +56,19 @@
 %1</source>
         <translation>La partita non è stata salvata.
 %1</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
+        <translation>Tab passa tra le cartelle, i file, il nome del file, Salva e Annulla. Invio apre una cartella o prende il nome di un file; Invio nel nome del file salva.</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
+        <translation>Tab passa tra le cartelle, i file, il nome del file, Carica e Annulla. Invio apre una cartella o prende il nome di un file; Invio nel nome del file carica.</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2.</source>
+        <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
+        <translation>%1 salvato in %2.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +298,20 @@
         <source>You do not have enouph money to continue playing.  Do you wish to start a new game???</source>
         <translation>Non hai abbastanza denaro per continuare a giocare. Vuoi iniziare una nuova partita?</translation>
     </message>
+    <message>
+        <source>%1; total %2.</source>
+        <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
+        <translation>%1; totale %2.</translation>
+    </message>
+    <message>
+        <source>%1. %2.</source>
+        <extracomment>Two figures as the table says them: &quot;Money left: 510 dollars&quot;, &quot;Pot: 20 dollars&quot;.</extracomment>
+        <translation>%1. %2.</translation>
+    </message>
+    <message>
+        <source>Default bid</source>
+        <translation>Puntata predefinita</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>
@@ -451,6 +483,10 @@ partita</translation>
         <source>Load Game</source>
         <translation>Carica
 partita</translation>
+    </message>
+    <message>
+        <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
+        <translation>Esc salta il titolo, Tab porta a Nuova partita e Carica partita, Spazio sceglie.</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,11 @@
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>%1 the game&apos;s name, %2 its version as the box shows it (&quot;Ver 1.0&quot;).</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileChoiceDialog</name>
@@ -51,6 +56,19 @@
 %1</source>
         <translation>Gra nie została zapisana.
 %1</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
+        <translation>Tab przechodzi przez foldery, pliki, nazwę pliku, Zapisz i Anuluj. Enter otwiera folder albo przejmuje nazwę pliku; Enter w nazwie pliku zapisuje.</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
+        <translation>Tab przechodzi przez foldery, pliki, nazwę pliku, Wczytaj i Anuluj. Enter otwiera folder albo przejmuje nazwę pliku; Enter w nazwie pliku wczytuje.</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2.</source>
+        <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
+        <translation>Zapisano %1 w %2.</translation>
     </message>
 </context>
 <context>
@@ -283,6 +301,20 @@
         <source>You do not have enouph money to continue playing.  Do you wish to start a new game???</source>
         <translation>Nie masz dość pieniędzy, by grać dalej. Czy chcesz zacząć nową grę?</translation>
     </message>
+    <message>
+        <source>%1; total %2.</source>
+        <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
+        <translation>%1; suma %2.</translation>
+    </message>
+    <message>
+        <source>%1. %2.</source>
+        <extracomment>Two figures as the table says them: &quot;Money left: 510 dollars&quot;, &quot;Pot: 20 dollars&quot;.</extracomment>
+        <translation>%1. %2.</translation>
+    </message>
+    <message>
+        <source>Default bid</source>
+        <translation>Domyślna stawka</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>
@@ -453,6 +485,10 @@
     <message>
         <source>Load Game</source>
         <translation>Wczytaj</translation>
+    </message>
+    <message>
+        <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
+        <translation>Escape pomija planszę tytułową, Tab prowadzi do przycisków Nowa gra i Wczytaj, spacja wybiera.</translation>
     </message>
 </context>
 </TS>

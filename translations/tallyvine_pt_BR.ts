@@ -15,6 +15,11 @@
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>%1 the game&apos;s name, %2 its version as the box shows it (&quot;Ver 1.0&quot;).</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileChoiceDialog</name>
@@ -51,6 +56,19 @@
 %1</source>
         <translation>O jogo não foi salvo.
 %1</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
+        <translation>Tab passa pelas pastas, pelos arquivos, pelo nome do arquivo, Salvar e Cancelar. Enter abre uma pasta ou pega o nome de um arquivo; Enter no nome do arquivo salva.</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
+        <translation>Tab passa pelas pastas, pelos arquivos, pelo nome do arquivo, Carregar e Cancelar. Enter abre uma pasta ou pega o nome de um arquivo; Enter no nome do arquivo carrega.</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2.</source>
+        <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
+        <translation>%1 salvo em %2.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +298,20 @@
         <source>You do not have enouph money to continue playing.  Do you wish to start a new game???</source>
         <translation>Você não tem dinheiro suficiente para continuar jogando. Deseja começar um novo jogo?</translation>
     </message>
+    <message>
+        <source>%1; total %2.</source>
+        <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
+        <translation>%1; total %2.</translation>
+    </message>
+    <message>
+        <source>%1. %2.</source>
+        <extracomment>Two figures as the table says them: &quot;Money left: 510 dollars&quot;, &quot;Pot: 20 dollars&quot;.</extracomment>
+        <translation>%1. %2.</translation>
+    </message>
+    <message>
+        <source>Default bid</source>
+        <translation>Aposta padrão</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>
@@ -449,6 +481,10 @@
     <message>
         <source>Load Game</source>
         <translation>Carregar</translation>
+    </message>
+    <message>
+        <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
+        <translation>Esc pula a abertura, Tab leva a Novo jogo e Carregar, Espaço escolhe.</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,11 @@
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>%1 the game&apos;s name, %2 its version as the box shows it (&quot;Ver 1.0&quot;).</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileChoiceDialog</name>
@@ -51,6 +56,19 @@
 %1</source>
         <translation>Игра не сохранена.
 %1</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
+        <translation>Tab переходит по папкам, файлам, имени файла, кнопкам «Сохранить» и «Отмена». Enter открывает папку или берёт имя файла; Enter в имени файла сохраняет.</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
+        <translation>Tab переходит по папкам, файлам, имени файла, кнопкам «Открыть» и «Отмена». Enter открывает папку или берёт имя файла; Enter в имени файла загружает игру.</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2.</source>
+        <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
+        <translation>%1 сохранён в %2.</translation>
     </message>
 </context>
 <context>
@@ -283,6 +301,20 @@
         <source>You do not have enouph money to continue playing.  Do you wish to start a new game???</source>
         <translation>У вас недостаточно денег, чтобы продолжить игру. Начать новую игру?</translation>
     </message>
+    <message>
+        <source>%1; total %2.</source>
+        <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
+        <translation>%1; сумма %2.</translation>
+    </message>
+    <message>
+        <source>%1. %2.</source>
+        <extracomment>Two figures as the table says them: &quot;Money left: 510 dollars&quot;, &quot;Pot: 20 dollars&quot;.</extracomment>
+        <translation>%1. %2.</translation>
+    </message>
+    <message>
+        <source>Default bid</source>
+        <translation>Ставка по умолчанию</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>
@@ -455,6 +487,10 @@
         <source>Load Game</source>
         <translation>Загрузить
 игру</translation>
+    </message>
+    <message>
+        <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
+        <translation>Escape пропускает заставку, Tab ведёт к кнопкам «Новая игра» и «Загрузить игру», пробел выбирает.</translation>
     </message>
 </context>
 </TS>

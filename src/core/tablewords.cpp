@@ -323,19 +323,23 @@ QString TableText::outOfMoneyQuestion()
 
 QString TableText::drawnCard(const QString &slotWords, const QString &total)
 {
-    return slotWords + QStringLiteral("; total ") + total + QStringLiteral(".");
+    //: %1 the card as its slot says it ("Your card 3: king of hearts"), %2 the new total.
+    return QCoreApplication::translate("TableText", "%1; total %2.").arg(slotWords, total);
 }
 
 QString TableText::moneyAndPot(const QString &money, const QString &pot)
 {
-    return figureWords(moneySpoken(), money, FigureUnit::Dollars) + QStringLiteral(". ") +
-           figureWords(potSpoken(), pot, FigureUnit::Dollars) + QStringLiteral(".");
+    //: Two figures as the table says them: "Money left: 510 dollars", "Pot: 20 dollars".
+    return QCoreApplication::translate("TableText", "%1. %2.")
+        .arg(figureWords(moneySpoken(), money, FigureUnit::Dollars),
+             figureWords(potSpoken(), pot, FigureUnit::Dollars));
 }
 
 QString TableText::defaultBid(const QString &bid)
 {
-    return figureWords(QStringLiteral("Default bid"), bid, FigureUnit::Dollars) +
-           QStringLiteral(".");
+    return figureWords(QCoreApplication::translate("TableText", "Default bid"), bid,
+                       FigureUnit::Dollars) +
+           QLatin1Char('.');
 }
 
 } // namespace tv
