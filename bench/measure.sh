@@ -15,6 +15,8 @@
 # least any program that asks the player something costs, as a second yardstick.
 # Prints the median, min and max of each, and the ratios of the medians to the reference. With
 # BENCH=1 it then runs the Google Benchmarks. GAME=PATH measures another build of the game.
+# COMPARE=LANGUAGE (such as COMPARE=de) measures the game in that language (LANGUAGE=...) side by
+# side with the same game in English, in place of the bare window.
 set -euo pipefail
 export LC_ALL=C
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -36,7 +38,9 @@ if [ ! -x "$build/tallyvine" ] || [ ! -x "$build/bench/tallyvine_reference" ] ||
 fi
 game=${GAME:-$build/tallyvine}
 reference=$build/bench/tallyvine_reference
+bare=$reference
 rundir=$build/run
+compare=${COMPARE:-}
 
 work=$(mktemp -d)
 pids=()
@@ -46,6 +50,27 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+# Comparing languages: the English game stands where the bare window stood. Each is started
+# through a script that sets its language and becomes the game, so that its process is the one
+# measured.
+referenceDrive=none
+referenceName="bare reference window"
+gameName="game"
+if [ -n "$compare" ]; then
+  # Both are started the same way, so the script's own start costs both the same.
+  for language in "$compare" en; do
+    printf '#!/bin/sh\nLANGUAGE=%s exec %s "$@"\n' "$language" "$game" >"$work/game-$language"
+    chmod +x "$work/game-$language"
+  done
+  reference=$work/game-en
+  game=$work/game-$compare
+  referenceDrive=game
+  referenceName="game in English"
+  gameName="game in $compare"
+fi
+# The bid prompt's title in each of the game's languages.
+bidTitles='BID|EINSATZ|MISE|APUESTA|PUNTATA|APOSTA|INZET|STAWKA|СТАВКА'
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 export QT_QPA_PLATFORM=xcb
@@ -127,7 +152,7 @@ answerDialogs() {
   local w
   for _ in $(seq 20); do
     sleep 0.3
-    w=$(window "$1" '^(Tallyvine|BID)$')
+    w=$(window "$1" "^(Tallyvine|$bidTitles)\$")
     [ -z "$w" ] && return
     press "$w" Return
   done
@@ -163,7 +188,7 @@ playToThinking() {
     xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
     xdotool type --delay 30 Ann
     xdotool key Return
-    dialog=$(waitWindow "$pid" '^BID$')
+    dialog=$(waitWindow "$pid" "^($bidTitles)\$")
     [ -n "$dialog" ] || die "no bid prompt after the name"
     press "$dialog" Return
   else
@@ -179,7 +204,7 @@ playToThinking() {
   # "Hit Me" at client 328,384 (73x25) of the table, below the menu bar.
   xdotool mousemove --window "$w" 364 $((top + 396)) click 1
   sleep 0.3
-  if [ -z "$(window "$pid" '^(Tallyvine|BID)$')" ]; then
+  if [ -z "$(window "$pid" "^(Tallyvine|$bidTitles)\$")" ]; then
     # No bust: the third card lies open on the table.
     isWhite "$w" 300 $((top + 300)) || die "Hit Me was not pressed"
   fi
@@ -197,12 +222,13 @@ switches() {
     awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { s += $2 } END { print s }'
 }
 
-# Measures one program: prints "start_us cpu_percent precise_cpu_percent peak_kib wakeups_per_s".
+# Measures one program (driven to the table when DRIVE is game; its start-up goes with KEY's):
+# prints "start_us cpu_percent precise_cpu_percent peak_kib wakeups_per_s".
 measure() {
-  local program=$1 drive=$2 pid start t0 n0 s0 t1 n1 s1 hz hwm
+  local program=$1 drive=$2 key=$3 pid start t0 n0 s0 t1 n1 s1 hz hwm
   launch "$program"
   pid=$launched start=$startMicros
-  echo "$start" >>"$work/starts.$drive"
+  echo "$start" >>"$work/starts.$key"
   [ "$drive" = game ] && playToThinking "$pid"
   sleep "$settle"
   t0=$(ticks "$pid") n0=$(runNanos "$pid") s0=$(switches "$pid")
@@ -219,7 +245,7 @@ measure() {
 # Peak resident memory of the bare window with one text prompt open over it, in KiB.
 promptPeak() {
   local pid hwm
-  launch "$reference" --prompt
+  launch "$bare" --prompt
   pid=$launched
   [ -n "$(waitWindow "$pid" '^Reference$')" ] || die "no prompt of the reference"
   sleep "$settle"
@@ -241,9 +267,9 @@ for round in $(seq "$runs"); do
   if [ $((round % 2)) -eq 1 ]; then order="reference game"; else order="game reference"; fi
   for who in $order; do
     if [ "$who" = game ]; then
-      measure "$game" game >>"$work/game"
+      measure "$game" game game >>"$work/game"
     else
-      measure "$reference" none >>"$work/reference"
+      measure "$reference" "$referenceDrive" none >>"$work/reference"
     fi
     # Start-up varies most from run to run: more starts of each, ended once the window shows.
     for _ in $(seq $((starts - 1))); do
@@ -265,7 +291,7 @@ stats() { awk -v c="$2" '{ print $c }' "$1" | sort -g | awk '{ v[NR] = $1 } END 
 
 echo
 echo "Whole program, $runs runs each ($((runs * starts)) starts), medians [min .. max]; idle over ${idle} s with both table timers on"
-printf '%-26s %-30s %-30s %s\n' "" "game" "bare reference window" "game / reference"
+printf '%-26s %-30s %-30s %s\n' "" "$gameName" "$referenceName" "ratio"
 row() {
   local label=$1 column=$2 scale=$3 unit=$4 digits=$5
   read -r gm gl gh < <(stats "${6:-$work/game}" "$column")

@@ -12,9 +12,13 @@ set -euo pipefail
 set_name=${1:-tests}
 
 # The compiler, the build tools and Qt. qt6-base-dev-tools holds moc and rcc; libgl-dev is what
-# Qt's CMake files look for before they give Qt6::Gui. The fonts stand in for the faces the
-# windows ask for (Liberation, Kaushan Script) and give dialogs and menus their default face.
+# Qt's CMake files look for before they give Qt6::Gui. qt6-tools-dev gives CMake Qt's
+# LinguistTools and qt6-l10n-tools their lupdate and lrelease, which build the game's catalogues;
+# qt6-translations-l10n holds Qt's own catalogues, which put the standard buttons of messages and
+# prompts in the player's language. The fonts stand in for the faces the windows ask for
+# (Liberation, Kaushan Script) and give dialogs and menus their default face.
 game=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
+      qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
       fonts-liberation2 fonts-dejavu-core fonts-kaushanscript)
 # debian/control's Build-Depends beyond the game's set: debhelper (which brings dpkg-dev and
 # file) and GoogleTest for the tests the package build runs.
@@ -36,9 +40,9 @@ tests=("${package[@]}" libgtest-dev libgmock-dev
 # Rough cost on a fresh minimal Debian 12 (debootstrap --variant=minbase), counting what each set
 # pulls in with it; apt's summary below gives the figures for this machine.
 case $set_name in
-  game) pkgs=("${game[@]}") rough="about 200 packages, 180 MB to download, 720 MB on disk" ;;
-  package) pkgs=("${package[@]}") rough="about 210 packages, 180 MB to download, 740 MB on disk" ;;
-  tests) pkgs=("${tests[@]}") rough="about 580 packages, 340 MB to download, 1.4 GB on disk" ;;
+  game) pkgs=("${game[@]}") rough="about 220 packages, 210 MB to download, 870 MB on disk" ;;
+  package) pkgs=("${package[@]}") rough="about 230 packages, 210 MB to download, 880 MB on disk" ;;
+  tests) pkgs=("${tests[@]}") rough="about 600 packages, 370 MB to download, 1.5 GB on disk" ;;
   *)
     echo "usage: $0 game|package|tests" >&2
     exit 2

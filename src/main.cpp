@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/commandline.h"
+#include "platform/translations.h"
 #include "program.h"
 
 #include <QApplication>
@@ -38,6 +39,9 @@ int main(int argc, char *argv[])
     // The desktop matches the windows to the menu entry by this name (the app id on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("com.zentrova.tallyvine"));
     QApplication app(argc, argv);
+    // Before any window, so that every window, message and prompt is made in the player's
+    // language.
+    tv::installTranslations();
     tv::Program program;
     program.start(line.savedGame);
     // A saved game opens before the event loop runs; the player may end the program at its

@@ -5,6 +5,7 @@
 #include "core/windows1252.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,17 +31,20 @@ void appendWord(QByteArray *bytes, quint16 word)
 
 QString writeFailure(const QIODevice &device)
 {
-    return QStringLiteral("Writing the file failed: %1").arg(device.errorString());
+    return QCoreApplication::translate("SavedGame", "Writing the file failed: %1")
+        .arg(device.errorString());
 }
 
 QString readFailure(const QIODevice &device)
 {
-    return QStringLiteral("Reading the file failed: %1").arg(device.errorString());
+    return QCoreApplication::translate("SavedGame", "Reading the file failed: %1")
+        .arg(device.errorString());
 }
 
 QString notRandomAccess()
 {
-    return QStringLiteral("This is not an ordinary file, so it cannot hold a saved game.");
+    return QCoreApplication::translate(
+        "SavedGame", "This is not an ordinary file, so it cannot hold a saved game.");
 }
 
 bool writeAll(QIODevice &device, const QByteArray &bytes)
@@ -50,8 +54,9 @@ bool writeAll(QIODevice &device, const QByteArray &bytes)
 
 QString tooShort(int record)
 {
-    return QStringLiteral("The file ends before the value of record %1, so it is too short to be "
-                          "a saved game.")
+    return QCoreApplication::translate(
+               "SavedGame", "The file ends before the value of record %1, so it is too short to be "
+                            "a saved game.")
         .arg(record);
 }
 
@@ -65,7 +70,7 @@ QString seekRecord(QIODevice &device, int record)
     if (device.isSequential())
         return notRandomAccess();
     if (!device.seek(offset))
-        return QStringLiteral("Moving to record %1 failed: %2")
+        return QCoreApplication::translate("SavedGame", "Moving to record %1 failed: %2")
             .arg(record)
             .arg(device.errorString());
     return {};
@@ -120,10 +125,11 @@ QString encodeSavedGame(const StoredValue &name, const QString &money, QByteArra
 {
     QString error = encodeValue(name, nameBytes);
     if (!error.isEmpty())
-        return QStringLiteral("The player's name is too long. ") + error;
+        return QCoreApplication::translate("SavedGame", "The player's name is too long. %1")
+            .arg(error);
     error = encodeValue(StoredValue::text(money), moneyBytes);
     if (!error.isEmpty())
-        return QStringLiteral("The money is too long. ") + error;
+        return QCoreApplication::translate("SavedGame", "The money is too long. %1").arg(error);
     return {};
 }
 
@@ -155,7 +161,8 @@ QString writeInPlace(const QString &path, const Write &write)
     QFile file(path);
     if (!file.open(WriteInPlace))
         return inFile(path,
-                      QStringLiteral("The file cannot be opened: %1").arg(file.errorString()));
+                      QCoreApplication::translate("SavedGame", "The file cannot be opened: %1")
+                          .arg(file.errorString()));
     if (const QString error = write(file); !error.isEmpty())
         return inFile(path, error);
     if (const QString error = finishWriting(file); !error.isEmpty())
@@ -183,7 +190,8 @@ QString writeWholeFile(const QString &path, const Write &write)
         QFile old(target);
         if (!old.open(WriteInPlace))
             return inFile(path,
-                          QStringLiteral("The file cannot be opened: %1").arg(old.errorString()));
+                          QCoreApplication::translate("SavedGame", "The file cannot be opened: %1")
+                              .arg(old.errorString()));
         bytes = old.readAll();
         if (old.error() != QFileDevice::NoError)
             return inFile(path, readFailure(old));
@@ -200,16 +208,18 @@ QString writeWholeFile(const QString &path, const Write &write)
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (exists)
-            return inFile(path, QStringLiteral("The file cannot be replaced, since its folder "
-                                               "cannot be written to: %1")
+            return inFile(path, QCoreApplication::translate(
+                                    "SavedGame", "The file cannot be replaced, since its folder "
+                                                 "cannot be written to: %1")
                                     .arg(file.errorString()));
         return inFile(path,
-                      QStringLiteral("The file cannot be opened: %1").arg(file.errorString()));
+                      QCoreApplication::translate("SavedGame", "The file cannot be opened: %1")
+                          .arg(file.errorString()));
     }
     if (exists && !file.setPermissions(permissions))
-        return inFile(
-            path,
-            QStringLiteral("The file's permissions cannot be kept: %1").arg(file.errorString()));
+        return inFile(path, QCoreApplication::translate("SavedGame",
+                                                        "The file's permissions cannot be kept: %1")
+                                .arg(file.errorString()));
     if (!writeAll(file, bytes) || !file.commit())
         return inFile(path, writeFailure(file));
     return {};
@@ -231,8 +241,9 @@ QString encodeValue(const StoredValue &value, QByteArray *bytes)
     case StoredValue::Kind::Text: {
         const QByteArray text = toWindows1252(value.textValue());
         if (text.size() > MaxTextBytes)
-            return QStringLiteral("It has %1 characters, and a saved game holds at most %2.")
-                .arg(text.size())
+            return QCoreApplication::translate(
+                       "SavedGame", "It has %n characters, and a saved game holds at most %1.",
+                       nullptr, int(text.size()))
                 .arg(MaxTextBytes);
         appendWord(bytes, quint16(ValueTag::Text));
         appendWord(bytes, static_cast<quint16>(text.size()));
@@ -249,7 +260,8 @@ QString writeRecord(QIODevice &device, int record, const QByteArray &bytes)
     if (device.pos() != offset && !device.isSequential() && device.size() < offset) {
         // Past the end: fill the gap, whatever the device would leave there by itself.
         if (!device.seek(device.size()))
-            return QStringLiteral("Moving to the end of the file failed: %1")
+            return QCoreApplication::translate("SavedGame",
+                                               "Moving to the end of the file failed: %1")
                 .arg(device.errorString());
         if (!writeAll(device, QByteArray(offset - device.pos(), '\0')))
             return writeFailure(device);
@@ -288,10 +300,12 @@ QString readRecord(QIODevice &device, int record, StoredValue *value)
         // Read as a signed number the length would be negative from 0x8000 on; either way it
         // runs past the record.
         if (length > MaxTextBytes)
-            return QStringLiteral("Record %1 of the file gives a text length of %2 bytes, which "
-                                  "runs past the record, so it is not a saved game.")
-                .arg(record)
-                .arg(length);
+            return QCoreApplication::translate("SavedGame",
+                                               "Record %1 of the file gives a text length of %n "
+                                               "bytes, which runs past the record, so it is not a "
+                                               "saved game.",
+                                               nullptr, length)
+                .arg(record);
         QByteArray text;
         if (const QString error = readBytes(device, record, length, &text); !error.isEmpty())
             return error;
@@ -299,8 +313,10 @@ QString readRecord(QIODevice &device, int record, StoredValue *value)
         return {};
     }
     }
-    return QStringLiteral("Record %1 of the file holds a value of an unknown kind (tag %2), so it "
-                          "is not a saved game.")
+    return QCoreApplication::translate(
+               "SavedGame",
+               "Record %1 of the file holds a value of an unknown kind (tag %2), so it "
+               "is not a saved game.")
         .arg(record)
         .arg(tag);
 }
@@ -352,12 +368,14 @@ QString readSavedGameFile(const QString &path, SavedGame *game)
 {
     // Opening for reading alone creates nothing, and also lets a read-only saved game load.
     if (!QFileInfo::exists(path))
-        return inFile(path, QStringLiteral("There is no saved game of this name: the file does "
-                                           "not exist."));
+        return inFile(path, QCoreApplication::translate(
+                                "SavedGame", "There is no saved game of this name: the file does "
+                                             "not exist."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return inFile(path,
-                      QStringLiteral("The file cannot be opened: %1").arg(file.errorString()));
+                      QCoreApplication::translate("SavedGame", "The file cannot be opened: %1")
+                          .arg(file.errorString()));
     if (const QString error = readSavedGame(file, game); !error.isEmpty())
         return inFile(path, error);
     return {};

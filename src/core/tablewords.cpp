@@ -5,82 +5,155 @@
 #include "core/handrules.h"
 #include "core/suit.h"
 
+#include <QCoreApplication>
 #include <cmath>
+#include <optional>
 
 namespace tv {
 
+namespace {
+
+// The words a screen reader hears, translated from the game's catalogue (context "TableWords").
+QString words(const char *text)
+{
+    return QCoreApplication::translate("TableWords", text);
+}
+
+// In the order of tv::Suit: the suit pictures' names, and the suits as a card's name says them.
+constexpr const char *SuitNames[] = {
+    QT_TRANSLATE_NOOP("TableWords", "Hearts"),
+    QT_TRANSLATE_NOOP("TableWords", "Clubs"),
+    QT_TRANSLATE_NOOP("TableWords", "Spades"),
+    QT_TRANSLATE_NOOP("TableWords", "Diamonds"),
+};
+constexpr const char *SuitsInACard[] = {
+    //: The suit as a card's name says it, "seven of hearts"; see "%1 of %2".
+    QT_TRANSLATE_NOOP("TableWords", "hearts"),
+    //: The suit as a card's name says it.
+    QT_TRANSLATE_NOOP("TableWords", "clubs"),
+    //: The suit as a card's name says it.
+    QT_TRANSLATE_NOOP("TableWords", "spades"),
+    //: The suit as a card's name says it.
+    QT_TRANSLATE_NOOP("TableWords", "diamonds"),
+};
+
+// A whole number of dollars to choose a plural form by: the amount as written when it is a whole
+// number an int holds, written as QString::number writes it; nothing for a fraction, a larger
+// amount, or any other way of writing it.
+std::optional<int> wholeDollars(QStringView figure)
+{
+    bool ok = false;
+    const int count = figure.toInt(&ok);
+    if (!ok || QString::number(count) != figure)
+        return std::nullopt;
+    return count;
+}
+
+} // namespace
+
 QString rankWords(QStringView rank)
 {
-    static constexpr const char *Words[] = {"ace",  "two",   "three", "four", "five",
-                                            "six",  "seven", "eight", "nine", "ten",
-                                            "jack", "queen", "king"};
+    static constexpr const char *Words[] = {
+        QT_TRANSLATE_NOOP("TableWords", "ace"),   QT_TRANSLATE_NOOP("TableWords", "two"),
+        QT_TRANSLATE_NOOP("TableWords", "three"), QT_TRANSLATE_NOOP("TableWords", "four"),
+        QT_TRANSLATE_NOOP("TableWords", "five"),  QT_TRANSLATE_NOOP("TableWords", "six"),
+        QT_TRANSLATE_NOOP("TableWords", "seven"), QT_TRANSLATE_NOOP("TableWords", "eight"),
+        QT_TRANSLATE_NOOP("TableWords", "nine"),  QT_TRANSLATE_NOOP("TableWords", "ten"),
+        QT_TRANSLATE_NOOP("TableWords", "jack"),  QT_TRANSLATE_NOOP("TableWords", "queen"),
+        QT_TRANSLATE_NOOP("TableWords", "king")};
     for (int i = 0; i < 13; ++i) {
         if (rank == rankText(i + 1))
-            return QLatin1String(Words[i]);
+            return words(Words[i]);
     }
     return rank.toString();
 }
 
 QString suitPictureName(QStringView fileName)
 {
-    // In the order of tv::Suit.
-    static constexpr const char *Names[] = {"Hearts", "Clubs", "Spades", "Diamonds"};
     for (const Suit suit : AllSuits) {
         if (fileName.compare(suitFile(suit), Qt::CaseInsensitive) == 0)
-            return QLatin1String(Names[static_cast<int>(suit)]);
+            return words(SuitNames[static_cast<int>(suit)]);
     }
     return {};
 }
 
 QString cardWords(QStringView rank, QStringView suit)
 {
-    const QString words = rankWords(rank);
+    const QString rankSaid = rankWords(rank);
     if (suit.isEmpty())
-        return words;
-    return words + QStringLiteral(" of ") + suit.toString().toLower();
+        return rankSaid;
+    // The picture's name, as suitPictureName gave it in the same language, tells the suit; a
+    // card's name says the suit in a form of its own ("seven of hearts", "Herz-Sieben").
+    QString suitSaid = suit.toString().toLower();
+    for (const Suit known : AllSuits) {
+        const int i = static_cast<int>(known);
+        if (suit == words(SuitNames[i]))
+            suitSaid = words(SuitsInACard[i]);
+    }
+    //: A card: %1 the rank ("seven"), %2 the suit ("hearts").
+    return QCoreApplication::translate("TableWords", "%1 of %2").arg(rankSaid, suitSaid);
 }
 
 QString slotWords(const SlotView &slot)
 {
     if (!slot.onView)
         return {};
-    QString words = slot.side == TableSide::Dealer ? QStringLiteral("Dealer's card ")
-                                                   : QStringLiteral("Your card ");
-    words += QString::number(slot.slot) + QStringLiteral(": ");
+    QString card;
     if (slot.faceDown)
-        return words + QStringLiteral("face down");
-    if (slot.rank.isEmpty())
-        return words + QStringLiteral("empty");
-    return words + cardWords(slot.rank, slot.suit);
+        card = words(QT_TRANSLATE_NOOP("TableWords", "face down"));
+    else if (slot.rank.isEmpty())
+        card = words(QT_TRANSLATE_NOOP("TableWords", "empty"));
+    else
+        card = cardWords(slot.rank, slot.suit);
+    const QString place = QString::number(slot.slot);
+    //: %1 the slot from 1 to 5, %2 the card, "face down" or "empty".
+    return slot.side == TableSide::Dealer
+               ? QCoreApplication::translate("TableWords", "Dealer's card %1: %2").arg(place, card)
+               : QCoreApplication::translate("TableWords", "Your card %1: %2").arg(place, card);
 }
+
+namespace {
+
+QString dollarWords(QStringView figure)
+{
+    // "1 dollar", but "0 dollars" and "1.5 dollars", as the figure is said. A whole count takes
+    // its language's plural form; the figure stays as the game writes it.
+    const QString written = figure.toString();
+    if (std::fabs(readAmount(figure)) == 1.0) {
+        //: One dollar, or minus one; %1 the amount as the game writes it.
+        return QCoreApplication::translate("TableWords", "%1 dollar").arg(written);
+    }
+    if (const std::optional<int> count = wholeDollars(figure))
+        return QCoreApplication::translate("TableWords", "%n dollars", nullptr, *count);
+    //: An amount with a fraction of a dollar ("484.5"), or too large to count in whole dollars.
+    return QCoreApplication::translate("TableWords", "%1 dollars").arg(written);
+}
+
+} // namespace
 
 QString figureWords(QStringView caption, QStringView figure, FigureUnit unit)
 {
-    QString words = caption.toString();
     if (figure.isEmpty())
-        return words;
-    words += QStringLiteral(": ") + figure.toString();
-    if (unit == FigureUnit::Dollars) {
-        // "1 dollar", but "0 dollars" and "1.5 dollars", as the figure is said.
-        const bool one = std::fabs(readAmount(figure)) == 1.0;
-        words += one ? QStringLiteral(" dollar") : QStringLiteral(" dollars");
-    }
-    return words;
+        return caption.toString();
+    const QString said = unit == FigureUnit::Dollars ? dollarWords(figure) : figure.toString();
+    //: A caption and its figure: "Pot: 20 dollars", "Player's total: 18".
+    return QCoreApplication::translate("TableWords", "%1: %2").arg(caption.toString(), said);
 }
 
 QString handSummary(const HandView &hand)
 {
     if (hand.playerCards.isEmpty() && hand.dealerCards.isEmpty())
         return {};
-    QString summary = QStringLiteral("Your cards: ") + hand.playerCards.join(QStringLiteral(", ")) +
-                      QStringLiteral("; total ") + hand.playerTotal + QStringLiteral(".");
+    const QString separator = QStringLiteral(", ");
+    QString summary = QCoreApplication::translate("TableWords", "Your cards: %1; total %2.")
+                          .arg(hand.playerCards.join(separator), hand.playerTotal);
+    summary += QLatin1Char(' ');
     if (hand.holeCardDown) {
-        summary += QStringLiteral(" Dealer shows ") + hand.dealerCards.join(QStringLiteral(", ")) +
-                   QStringLiteral(".");
+        summary += QCoreApplication::translate("TableWords", "Dealer shows %1.")
+                       .arg(hand.dealerCards.join(separator));
     } else {
-        summary += QStringLiteral(" Dealer's cards: ") +
-                   hand.dealerCards.join(QStringLiteral(", ")) + QStringLiteral("; total ") +
-                   hand.dealerTotal + QStringLiteral(".");
+        summary += QCoreApplication::translate("TableWords", "Dealer's cards: %1; total %2.")
+                       .arg(hand.dealerCards.join(separator), hand.dealerTotal);
     }
     return summary;
 }
@@ -94,32 +167,32 @@ QString TableText::windowTitle()
 
 QString TableText::dealerHandCaption()
 {
-    return QStringLiteral("Dealer's Hand");
+    return QCoreApplication::translate("TableText", "Dealer's Hand");
 }
 
 QString TableText::playerHandCaption()
 {
-    return QStringLiteral("Player's Hand");
+    return QCoreApplication::translate("TableText", "Player's Hand");
 }
 
 QString TableText::dealerTotalCaption()
 {
-    return QStringLiteral(" Dealer's Total  ");
+    return QCoreApplication::translate("TableText", " Dealer's Total  ");
 }
 
 QString TableText::playerTotalCaption()
 {
-    return QStringLiteral("Player's Total ");
+    return QCoreApplication::translate("TableText", "Player's Total ");
 }
 
 QString TableText::potCaption()
 {
-    return QStringLiteral("POT");
+    return QCoreApplication::translate("TableText", "POT");
 }
 
 QString TableText::moneyCaption()
 {
-    return QStringLiteral("Money Left  $");
+    return QCoreApplication::translate("TableText", "Money Left  $");
 }
 
 QString TableText::naturalBanner()
@@ -129,12 +202,12 @@ QString TableText::naturalBanner()
 
 QString TableText::holdButton()
 {
-    return QStringLiteral("Hold");
+    return QCoreApplication::translate("TableText", "Hold");
 }
 
 QString TableText::hitButton()
 {
-    return QStringLiteral("Hit Me");
+    return QCoreApplication::translate("TableText", "Hit Me");
 }
 
 QString TableText::unnamedPlayer()
@@ -144,62 +217,62 @@ QString TableText::unnamedPlayer()
 
 QString TableText::bidPromptTitle()
 {
-    return QStringLiteral("BID");
+    return QCoreApplication::translate("TableText", "BID");
 }
 
 QString TableText::namePrompt()
 {
-    return QStringLiteral("Enter Your Name");
+    return QCoreApplication::translate("TableText", "Enter Your Name");
 }
 
 QString TableText::naturalMessage()
 {
-    return QStringLiteral("Tallyvine You Win");
+    return QCoreApplication::translate("TableText", "Tallyvine You Win");
 }
 
 QString TableText::bustMessage()
 {
-    return QStringLiteral("You Bust. Dealer Wins");
+    return QCoreApplication::translate("TableText", "You Bust. Dealer Wins");
 }
 
 QString TableText::loseMessage()
 {
-    return QStringLiteral("You Lose");
+    return QCoreApplication::translate("TableText", "You Lose");
 }
 
 QString TableText::dealerBustMessage()
 {
-    return QStringLiteral("Dealer Bust. You Win");
+    return QCoreApplication::translate("TableText", "Dealer Bust. You Win");
 }
 
 QString TableText::winMessage()
 {
-    return QStringLiteral("You Win");
+    return QCoreApplication::translate("TableText", "You Win");
 }
 
 QString TableText::pushMessage()
 {
-    return QStringLiteral("PUSH");
+    return QCoreApplication::translate("TableText", "PUSH");
 }
 
 QString TableText::dealerTotalSpoken()
 {
-    return QStringLiteral("Dealer's total");
+    return QCoreApplication::translate("TableText", "Dealer's total");
 }
 
 QString TableText::playerTotalSpoken()
 {
-    return QStringLiteral("Player's total");
+    return QCoreApplication::translate("TableText", "Player's total");
 }
 
 QString TableText::potSpoken()
 {
-    return QStringLiteral("Pot");
+    return QCoreApplication::translate("TableText", "Pot");
 }
 
 QString TableText::moneySpoken()
 {
-    return QStringLiteral("Money left");
+    return QCoreApplication::translate("TableText", "Money left");
 }
 
 QString TableText::naturalBannerSpoken()
@@ -209,46 +282,64 @@ QString TableText::naturalBannerSpoken()
 
 QString TableText::handCaption(const QString &playerName)
 {
-    return playerName + QStringLiteral("'s Hand");
+    //: The caption over the player's cards; %1 the player's name.
+    return QCoreApplication::translate("TableText", "%1's Hand").arg(playerName);
 }
 
 QString TableText::bidPrompt(const QString &moneyText)
 {
-    return QStringLiteral("You have ") + moneyText +
-           QStringLiteral(" dollars left. Minimum Bid $10. Place your Bid");
+    // A whole amount takes its language's plural form; the amount stays as the game writes it.
+    bool whole = false;
+    const int count = moneyText.toInt(&whole);
+    if (whole && QString::number(count) == moneyText) {
+        return QCoreApplication::translate(
+            "TableText", "You have %n dollars left. Minimum Bid $10. Place your Bid", nullptr,
+            count);
+    }
+    //: %1 an amount with a fraction of a dollar ("484.5"), or one too large to count.
+    return QCoreApplication::translate("TableText",
+                                       "You have %1 dollars left. Minimum Bid $10. Place your Bid")
+        .arg(moneyText);
 }
 
 QString TableText::welcomeBack(const QString &playerName)
 {
-    return QStringLiteral("Welcome back ") + playerName;
+    return QCoreApplication::translate("TableText", "Welcome back %1").arg(playerName);
 }
 
 QString TableText::savedGameNotUpdated(const QString &error)
 {
-    return QStringLiteral("The saved game could not be updated.\n") + error;
+    //: %1 the reason, on lines of its own.
+    return QCoreApplication::translate("TableText", "The saved game could not be updated.\n%1")
+        .arg(error);
 }
 
 QString TableText::outOfMoneyQuestion()
 {
-    return QStringLiteral("You do not have enouph money to continue playing.  Do you wish to start "
-                          "a new game???");
+    return QCoreApplication::translate("TableText",
+                                       "You do not have enouph money to continue playing.  Do you "
+                                       "wish to start a new game???");
 }
 
 QString TableText::drawnCard(const QString &slotWords, const QString &total)
 {
-    return slotWords + QStringLiteral("; total ") + total + QStringLiteral(".");
+    //: %1 the card as its slot says it ("Your card 3: king of hearts"), %2 the new total.
+    return QCoreApplication::translate("TableText", "%1; total %2.").arg(slotWords, total);
 }
 
 QString TableText::moneyAndPot(const QString &money, const QString &pot)
 {
-    return figureWords(moneySpoken(), money, FigureUnit::Dollars) + QStringLiteral(". ") +
-           figureWords(potSpoken(), pot, FigureUnit::Dollars) + QStringLiteral(".");
+    //: Two figures as the table says them: "Money left: 510 dollars", "Pot: 20 dollars".
+    return QCoreApplication::translate("TableText", "%1. %2.")
+        .arg(figureWords(moneySpoken(), money, FigureUnit::Dollars),
+             figureWords(potSpoken(), pot, FigureUnit::Dollars));
 }
 
 QString TableText::defaultBid(const QString &bid)
 {
-    return figureWords(QStringLiteral("Default bid"), bid, FigureUnit::Dollars) +
-           QStringLiteral(".");
+    return figureWords(QCoreApplication::translate("TableText", "Default bid"), bid,
+                       FigureUnit::Dollars) +
+           QLatin1Char('.');
 }
 
 } // namespace tv

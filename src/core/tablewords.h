@@ -9,7 +9,9 @@ namespace tv {
 
 // The words a screen reader speaks for the table. The table shows its cards as rank letters and
 // suit pictures and its figures beside captions written for the eye; these say the same in
-// sentences. Pure text: the table's accessibility layer fills them from the controls.
+// sentences. Pure text: the table's accessibility layer fills them from the controls. They come
+// from the game's catalogue (context "TableWords") in the player's language; the examples here
+// are the English. Figures are said as the game writes them, in every language.
 
 // "ace", "two" to "ten", "jack", "queen", "king" for the rank texts "A", "2" to "10", "J", "Q",
 // "K"; any other text as it stands.
@@ -20,8 +22,8 @@ QString rankWords(QStringView rank);
 // desktops the files come from do not tell case apart); the empty text for any other file.
 QString suitPictureName(QStringView fileName);
 
-// "seven of hearts" for the rank "7" and the suit picture "Hearts"; the rank alone when the suit
-// is not known.
+// "seven of hearts" for the rank "7" and the suit picture "Hearts" (the picture's name as
+// suitPictureName gives it in the same language); the rank alone when the suit is not known.
 QString cardWords(QStringView rank, QStringView suit);
 
 enum class TableSide { Dealer, Player };
@@ -64,8 +66,9 @@ struct HandView
 QString handSummary(const HandView &hand);
 
 // Every other word the table shows or says: its captions, its messages and prompts, and the
-// captions its figures are read with. Kept here, each behind a function, so that they can be
-// translated in one place.
+// captions its figures are read with, each behind a function and translated there from the game's
+// catalogue (context "TableText"). The game's name in the caption and on the banner, and the name
+// "Player" a saved game stores for a player who gave none, stay as they are in every language.
 struct TableText
 {
     static QString windowTitle();        // "Tallyvine 1.0"

@@ -4,6 +4,7 @@
 #include "platform/appearance.h"
 #include "platform/controls.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -13,24 +14,30 @@ namespace {
 
 // Every word the About box shows, in one place.
 namespace words {
-constexpr const char *Caption = "About...";
+constexpr const char *Caption = QT_TRANSLATE_NOOP("AboutBox", "About...");
 constexpr const char *Title = "Tallyvine";
-constexpr const char *Version = "Ver 1.0";
-constexpr const char *Close = "Close";
+constexpr const char *Version = QT_TRANSLATE_NOOP("AboutBox", "Ver 1.0");
+constexpr const char *Close = QT_TRANSLATE_NOOP("AboutBox", "Close");
 // What a screen reader says as the box opens, for the reader alone: its title and version.
 QString spoken()
 {
-    return QLatin1String(Title) + QStringLiteral(", ") + QLatin1String(Version) +
-           QStringLiteral(".");
+    //: %1 the game's name, %2 its version as the box shows it ("Ver 1.0").
+    return QCoreApplication::translate("AboutBox", "%1, %2.")
+        .arg(QLatin1String(Title), QCoreApplication::translate("AboutBox", Version));
 }
 } // namespace words
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("AboutBox", text);
+}
 
 } // namespace
 
 AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("Readme"));
-    setWindowTitle(QLatin1String(words::Caption));
+    setWindowTitle(translated(words::Caption));
     setGeometry(twipsRect(1515, 660, 5100, 4935));
     setOpaqueBackground(this, colours::AboutPurple);
     setFont(windowFont(TimesNewRoman, 14.25));
@@ -38,12 +45,12 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
     m_titleLabel = makeLabel(this, QStringLiteral("Label1"), QLatin1String(words::Title),
                              twipsRect(1440, 120, 2175, 1095), windowFont(Playbill, 48),
                              Qt::AlignLeft | Qt::AlignTop);
-    m_versionLabel = makeLabel(this, QStringLiteral("Label2"), QLatin1String(words::Version),
+    m_versionLabel = makeLabel(this, QStringLiteral("Label2"), translated(words::Version),
                                twipsRect(2160, 1080, 735, 255), windowFont(MsSansSerif, 9.75),
                                Qt::AlignLeft | Qt::AlignTop);
     setTextColour(m_versionLabel, colours::White);
 
-    m_closeButton = makeButton(this, QStringLiteral("Command1"), QLatin1String(words::Close),
+    m_closeButton = makeButton(this, QStringLiteral("Command1"), translated(words::Close),
                                twipsRect(1920, 3960, 1335, 615));
     m_closeButton->setFont(windowFont(TimesNewRoman, 12, FontStyle::Bold));
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::hide);

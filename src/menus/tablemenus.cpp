@@ -5,28 +5,36 @@
 #include "table/tablewindow.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenuBar>
 
 namespace tv {
 
 namespace {
 
-// Every word the menu bar shows, in one place. The Default Bid amounts are figures, not words.
+// Every word the menu bar shows, in one place, translated as the menus are made; each menu's
+// mnemonics stay apart in every language. The Default Bid amounts are figures, not words, and the
+// shortcuts stay the same in every language.
 namespace words {
-constexpr const char *File = "&File";
-constexpr const char *NewGame = "&New Game";
-constexpr const char *SaveGame = "&Save Game";
-constexpr const char *LoadGame = "&Load Game";
-constexpr const char *Exit = "E&xit";
-constexpr const char *Options = "&Options";
-constexpr const char *DefaultBid = "Default &Bid";
-constexpr const char *About = "&About...";
+constexpr const char *File = QT_TRANSLATE_NOOP("TableMenus", "&File");
+constexpr const char *NewGame = QT_TRANSLATE_NOOP("TableMenus", "&New Game");
+constexpr const char *SaveGame = QT_TRANSLATE_NOOP("TableMenus", "&Save Game");
+constexpr const char *LoadGame = QT_TRANSLATE_NOOP("TableMenus", "&Load Game");
+constexpr const char *Exit = QT_TRANSLATE_NOOP("TableMenus", "E&xit");
+constexpr const char *Options = QT_TRANSLATE_NOOP("TableMenus", "&Options");
+constexpr const char *DefaultBid = QT_TRANSLATE_NOOP("TableMenus", "Default &Bid");
+constexpr const char *About = QT_TRANSLATE_NOOP("TableMenus", "&About...");
 } // namespace words
 
-QAction *addItem(QMenu *menu, const char *name, const char *caption, const QKeySequence &shortcut,
-                 const std::function<void()> &handler)
+QString translated(const char *caption)
 {
-    QAction *action = menu->addAction(QString::fromUtf8(caption));
+    return QCoreApplication::translate("TableMenus", caption);
+}
+
+QAction *addItem(QMenu *menu, const char *name, const QString &caption,
+                 const QKeySequence &shortcut, const std::function<void()> &handler)
+{
+    QAction *action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
     action->setShortcut(shortcut);
     QObject::connect(action, &QAction::triggered, menu, [handler] {
@@ -38,23 +46,23 @@ QAction *addItem(QMenu *menu, const char *name, const char *caption, const QKeyS
 
 void createFileMenu(QMenuBar *bar, TableWindow &table, const MenuCommands &commands)
 {
-    QMenu *fileMenu = bar->addMenu(QString::fromUtf8(words::File));
+    QMenu *fileMenu = bar->addMenu(translated(words::File));
     fileMenu->setObjectName(QStringLiteral("file"));
-    addItem(fileMenu, "newgame", words::NewGame, QKeySequence(Qt::CTRL | Qt::Key_N),
+    addItem(fileMenu, "newgame", translated(words::NewGame), QKeySequence(Qt::CTRL | Qt::Key_N),
             [&table] { table.newGame(); });
-    addItem(fileMenu, "save", words::SaveGame, QKeySequence(Qt::CTRL | Qt::Key_S),
+    addItem(fileMenu, "save", translated(words::SaveGame), QKeySequence(Qt::CTRL | Qt::Key_S),
             commands.showSaveDialog);
-    addItem(fileMenu, "load", words::LoadGame, QKeySequence(Qt::CTRL | Qt::Key_L),
+    addItem(fileMenu, "load", translated(words::LoadGame), QKeySequence(Qt::CTRL | Qt::Key_L),
             commands.showLoadDialog);
-    addItem(fileMenu, "exit", words::Exit, QKeySequence(Qt::CTRL | Qt::Key_X),
+    addItem(fileMenu, "exit", translated(words::Exit), QKeySequence(Qt::CTRL | Qt::Key_X),
             commands.exitProgram);
 }
 
 void createOptionsMenu(QMenuBar *bar, TableWindow &table)
 {
-    QMenu *optionsMenu = bar->addMenu(QString::fromUtf8(words::Options));
+    QMenu *optionsMenu = bar->addMenu(translated(words::Options));
     optionsMenu->setObjectName(QStringLiteral("opt"));
-    QMenu *defaultBidMenu = optionsMenu->addMenu(QString::fromUtf8(words::DefaultBid));
+    QMenu *defaultBidMenu = optionsMenu->addMenu(translated(words::DefaultBid));
     defaultBidMenu->setObjectName(QStringLiteral("dbid"));
 
     static constexpr const char *Names[] = {"one", "two",   "three", "four", "five",
@@ -66,7 +74,7 @@ void createOptionsMenu(QMenuBar *bar, TableWindow &table)
     group->setExclusive(true);
     for (int i = 0; i < 9; ++i) {
         const qint16 amount = static_cast<qint16>(10 * (i + 1));
-        QAction *item = addItem(defaultBidMenu, Names[i], QByteArray::number(amount).constData(),
+        QAction *item = addItem(defaultBidMenu, Names[i], QString::number(amount),
                                 QKeySequence(Qt::SHIFT | Keys[i]),
                                 [&table, amount] { table.setDefaultBid(amount); });
         item->setCheckable(true);
@@ -85,7 +93,7 @@ void createMenus(TableWindow &table, const MenuCommands &commands)
     createOptionsMenu(bar, table);
     openMenusWithF10(bar);
     // "About..." is a command on the bar itself, with no menu under it.
-    QAction *aboutItem = bar->addAction(QString::fromUtf8(words::About));
+    QAction *aboutItem = bar->addAction(translated(words::About));
     aboutItem->setObjectName(QStringLiteral("hlp"));
     QObject::connect(aboutItem, &QAction::triggered, bar, [commands] {
         if (commands.showAbout)

@@ -13,6 +13,7 @@
 #include "table/tablewindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -24,34 +25,45 @@ namespace {
 
 // Every word the dialogs show or say, in one place.
 namespace words {
-constexpr const char *SaveTitle = "Save";
-constexpr const char *LoadTitle = "Load";
-constexpr const char *SaveButton = "Save";
-constexpr const char *LoadButton = "Load";
-constexpr const char *CancelButton = "Cancel";
+constexpr const char *SaveTitle = QT_TRANSLATE_NOOP("FileChoiceDialog", "Save");
+constexpr const char *LoadTitle = QT_TRANSLATE_NOOP("FileChoiceDialog", "Load");
+constexpr const char *SaveButton = QT_TRANSLATE_NOOP("FileChoiceDialog", "Save");
+constexpr const char *LoadButton = QT_TRANSLATE_NOOP("FileChoiceDialog", "Load");
+constexpr const char *CancelButton = QT_TRANSLATE_NOOP("FileChoiceDialog", "Cancel");
 // What a screen reader calls the name box and the lists, which have no caption beside them.
-constexpr const char *NameBoxName = "File name";
-constexpr const char *DirectoryListName = "Folders";
-constexpr const char *FileListName = "Files";
-constexpr const char *InvalidFileName = "Invalid File Name";
-constexpr const char *NotSaved = "The game was not saved.\n";
+constexpr const char *NameBoxName = QT_TRANSLATE_NOOP("FileChoiceDialog", "File name");
+constexpr const char *DirectoryListName = QT_TRANSLATE_NOOP("FileChoiceDialog", "Folders");
+constexpr const char *FileListName = QT_TRANSLATE_NOOP("FileChoiceDialog", "Files");
+constexpr const char *InvalidFileName = QT_TRANSLATE_NOOP("FileChoiceDialog", "Invalid File Name");
+// Followed by the reason, on a line of its own.
+constexpr const char *NotSaved =
+    QT_TRANSLATE_NOOP("FileChoiceDialog", "The game was not saved.\n%1");
 // What a screen reader says as a dialog opens, for the reader alone: the way through it.
 QString wayThrough(bool saving)
 {
-    return saving ? QStringLiteral("Tab moves through the folders, the files, the file name, Save "
-                                   "and Cancel. Enter opens a folder or takes a file's name; "
-                                   "Enter in the file name saves.")
-                  : QStringLiteral("Tab moves through the folders, the files, the file name, Load "
-                                   "and Cancel. Enter opens a folder or takes a file's name; "
-                                   "Enter in the file name loads.");
+    return saving ? QCoreApplication::translate(
+                        "FileChoiceDialog",
+                        "Tab moves through the folders, the files, the file name, Save and "
+                        "Cancel. Enter opens a folder or takes a file's name; Enter in the file "
+                        "name saves.")
+                  : QCoreApplication::translate(
+                        "FileChoiceDialog",
+                        "Tab moves through the folders, the files, the file name, Load and "
+                        "Cancel. Enter opens a folder or takes a file's name; Enter in the file "
+                        "name loads.");
 }
 // Said to a screen reader once the game is saved, for the reader alone.
 QString saved(const QString &fileName, const QString &folder)
 {
-    return QStringLiteral("Saved ") + fileName + QStringLiteral(" in ") + folder +
-           QStringLiteral(".");
+    //: %1 the file's name, %2 its folder.
+    return QCoreApplication::translate("FileChoiceDialog", "Saved %1 in %2.").arg(fileName, folder);
 }
 } // namespace words
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("FileChoiceDialog", text);
+}
 
 // The text the name box and the file list's pattern start with.
 constexpr const char *StartPattern = "*.sve";
@@ -121,7 +133,7 @@ FileChoiceDialog::FileChoiceDialog(Mode mode, TableWindow &table, Services &serv
 {
     const Design &design = designOf(mode);
     setObjectName(QLatin1String(design.objectName));
-    setWindowTitle(QLatin1String(design.title));
+    setWindowTitle(translated(design.title));
     if (design.fixedToolWindow) {
         setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
@@ -154,10 +166,10 @@ void FileChoiceDialog::createControls()
     m_nameBox->setGeometry(twipsRect(240, design.nameBoxTop, 4095, 375));
 
     m_actionButton =
-        makeButton(this, QLatin1String(design.actionObjectName), QLatin1String(design.actionText),
+        makeButton(this, QLatin1String(design.actionObjectName), translated(design.actionText),
                    twipsRect(design.actionLeft, design.buttonTop, design.buttonWidth, 495));
     m_cancelButton =
-        makeButton(this, QStringLiteral("Command2"), QLatin1String(words::CancelButton),
+        makeButton(this, QStringLiteral("Command2"), translated(words::CancelButton),
                    twipsRect(design.cancelLeft, design.buttonTop, design.buttonWidth, 495));
 
     if (design.ownFontsAndWhiteBox) {
@@ -177,9 +189,9 @@ void FileChoiceDialog::createControls()
     m_fileList->setDirectory(QDir::currentPath());
     m_directoryList->setPath(QDir::currentPath());
 
-    m_nameBox->setAccessibleName(QLatin1String(words::NameBoxName));
-    m_directoryList->setAccessibleName(QLatin1String(words::DirectoryListName));
-    m_fileList->setAccessibleName(QLatin1String(words::FileListName));
+    m_nameBox->setAccessibleName(translated(words::NameBoxName));
+    m_directoryList->setAccessibleName(translated(words::DirectoryListName));
+    m_fileList->setAccessibleName(translated(words::FileListName));
     // A screen reader says a window's description as the window opens.
     setAccessibleDescription(words::wayThrough(m_mode == Mode::Save));
 }
@@ -211,7 +223,7 @@ std::optional<QString> FileChoiceDialog::checkedTarget()
         m_fileList->setPattern(check.boxText);
         return std::nullopt;
     case NameCheck::Outcome::Invalid:
-        m_services.message(QLatin1String(words::InvalidFileName));
+        m_services.message(translated(words::InvalidFileName));
         return std::nullopt;
     case NameCheck::Outcome::Target:
         if (m_nameBox->text() != check.boxText)
@@ -235,7 +247,7 @@ bool FileChoiceDialog::save(const QString &target)
     const QString error = writeSavedGameFile(target, m_table.playerName(), m_table.moneyText());
     if (!error.isEmpty()) {
         // The dialog stays open, so the player can pick another name or folder.
-        m_services.message(QLatin1String(words::NotSaved) + error);
+        m_services.message(translated(words::NotSaved).arg(error));
         return false;
     }
     // Said before the dialog hides, so that the table's focus is heard after it.

@@ -5,6 +5,8 @@
 #include "platform/services.h"
 #include "table/tablewindow.h"
 
+#include <QCoreApplication>
+
 namespace tv {
 
 bool openSavedGame(TableWindow &table, Services &services, const QString &path)
@@ -14,7 +16,8 @@ bool openSavedGame(TableWindow &table, Services &services, const QString &path)
     SavedGame game;
     const QString error = readSavedGameFile(path, &game);
     if (!error.isEmpty()) {
-        services.message(QStringLiteral("The game was not loaded.\n") + error);
+        services.message(
+            QCoreApplication::translate("OpenGame", "The game was not loaded.\n%1").arg(error));
         return false;
     }
     table.loadGame(path, game.name, game.money.toText());

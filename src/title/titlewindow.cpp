@@ -11,6 +11,7 @@
 #include "table/tablewindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -26,19 +27,29 @@ using namespace colours;
 // by a screen reader as the one line it is.
 namespace words {
 constexpr const char *Caption = "Tallyvine 1.0";
-constexpr const char *Labels[] = {"ZENTROVA", "Presents", "Tally",       "v",        "i",
-                                  "n",        "e",        "Created By:", "Velloquin"};
+constexpr const char *Labels[] = {
+    "ZENTROVA", QT_TRANSLATE_NOOP("TitleWindow", "Presents"),    "Tally",    "v", "i", "n",
+    "e",        QT_TRANSLATE_NOOP("TitleWindow", "Created By:"), "Velloquin"};
 constexpr const char *SpokenTitle = "Tallyvine";
-constexpr const char *SpokenCredit = "Created By: Velloquin";
-constexpr const char *NewGame = "New Game";
-constexpr const char *LoadGame = "Load Game";
+// The credit's caption with the maker's name, which stays as it is.
+constexpr const char *SpokenCredit = QT_TRANSLATE_NOOP("TitleWindow", "Created By: %1");
+constexpr const char *NewGame = QT_TRANSLATE_NOOP("TitleWindow", "New Game");
+constexpr const char *LoadGame = QT_TRANSLATE_NOOP("TitleWindow", "Load Game");
 // What a screen reader says as the title opens, for the reader alone: how to start.
 QString howToStart()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "TitleWindow",
         "Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.");
 }
 } // namespace words
+
+// The studio's and the game's names, the title's letters and the maker's name are not in the
+// catalogues and come back as they are.
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("TitleWindow", text);
+}
 
 constexpr int PictureSize = 32;
 constexpr char16_t Escape = 27;
@@ -127,7 +138,7 @@ void TitleWindow::createLabels()
     };
     for (int i = 0; i < static_cast<int>(m_labels.size()); ++i) {
         const Design &design = designs[i];
-        m_labels[i] = makeLabel(this, indexed("Label", i), QLatin1String(words::Labels[i]),
+        m_labels[i] = makeLabel(this, indexed("Label", i), translated(words::Labels[i]),
                                 design.place, design.font, design.alignment | Qt::AlignTop);
         if (design.colour.isValid())
             setTextColour(m_labels[i], design.colour);
@@ -141,7 +152,8 @@ void TitleWindow::createLabels()
     for (int i = 3; i <= 6; ++i)
         readWithin(m_labels[i]);
     // The credit, drawn in two faces, is read as the one line it is.
-    m_labels[7]->setAccessibleName(QLatin1String(words::SpokenCredit));
+    m_labels[7]->setAccessibleName(
+        translated(words::SpokenCredit).arg(QLatin1String(words::Labels[8])));
     readWithin(m_labels[8]);
 }
 
@@ -165,10 +177,15 @@ void TitleWindow::createPictures()
 void TitleWindow::createButtons()
 {
     // Created in tab order: "New Game" before "Load Game"; both hidden until the credit.
-    m_newGameButton = makeButton(this, QStringLiteral("Command1"), QLatin1String(words::NewGame),
+    m_newGameButton = makeButton(this, QStringLiteral("Command1"), translated(words::NewGame),
                                  twipsRect(3600, 5160, 1095, 495));
-    m_loadGameButton = makeButton(this, QStringLiteral("Command2"), QLatin1String(words::LoadGame),
+    m_loadGameButton = makeButton(this, QStringLiteral("Command2"), translated(words::LoadGame),
                                   twipsRect(5280, 5160, 1095, 495));
+    // A language may set a caption on two lines to fit the button; it is read as one.
+    for (QPushButton *button : {m_newGameButton, m_loadGameButton}) {
+        if (button->text().contains(QLatin1Char('\n')))
+            button->setAccessibleName(button->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
     m_newGameButton->hide();
     m_loadGameButton->hide();
     connect(m_newGameButton, &QPushButton::clicked, this, &TitleWindow::newGame);

@@ -7,7 +7,8 @@
 # folder), then runs CLIENT with OUTDIR in TV_OUT. With --client-starts-game the client starts
 # the game itself, with the command in TV_START_GAME. Everything the session started is ended
 # when the client returns or the time runs out. Exit 77 means a tool the client needs is
-# missing, which CTest reports as skipped.
+# missing, which CTest reports as skipped. TV_LANGUAGE sets the desktop's language (LANGUAGE) for
+# the whole session, the game's included; without it the session is English.
 set -euo pipefail
 python=/usr/bin/python3
 under_x=$(cd "$(dirname "$0")/../../scripts" && pwd)/under-x.sh
@@ -51,7 +52,8 @@ if [ "${1:-}" != "--inside" ]; then
   env -i PATH="/usr/local/bin:/usr/bin:/bin" HOME="$scratch/home" \
       XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/home/.config" \
       XDG_DATA_HOME="$scratch/home/.local/share" XDG_CACHE_HOME="$scratch/home/.cache" \
-      "${sanitizers[@]}" TMPDIR="$scratch" LANG=C.UTF-8 LC_ALL=C.UTF-8 PYTHONDONTWRITEBYTECODE=1 \
+      "${sanitizers[@]}" TMPDIR="$scratch" LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE="${TV_LANGUAGE:-}" \
+      PYTHONDONTWRITEBYTECODE=1 \
       TV_SESSION_MARKER="$scratch" TV_CLIENT_STARTS_GAME="$client_starts_game" \
       TV_PROGRAM="$program" TV_RUN="$scratch/run" TV_OUT="$outdir" TV_SCRATCH="$scratch" \
       timeout -k 5 "$limit" dbus-run-session -- "$under_x" "$0" --inside "$@"

@@ -5,6 +5,7 @@
 // pixel-identity test compares the grabs at scale 1 with reference pictures; the high-DPI test
 // compares the grabs at other scales with the same pictures.
 
+#include "core/tablewords.h"
 #include "menus/aboutbox.h"
 #include "menus/tablemenus.h"
 #include "platform/pictures.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QMenuBar>
+#include <functional>
 #include <vector>
 
 namespace tv::testing {
@@ -102,9 +104,9 @@ protected:
     // the result.
     void grabAtFirstMessage(TableWindow &table, const QString &name, Shot &shot)
     {
-        services.whileOpen = [&table, name, &shot](const ScriptedServices::Dialog &dialog) {
+        services.whileOpen = [this, &table, name, &shot](const ScriptedServices::Dialog &dialog) {
             if (dialog.kind == ScriptedServices::Kind::Message && shot.image.isNull())
-                shot = shotOf(name, &table);
+                shot = grab(name, &table);
         };
     }
 
@@ -121,19 +123,19 @@ protected:
         intro.letterTimer()->setEnabled(false);
         intro.creditTimer()->setEnabled(false);
         letTimersRun(10);
-        shots.push_back(shotOf(QStringLiteral("title-start"), &intro));
+        shots.push_back(grab(QStringLiteral("title-start"), &intro));
         intro.revealNextLabel();
         intro.revealNextLabel();
-        shots.push_back(shotOf(QStringLiteral("title-midreveal"), &intro));
+        shots.push_back(grab(QStringLiteral("title-midreveal"), &intro));
         intro.revealNextLabel();
-        shots.push_back(shotOf(QStringLiteral("title-name"), &intro));
+        shots.push_back(grab(QStringLiteral("title-name"), &intro));
         intro.revealCredit();
         intro.pictureTimer()->setEnabled(false);
-        shots.push_back(shotOf(QStringLiteral("title-revealed"), &intro));
+        shots.push_back(grab(QStringLiteral("title-revealed"), &intro));
         // The picture timer's first tick puts a random suit in each box.
         services.queueDraws({drawFor(2, 4), drawFor(4, 4), drawFor(1, 4), drawFor(3, 4)});
         intro.changePictures();
-        shots.push_back(shotOf(QStringLiteral("title-pictures-changed"), &intro));
+        shots.push_back(grab(QStringLiteral("title-pictures-changed"), &intro));
         return shots;
     }
 
@@ -141,7 +143,7 @@ protected:
     {
         auto table = makeTable();
         showTable(*table);
-        return {shotOf(QStringLiteral("table-load"), table.get())};
+        return {grab(QStringLiteral("table-load"), table.get())};
     }
 
     // A hand as dealt, with the hole card down, and after a hit shows the third slot.
@@ -151,11 +153,11 @@ protected:
         auto table = makeTable();
         startHand(*table, dealOf({K, 9, 5, 4, 3}, {A, 5, 2, 10, 6}));
         letTimersRun(20);
-        shots.push_back(shotOf(QStringLiteral("table-dealt"), table.get()));
+        shots.push_back(grab(QStringLiteral("table-dealt"), table.get()));
         table->hit();
         letTimersRun(20);
         EXPECT_EQ(table->view().playerTotal->text(), QLatin1String("18"));
-        shots.push_back(shotOf(QStringLiteral("table-hit"), table.get()));
+        shots.push_back(grab(QStringLiteral("table-hit"), table.get()));
         return shots;
     }
 
@@ -168,7 +170,7 @@ protected:
         Shot shot;
         grabAtFirstMessage(*table, QStringLiteral("table-hold"), shot);
         table->hold();
-        EXPECT_EQ(services.texts().value(1), QLatin1String("You Lose"));
+        EXPECT_EQ(services.texts().value(1), TableText::loseMessage());
         services.whileOpen = nullptr;
         return {shot};
     }
@@ -181,7 +183,7 @@ protected:
         grabAtFirstMessage(*table, QStringLiteral("table-natural"), shot);
         startHand(*table, dealOf({5, 6, 9, 4, 3}, {A, K, 2, 3, 4}));
         letTimersRun(40);
-        EXPECT_EQ(services.texts().value(1), QLatin1String("Tallyvine You Win"));
+        EXPECT_EQ(services.texts().value(1), TableText::naturalMessage());
         services.whileOpen = nullptr;
         return {shot};
     }
@@ -195,13 +197,13 @@ protected:
             FileChoiceDialog save(FileChoiceDialog::Mode::Save, *table, services);
             save.show();
             letTimersRun(20);
-            shots.push_back(shotOf(QStringLiteral("save"), &save));
+            shots.push_back(grab(QStringLiteral("save"), &save));
         }
         {
             FileChoiceDialog load(FileChoiceDialog::Mode::Load, *table, services);
             load.show();
             letTimersRun(20);
-            shots.push_back(shotOf(QStringLiteral("load"), &load));
+            shots.push_back(grab(QStringLiteral("load"), &load));
         }
         return shots;
     }
@@ -213,11 +215,21 @@ protected:
         AboutBox about;
         about.show();
         letTimersRun(20);
-        return {shotOf(QStringLiteral("about"), &about)};
+        return {grab(QStringLiteral("about"), &about)};
+    }
+
+    // Grabs a window in a state, after showing it to whenGrabbed.
+    Shot grab(const QString &name, QWidget *window)
+    {
+        if (whenGrabbed)
+            whenGrabbed(name, window);
+        return shotOf(name, window);
     }
 
     ScriptedServices services;
     std::unique_ptr<TableWindow> m_table;
+    // Sees every window in every state as it is grabbed, such as to measure its texts.
+    std::function<void(const QString &name, QWidget *window)> whenGrabbed;
 
 private:
     QString m_previousDirectory;

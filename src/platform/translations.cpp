@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
+namespace tv {
+
+namespace {
+
+// Lives as long as the program, so that every text asked for later is still found.
+std::unique_ptr<QTranslator> &gameTranslator()
+{
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+std::unique_ptr<QTranslator> &qtTranslator()
+{
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+void removeInstalled()
+{
+    for (std::unique_ptr<QTranslator> *translator : {&gameTranslator(), &qtTranslator()}) {
+        if (*translator) {
+            QCoreApplication::removeTranslator(translator->get());
+            translator->reset();
+        }
+    }
+}
+
+// English in any of its countries, or the plain "C" and "POSIX" locales, which speak it too. A
+// name that is no language the program knows is not English: the next language is tried.
+bool isEnglish(const QString &name)
+{
+    if (name == QLatin1String("C") || name == QLatin1String("POSIX"))
+        return true;
+    return QLocale(name).language() == QLocale::English;
+}
+
+// "de" for ":/i18n/tallyvine_de.qm".
+QString languageOfFile(const QString &path)
+{
+    QString name = QFileInfo(path).completeBaseName();
+    return name.mid(name.indexOf(QLatin1Char('_')) + 1);
+}
+
+} // namespace
+
+QStringList catalogueLanguages()
+{
+    QStringList languages;
+    const QDir folder(GameCatalogueFolder);
+    for (const QString &name :
+         folder.entryList({QStringLiteral("tallyvine_*.qm")}, QDir::Files, QDir::Name))
+        languages.append(languageOfFile(name));
+    return languages;
+}
+
+QString installTranslations(const QStringList &languages, const QString &gameFolder,
+                            const QString &qtFolder)
+{
+    removeInstalled();
+    for (const QString &name : languages) {
+        if (isEnglish(name))
+            return {};
+        const QLocale locale(name);
+        // Tries the whole name first and then the language alone: "pt_BR", then "pt". A file
+        // that is not a catalogue is refused here, and the next language is tried.
+        auto game = std::make_unique<QTranslator>();
+        if (!game->load(locale, QStringLiteral("tallyvine"), QStringLiteral("_"), gameFolder) ||
+            game->isEmpty())
+            continue;
+        const QString chosen = languageOfFile(game->filePath());
+        QCoreApplication::installTranslator(game.get());
+        gameTranslator() = std::move(game);
+
+        // Qt's own buttons in the same language as the game's words, where Qt has a catalogue
+        // for it; without one they stay English.
+        auto qt = std::make_unique<QTranslator>();
+        const QString folder =
+            qtFolder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : qtFolder;
+        if (qt->load(QLocale(chosen), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(qt.get());
+            qtTranslator() = std::move(qt);
+        }
+        return chosen;
+    }
+    return {};
+}
+
+} // namespace tv

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace tv {
+
+// Where the game's catalogues lie: compiled into the program, so that the words always match the
+// program they were made for.
+inline const QString GameCatalogueFolder = QStringLiteral(":/i18n");
+
+// The languages the game has a catalogue for, beside English, its source language.
+QStringList catalogueLanguages();
+
+// Puts the game's words and Qt's own (the standard buttons of messages and prompts) into the
+// first of the player's languages that the game speaks, in the order of `languages` (the
+// desktop's: LANGUAGE, then LC_ALL, LC_MESSAGES and LANG). English, the game's own language,
+// needs no catalogue: the game stays English when it comes first, when no language has a
+// catalogue, or when a catalogue cannot be read. Returns the language installed, such as "de" or
+// "pt_BR", or the empty text for English. Installing again first takes out what an earlier call
+// put in.
+QString installTranslations(const QStringList &languages = QLocale::system().uiLanguages(),
+                            const QString &gameFolder = GameCatalogueFolder,
+                            const QString &qtFolder = QString());
+
+} // namespace tv

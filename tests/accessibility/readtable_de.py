@@ -1,0 +1,124 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads the game in German (LANGUAGE=de) through AT-SPI, as a screen reader does: the title's
+credit and buttons, the prompts with Qt's own German buttons, every card on view by rank and
+suit, the totals, money and pot with their captions and plural words, the hand the buttons
+describe, a hand's result, and the names of the Save window's fields. The words come from the
+same catalogue as the captions on the screen.
+"""
+import re
+
+from atspiclient import (application, check, descendants, find, on_view, press, role, run,
+                         set_text, wait_for, window)
+
+RANKS = {"Ass": 11, "Zwei": 2, "Drei": 3, "Vier": 4, "Fünf": 5, "Sechs": 6, "Sieben": 7,
+         "Acht": 8, "Neun": 9, "Zehn": 10, "Bube": 10, "Dame": 10, "König": 10}
+CARD = re.compile(r"^(Karte ([1-5]) der Bank|Ihre Karte ([1-5])): (verdeckt|(Herz|Kreuz|Pik|Karo)"
+                  r"-(%s))$" % "|".join(RANKS))
+RESULTS = {"Tallyvine! Sie gewinnen", "Überkauft. Die Bank gewinnt", "Sie verlieren",
+           "Bank überkauft. Sie gewinnen", "Sie gewinnen", "UNENTSCHIEDEN"}
+BID = re.compile(r"^Sie haben noch (\d+) Dollar\. Mindesteinsatz 10 \$\. Ihr Einsatz, bitte$")
+
+
+def result_alert():
+    """The open message that says a hand's result, and the result."""
+    app = application()
+    for i in range(app.childCount):
+        top = app.getChildAtIndex(i)
+        if top is not None and role(top) in ("alert", "dialog") and top.name == "Tallyvine":
+            said = [o.name for o in on_view(top) if role(o) == "label" and o.name in RESULTS]
+            if said:
+                return top, said[0]
+    return None
+
+
+def answer_prompt(title_text, answer=None):
+    """Answers the prompt through its field and Qt's German OK button; returns its question."""
+    prompt = wait_for(lambda: window(title_text, ("dialog",)), "the prompt %r" % title_text)
+    field = wait_for(lambda: find(prompt, "text"), "the prompt's text field")
+    check(find(prompt, "push button", "Abbrechen"),
+          "the prompt %r has no Qt button 'Abbrechen'" % title_text)
+    question = field.name
+    if answer is not None:
+        set_text(field, answer)
+    press(wait_for(lambda: find(prompt, "push button", "OK"), "the prompt's OK button"))
+    wait_for(lambda: window(title_text, ("dialog",)) is None, "the prompt to close")
+    return question
+
+
+def read_table(table):
+    cards = {"dealer": {}, "player": {}}
+    amounts = {}
+    for obj in on_view(table):
+        card = CARD.match(obj.name)
+        if card:
+            side, slot = ("dealer", card.group(2)) if card.group(2) else ("player", card.group(3))
+            cards[side][int(slot)] = card.group(4)
+            continue
+        for caption, key, unit in (("Summe des Spielers", "player", False),
+                                   ("Summe der Bank", "dealer", False),
+                                   ("Guthaben", "money", True), ("Pot", "pot", True)):
+            amount = re.match(r"^%s: (-?\d+)( Dollar)?$" % caption, obj.name)
+            if amount:
+                check(bool(amount.group(2)) == unit, "%r: the unit is wrong" % obj.name)
+                amounts[key] = int(amount.group(1))
+    return cards, amounts
+
+
+def total(cards):
+    values = [RANKS[c.split("-")[1]] for _, c in sorted(cards.items())]
+    result, aces = sum(values), values.count(11)
+    while result > 21 and aces:
+        result, aces = result - 10, aces - 1
+    return result
+
+
+def main():
+    title = wait_for(lambda: window("Tallyvine 1.0", ("filler", "frame", "window")),
+                     "the title window")
+    new_game = wait_for(lambda: find(title, "push button", "Neues Spiel"),
+                        "the button 'Neues Spiel'")
+    check(find(title, "push button", "Spiel laden"), "the title has no button 'Spiel laden'")
+    spoken = [o.name for o in on_view(title)]
+    check("Tallyvine" in spoken and "Von: Velloquin" in spoken,
+          "the title's name and credit: %s" % spoken)
+    press(new_game)
+    check(answer_prompt("Tallyvine", "Jörg") == "Geben Sie Ihren Namen ein",
+          "the name prompt's question")
+    money = BID.match(answer_prompt("EINSATZ"))
+    check(money and int(money.group(1)) == 500, "the first bid prompt")
+
+    table = wait_for(lambda: window("Tallyvine 1.0", ("frame",)), "the table window")
+    cards, amounts = wait_for(lambda: (lambda r: r if len(r[0]["player"]) >= 2 else None)(
+        read_table(table)), "the dealt hand")
+    check(cards["dealer"].get(1) == "verdeckt", "the hole card: %r" % cards["dealer"].get(1))
+    check(amounts.get("money") == 490 and amounts.get("pot") == 20,
+          "money and pot after a bid of 10: %s" % amounts)
+    check(amounts.get("player") == total(cards["player"]), "the player's total: %s" % amounts)
+    check("Hand von Jörg" in [o.name for o in on_view(table)], "the player's hand is not captioned")
+    stand = find(table, "push button", "Stehen")
+    hit = find(table, "push button", "Karte")
+    check(stand and hit, "the buttons 'Stehen' and 'Karte' are not on view")
+    description = stand.description
+    check(description.startswith("Ihre Karten: ") and
+          ("; Summe %d." % total(cards["player"])) in description and
+          ("Die Bank zeigt %s." % cards["dealer"][2]) in description,
+          "the hand in the button's description: %r" % description)
+
+    if result_alert() is None:
+        press(stand)
+    alert, result = wait_for(lambda: result_alert(), "the hand's result")
+    print("hand played in German: %s" % result)
+    press(wait_for(lambda: find(alert, "push button", "OK"), "the message's OK button"))
+    check(BID.match(answer_prompt("EINSATZ")), "the next bid prompt")
+
+    item = wait_for(lambda: [o for o in descendants(table, lambda o: role(o) == "menu item")
+                             if o.name == "Spiel speichern"], "the menu item 'Spiel speichern'")[0]
+    press(item)
+    dialog = wait_for(lambda: window("Speichern"), "the Save window, 'Speichern'")
+    names = [o.name for o in on_view(dialog)]
+    for name in ("Dateiname", "Ordner", "Dateien", "Speichern", "Abbruch"):
+        check(name in names, "the Save window has no %r: %s" % (name, names))
+
+
+if __name__ == "__main__":
+    run(main)

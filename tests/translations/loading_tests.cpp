@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The language the game takes from the desktop's list: the first it has a catalogue for, English
+// when English comes first or no language has one, and English again when a catalogue cannot be
+// read. Qt's own buttons follow the game's language.
+
+#include "core/tablewords.h"
+#include "platform/translations.h"
+#include "support/helpers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tv::testing {
+namespace {
+
+// A text of the table in the game's catalogues, and of Qt's own in qtbase's.
+QString holdButton()
+{
+    return QCoreApplication::translate("TableText", "Hold");
+}
+QString qtCancel()
+{
+    return QCoreApplication::translate("QPlatformTheme", "Cancel");
+}
+
+class Loading : public ::testing::Test
+{
+protected:
+    void TearDown() override { installTranslations({QStringLiteral("en")}); }
+};
+
+TEST_F(Loading, TakesTheFirstLanguageWithACatalogue)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList languages;
+        const char *installed;
+        const char *hold;
+    };
+    const Case cases[] = {
+        {"German alone", {"de"}, "de", "Stehen"},
+        {"German of Austria, as the desktop names it", {"de-AT", "de"}, "de", "Stehen"},
+        {"a language without a catalogue, then French", {"ja-JP", "fr-FR"}, "fr", "Rester"},
+        {"a name that is no language, then Dutch", {"xx", "nl"}, "nl", "Passen"},
+        {"Brazilian Portuguese", {"pt-BR"}, "pt_BR", "Parar"},
+        {"Portuguese of Portugal has none of its own", {"pt-PT"}, "", "Hold"},
+        {"English before German", {"en-US", "de"}, "", "Hold"},
+        {"the C locale", {"C"}, "", "Hold"},
+        {"no language at all", {}, "", "Hold"},
+        {"Russian", {"ru-RU", "ru"}, "ru", "Хватит"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(installTranslations(c.languages), QString::fromUtf8(c.installed));
+        EXPECT_EQ(holdButton(), QString::fromUtf8(c.hold));
+    }
+}
+
+TEST_F(Loading, EveryCatalogueOfTheBuildLoads)
+{
+    const QStringList languages = catalogueLanguages();
+    EXPECT_EQ(languages.size(), 8) << languages.join(QLatin1Char(' ')).toStdString();
+    for (const QString &language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        EXPECT_EQ(installTranslations({language}), language);
+        EXPECT_NE(holdButton(), QLatin1String("Hold"));
+    }
+}
+
+TEST_F(Loading, AnUnreadableCatalogueLeavesTheGameInEnglish)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto write = [&folder](const char *name, const QByteArray &bytes) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    // Not a catalogue at all; a catalogue's first bytes and then nothing; an empty file; and a
+    // folder where the French catalogue should be.
+    write("tallyvine_de.qm", QByteArray(4096, 'x'));
+    QFile real(GameCatalogueFolder + QStringLiteral("/tallyvine_it.qm"));
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    write("tallyvine_it.qm", real.read(20));
+    write("tallyvine_es.qm", {});
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("tallyvine_fr.qm")));
+    for (const char *language : {"de", "it", "es", "fr", "nl"}) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(installTranslations({QLatin1String(language)}, folder.path()), QString());
+        EXPECT_EQ(holdButton(), QLatin1String("Hold"));
+        EXPECT_EQ(qtCancel(), QLatin1String("Cancel"));
+    }
+    // A folder that does not exist.
+    EXPECT_EQ(installTranslations({QStringLiteral("de")}, folder.filePath(QStringLiteral("gone"))),
+              QString());
+    EXPECT_EQ(holdButton(), QLatin1String("Hold"));
+}
+
+TEST_F(Loading, QtsOwnButtonsSpeakTheGamesLanguage)
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_de.qm")))
+        GTEST_SKIP() << "Qt's catalogues (qt6-translations-l10n) are not installed";
+    // Japanese has a Qt catalogue but no catalogue of the game's: Qt's buttons follow the game,
+    // in German.
+    EXPECT_EQ(installTranslations({QStringLiteral("ja"), QStringLiteral("de")}),
+              QLatin1String("de"));
+    EXPECT_EQ(qtCancel(), QLatin1String("Abbrechen"));
+    EXPECT_EQ(installTranslations({QStringLiteral("fr")}), QLatin1String("fr"));
+    EXPECT_EQ(qtCancel(), QLatin1String("Annuler"));
+    // Without Qt's catalogue the game's words still come, and Qt's buttons stay English.
+    QTemporaryDir empty;
+    EXPECT_EQ(installTranslations({QStringLiteral("de")}, GameCatalogueFolder, empty.path()),
+              QLatin1String("de"));
+    EXPECT_EQ(holdButton(), QLatin1String("Stehen"));
+    EXPECT_EQ(qtCancel(), QLatin1String("Cancel"));
+    // English again takes both out.
+    EXPECT_EQ(installTranslations({QStringLiteral("en")}), QString());
+    EXPECT_EQ(qtCancel(), QLatin1String("Cancel"));
+}
+
+TEST_F(Loading, SpokenAmountsTakeEachLanguagesPluralForm)
+{
+    struct Case
+    {
+        const char *language;
+        const char *figure;
+        const char *said;
+    };
+    // Polish and Russian have three forms: one, a few (2 to 4, but not 12 to 14), many; a
+    // fraction takes the form of a few. French says "0 dollar". The figure is always the game's.
+    const Case cases[] = {
+        {"en", "1", "Pot: 1 dollar"},          {"en", "21", "Pot: 21 dollars"},
+        {"en", "0", "Pot: 0 dollars"},         {"pl", "1", "Pula: 1 dolar"},
+        {"pl", "3", "Pula: 3 dolary"},         {"pl", "12", "Pula: 12 dolarów"},
+        {"pl", "22", "Pula: 22 dolary"},       {"pl", "25", "Pula: 25 dolarów"},
+        {"pl", "484.5", "Pula: 484.5 dolara"}, {"ru", "1", "Банк: 1 доллар"},
+        {"ru", "21", "Банк: 21 доллар"},       {"ru", "11", "Банк: 11 долларов"},
+        {"ru", "34", "Банк: 34 доллара"},      {"ru", "100", "Банк: 100 долларов"},
+        {"fr", "0", "Pot : 0 dollar"},         {"fr", "2", "Pot : 2 dollars"},
+        {"de", "1", "Pot: 1 Dollar"},          {"de", "20", "Pot: 20 Dollar"},
+        {"es", "1.0", "Bote: 1.0 dólar"},      {"es", "99999999999", "Bote: 99999999999 dólares"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.figure);
+        installTranslations({QLatin1String(c.language)});
+        EXPECT_EQ(
+            figureWords(TableText::potSpoken(), QString::fromLatin1(c.figure), FigureUnit::Dollars),
+            QString::fromUtf8(c.said));
+    }
+}
+
+} // namespace
+} // namespace tv::testing

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A game saved under one language loads under another, and the saved file is the same byte for
+// byte whatever the language: the money label keeps the game's own number format ("484.5", never
+// "484,5"), and nothing of the language goes into the file.
+
+#include "core/tablewords.h"
+#include "platform/translations.h"
+#include "support/dialogfixture.h"
+
+namespace tv::testing {
+namespace {
+
+class AcrossLanguages : public SaveLoadTest
+{
+protected:
+    void TearDown() override
+    {
+        installTranslations({QStringLiteral("en")});
+        SaveLoadTest::TearDown();
+    }
+};
+
+TEST_F(AcrossLanguages, AGameSavedInOneLanguageLoadsInAnotherAndIsTheSameFile)
+{
+    // Jörg with 484.5 dollars: a name with a letter of the code page, an amount with a fraction.
+    const QByteArray expected = savedGame(hex("0800 0400 4AF67267"), hex("0800 0500 3438342E35"));
+    struct Case
+    {
+        const char *savedIn;
+        const char *loadedIn;
+    };
+    const Case cases[] = {{"de", "en"}, {"en", "fr"}, {"ru", "pl"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("saved in ") + c.savedIn + ", loaded in " + c.loadedIn);
+        const QString file = QStringLiteral("game-%1.sve").arg(QLatin1String(c.savedIn));
+        installTranslations({QLatin1String(c.savedIn)});
+        {
+            TableWindow saving(services, rewriteBankroll);
+            saving.setPlayerName(StoredValue::text(QStringLiteral("Jörg")));
+            saving.setMoney(484.5);
+            EXPECT_EQ(saving.view().moneyLabel->text(), QLatin1String("484.5"));
+            FileChoiceDialog save(FileChoiceDialog::Mode::Save, saving, services);
+            save.show();
+            typeAndClick(save.nameBox(), save.actionButton(), file);
+            EXPECT_EQ(services.texts(), QStringList()) << "the save failed";
+        }
+        EXPECT_EQ(contents(path(file)), expected);
+
+        installTranslations({QLatin1String(c.loadedIn)});
+        TableWindow loading(services, rewriteBankroll);
+        FileChoiceDialog load(FileChoiceDialog::Mode::Load, loading, services);
+        load.show();
+        services.answerPrompt(QStringLiteral("10"));
+        services.queueDraws(dealOf({2, 3, 4, 5, 6}, {7, 8, 9, 10, 2}));
+        typeAndClick(load.nameBox(), load.actionButton(), file);
+        ASSERT_GE(services.texts().size(), 2);
+        EXPECT_EQ(services.texts().at(0), TableText::welcomeBack(QStringLiteral("Jörg")));
+        EXPECT_EQ(services.texts().at(1), TableText::bidPrompt(QStringLiteral("484.5")));
+        EXPECT_TRUE(services.texts().at(1).contains(QLatin1String("484.5")));
+        EXPECT_EQ(loading.playerName(), StoredValue::text(QStringLiteral("Jörg")));
+        EXPECT_EQ(loading.view().moneyLabel->text(), QLatin1String("474.5"));
+        // Loading leaves the file as it was.
+        EXPECT_EQ(contents(path(file)), expected);
+        services.clearLog();
+    }
+}
+
+} // namespace
+} // namespace tv::testing

@@ -1,0 +1,492 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Ver 1.0</source>
+        <translation>Ver. 1.0</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>%1 the game&apos;s name, %2 its version as the box shows it (&quot;Ver 1.0&quot;).</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoiceDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Invalid File Name</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>The game was not saved.
+%1</source>
+        <translation>Das Spiel wurde nicht gespeichert.
+%1</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
+        <translation>Tab wechselt zwischen den Ordnern, den Dateien, dem Dateinamen, Speichern und Abbruch. Eingabe öffnet einen Ordner oder übernimmt den Namen einer Datei; Eingabe im Dateinamen speichert.</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
+        <translation>Tab wechselt zwischen den Ordnern, den Dateien, dem Dateinamen, Laden und Abbruch. Eingabe öffnet einen Ordner oder übernimmt den Namen einer Datei; Eingabe im Dateinamen lädt.</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2.</source>
+        <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
+        <translation>%1 in %2 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenGame</name>
+    <message>
+        <source>The game was not loaded.
+%1</source>
+        <translation>Das Spiel wurde nicht geladen.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>Writing the file failed: %1</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Reading the file failed: %1</source>
+        <translation>Die Datei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file, so it cannot hold a saved game.</source>
+        <translation>Dies ist keine gewöhnliche Datei und kann daher kein gespeichertes Spiel enthalten.</translation>
+    </message>
+    <message>
+        <source>The file ends before the value of record %1, so it is too short to be a saved game.</source>
+        <translation>Die Datei endet vor dem Wert von Datensatz %1 und ist daher zu kurz für ein gespeichertes Spiel.</translation>
+    </message>
+    <message>
+        <source>Moving to record %1 failed: %2</source>
+        <translation>Der Sprung zu Datensatz %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>The player&apos;s name is too long. %1</source>
+        <translation>Der Name des Spielers ist zu lang. %1</translation>
+    </message>
+    <message>
+        <source>The money is too long. %1</source>
+        <translation>Der Geldbetrag ist zu lang. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>It has %n characters, and a saved game holds at most %1.</source>
+        <translation>
+            <numerusform>Er hat %n Zeichen, ein gespeichertes Spiel fasst höchstens %1.</numerusform>
+            <numerusform>Er hat %n Zeichen, ein gespeichertes Spiel fasst höchstens %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to the end of the file failed: %1</source>
+        <translation>Der Sprung an das Ende der Datei ist fehlgeschlagen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Record %1 of the file gives a text length of %n bytes, which runs past the record, so it is not a saved game.</source>
+        <translation>
+            <numerusform>Datensatz %1 der Datei gibt eine Textlänge von %n Byte an, die über den Datensatz hinausreicht; es ist also kein gespeichertes Spiel.</numerusform>
+            <numerusform>Datensatz %1 der Datei gibt eine Textlänge von %n Byte an, die über den Datensatz hinausreicht; es ist also kein gespeichertes Spiel.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record %1 of the file holds a value of an unknown kind (tag %2), so it is not a saved game.</source>
+        <translation>Datensatz %1 der Datei enthält einen Wert unbekannter Art (Kennung %2); es ist also kein gespeichertes Spiel.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation>Die Datei lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>There is no saved game of this name: the file does not exist.</source>
+        <translation>Es gibt kein gespeichertes Spiel mit diesem Namen: Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file cannot be replaced, since its folder cannot be written to: %1</source>
+        <translation>Die Datei kann nicht ersetzt werden, da in ihren Ordner nicht geschrieben werden kann: %1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions cannot be kept: %1</source>
+        <translation>Die Zugriffsrechte der Datei lassen sich nicht beibehalten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game</source>
+        <translation>Spiel &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Load Game</source>
+        <translation>Spiel &amp;laden</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Default &amp;Bid</source>
+        <translation>Standard&amp;einsatz</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>Dealer&apos;s Hand</source>
+        <translation>Hand der Bank</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Hand</source>
+        <translation>Hand des Spielers</translation>
+    </message>
+    <message>
+        <source> Dealer&apos;s Total  </source>
+        <translation>Summe Bank</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Total </source>
+        <translation>Summe Spieler</translation>
+    </message>
+    <message>
+        <source>POT</source>
+        <translation>POT</translation>
+    </message>
+    <message>
+        <source>Money Left  $</source>
+        <translation>Guthaben  $</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Stehen</translation>
+    </message>
+    <message>
+        <source>Hit Me</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>BID</source>
+        <translation>EINSATZ</translation>
+    </message>
+    <message>
+        <source>Enter Your Name</source>
+        <translation>Geben Sie Ihren Namen ein</translation>
+    </message>
+    <message>
+        <source>Tallyvine You Win</source>
+        <translation>Tallyvine! Sie gewinnen</translation>
+    </message>
+    <message>
+        <source>You Bust. Dealer Wins</source>
+        <translation>Überkauft. Die Bank gewinnt</translation>
+    </message>
+    <message>
+        <source>You Lose</source>
+        <translation>Sie verlieren</translation>
+    </message>
+    <message>
+        <source>Dealer Bust. You Win</source>
+        <translation>Bank überkauft. Sie gewinnen</translation>
+    </message>
+    <message>
+        <source>You Win</source>
+        <translation>Sie gewinnen</translation>
+    </message>
+    <message>
+        <source>PUSH</source>
+        <translation>UNENTSCHIEDEN</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s total</source>
+        <translation>Summe der Bank</translation>
+    </message>
+    <message>
+        <source>Player&apos;s total</source>
+        <translation>Summe des Spielers</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>Pot</translation>
+    </message>
+    <message>
+        <source>Money left</source>
+        <translation>Guthaben</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <extracomment>The caption over the player&apos;s cards; %1 the player&apos;s name.</extracomment>
+        <translation>Hand von %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <translation>
+            <numerusform>Sie haben noch %n Dollar. Mindesteinsatz 10 $. Ihr Einsatz, bitte</numerusform>
+            <numerusform>Sie haben noch %n Dollar. Mindesteinsatz 10 $. Ihr Einsatz, bitte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
+        <translation>Sie haben noch %1 Dollar. Mindesteinsatz 10 $. Ihr Einsatz, bitte</translation>
+    </message>
+    <message>
+        <source>Welcome back %1</source>
+        <translation>Willkommen zurück, %1</translation>
+    </message>
+    <message>
+        <source>The saved game could not be updated.
+%1</source>
+        <extracomment>%1 the reason, on lines of its own.</extracomment>
+        <translation>Das gespeicherte Spiel konnte nicht aktualisiert werden.
+%1</translation>
+    </message>
+    <message>
+        <source>You do not have enouph money to continue playing.  Do you wish to start a new game???</source>
+        <translation>Sie haben nicht genug Geld, um weiterzuspielen. Möchten Sie ein neues Spiel beginnen?</translation>
+    </message>
+    <message>
+        <source>%1; total %2.</source>
+        <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
+        <translation>%1; Summe %2.</translation>
+    </message>
+    <message>
+        <source>%1. %2.</source>
+        <extracomment>Two figures as the table says them: &quot;Money left: 510 dollars&quot;, &quot;Pot: 20 dollars&quot;.</extracomment>
+        <translation>%1. %2.</translation>
+    </message>
+    <message>
+        <source>Default bid</source>
+        <translation>Standardeinsatz</translation>
+    </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message>
+        <source>Hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
+        <translation>%2-%1</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s card %1: %2</source>
+        <extracomment>%1 the slot from 1 to 5, %2 the card, &quot;face down&quot; or &quot;empty&quot;.</extracomment>
+        <translation>Karte %1 der Bank: %2</translation>
+    </message>
+    <message>
+        <source>Your card %1: %2</source>
+        <translation>Ihre Karte %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 dollar</source>
+        <extracomment>One dollar, or minus one; %1 the amount as the game writes it.</extracomment>
+        <translation>%1 Dollar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dollars</source>
+        <translation>
+            <numerusform>%n Dollar</numerusform>
+            <numerusform>%n Dollar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 dollars</source>
+        <extracomment>An amount with a fraction of a dollar (&quot;484.5&quot;), or too large to count in whole dollars.</extracomment>
+        <translation>%1 Dollar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption and its figure: &quot;Pot: 20 dollars&quot;, &quot;Player&apos;s total: 18&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Your cards: %1; total %2.</source>
+        <translation>Ihre Karten: %1; Summe %2.</translation>
+    </message>
+    <message>
+        <source>Dealer shows %1.</source>
+        <translation>Die Bank zeigt %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards: %1; total %2.</source>
+        <translation>Karten der Bank: %1; Summe %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWindow</name>
+    <message>
+        <source>Presents</source>
+        <translation>präsentiert</translation>
+    </message>
+    <message>
+        <source>Created By:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>Created By: %1</source>
+        <translation>Von: %1</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues
+Spiel</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Spiel
+laden</translation>
+    </message>
+    <message>
+        <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
+        <translation>Escape überspringt den Vorspann, Tab führt zu Neues Spiel und Spiel laden, die Leertaste wählt.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,492 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Ver 1.0</source>
+        <translation>Ver. 1.0</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>%1 the game&apos;s name, %2 its version as the box shows it (&quot;Ver 1.0&quot;).</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoiceDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nombre del archivo</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Invalid File Name</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>The game was not saved.
+%1</source>
+        <translation>La partida no se ha guardado.
+%1</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
+        <translation>Tab recorre las carpetas, los archivos, el nombre del archivo, Guardar y Cancelar. Intro abre una carpeta o toma el nombre de un archivo; Intro en el nombre del archivo guarda.</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
+        <translation>Tab recorre las carpetas, los archivos, el nombre del archivo, Cargar y Cancelar. Intro abre una carpeta o toma el nombre de un archivo; Intro en el nombre del archivo carga.</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2.</source>
+        <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
+        <translation>%1 guardado en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenGame</name>
+    <message>
+        <source>The game was not loaded.
+%1</source>
+        <translation>La partida no se ha cargado.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>Writing the file failed: %1</source>
+        <translation>No se pudo escribir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Reading the file failed: %1</source>
+        <translation>No se pudo leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file, so it cannot hold a saved game.</source>
+        <translation>No es un archivo normal, así que no puede contener una partida guardada.</translation>
+    </message>
+    <message>
+        <source>The file ends before the value of record %1, so it is too short to be a saved game.</source>
+        <translation>El archivo termina antes del valor del registro %1, así que es demasiado corto para ser una partida guardada.</translation>
+    </message>
+    <message>
+        <source>Moving to record %1 failed: %2</source>
+        <translation>No se pudo ir al registro %1: %2</translation>
+    </message>
+    <message>
+        <source>The player&apos;s name is too long. %1</source>
+        <translation>El nombre del jugador es demasiado largo. %1</translation>
+    </message>
+    <message>
+        <source>The money is too long. %1</source>
+        <translation>La cantidad de dinero es demasiado larga. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>It has %n characters, and a saved game holds at most %1.</source>
+        <translation>
+            <numerusform>Tiene %n carácter, y una partida guardada admite como máximo %1.</numerusform>
+            <numerusform>Tiene %n caracteres, y una partida guardada admite como máximo %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to the end of the file failed: %1</source>
+        <translation>No se pudo ir al final del archivo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Record %1 of the file gives a text length of %n bytes, which runs past the record, so it is not a saved game.</source>
+        <translation>
+            <numerusform>El registro %1 del archivo indica un texto de %n byte, que se sale del registro, así que no es una partida guardada.</numerusform>
+            <numerusform>El registro %1 del archivo indica un texto de %n bytes, que se sale del registro, así que no es una partida guardada.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record %1 of the file holds a value of an unknown kind (tag %2), so it is not a saved game.</source>
+        <translation>El registro %1 del archivo contiene un valor de tipo desconocido (etiqueta %2), así que no es una partida guardada.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation>No se puede abrir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>There is no saved game of this name: the file does not exist.</source>
+        <translation>No hay ninguna partida guardada con este nombre: el archivo no existe.</translation>
+    </message>
+    <message>
+        <source>The file cannot be replaced, since its folder cannot be written to: %1</source>
+        <translation>No se puede reemplazar el archivo, porque no se puede escribir en su carpeta: %1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions cannot be kept: %1</source>
+        <translation>No se pueden conservar los permisos del archivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game</source>
+        <translation>&amp;Guardar partida</translation>
+    </message>
+    <message>
+        <source>&amp;Load Game</source>
+        <translation>&amp;Cargar partida</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Default &amp;Bid</source>
+        <translation>&amp;Apuesta predeterminada</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Acerca &amp;de...</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>Dealer&apos;s Hand</source>
+        <translation>El crupier</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Hand</source>
+        <translation>Mano del jugador</translation>
+    </message>
+    <message>
+        <source> Dealer&apos;s Total  </source>
+        <translation>Total crupier</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Total </source>
+        <translation>Total jugador</translation>
+    </message>
+    <message>
+        <source>POT</source>
+        <translation>BOTE</translation>
+    </message>
+    <message>
+        <source>Money Left  $</source>
+        <translation>Dinero  $</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Plantar</translation>
+    </message>
+    <message>
+        <source>Hit Me</source>
+        <translation>Pedir</translation>
+    </message>
+    <message>
+        <source>BID</source>
+        <translation>APUESTA</translation>
+    </message>
+    <message>
+        <source>Enter Your Name</source>
+        <translation>Escribe tu nombre</translation>
+    </message>
+    <message>
+        <source>Tallyvine You Win</source>
+        <translation>¡Tallyvine! Ganas</translation>
+    </message>
+    <message>
+        <source>You Bust. Dealer Wins</source>
+        <translation>Te pasas. Gana el crupier</translation>
+    </message>
+    <message>
+        <source>You Lose</source>
+        <translation>Pierdes</translation>
+    </message>
+    <message>
+        <source>Dealer Bust. You Win</source>
+        <translation>El crupier se pasa. Ganas</translation>
+    </message>
+    <message>
+        <source>You Win</source>
+        <translation>Ganas</translation>
+    </message>
+    <message>
+        <source>PUSH</source>
+        <translation>EMPATE</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s total</source>
+        <translation>Total del crupier</translation>
+    </message>
+    <message>
+        <source>Player&apos;s total</source>
+        <translation>Total del jugador</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>Bote</translation>
+    </message>
+    <message>
+        <source>Money left</source>
+        <translation>Dinero restante</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <extracomment>The caption over the player&apos;s cards; %1 the player&apos;s name.</extracomment>
+        <translation>Mano de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <translation>
+            <numerusform>Te queda %n dólar. Apuesta mínima: 10 $. Haz tu apuesta</numerusform>
+            <numerusform>Te quedan %n dólares. Apuesta mínima: 10 $. Haz tu apuesta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
+        <translation>Te quedan %1 dólares. Apuesta mínima: 10 $. Haz tu apuesta</translation>
+    </message>
+    <message>
+        <source>Welcome back %1</source>
+        <translation>Bienvenido de nuevo, %1</translation>
+    </message>
+    <message>
+        <source>The saved game could not be updated.
+%1</source>
+        <extracomment>%1 the reason, on lines of its own.</extracomment>
+        <translation>No se pudo actualizar la partida guardada.
+%1</translation>
+    </message>
+    <message>
+        <source>You do not have enouph money to continue playing.  Do you wish to start a new game???</source>
+        <translation>No tienes suficiente dinero para seguir jugando. ¿Quieres empezar una partida nueva?</translation>
+    </message>
+    <message>
+        <source>%1; total %2.</source>
+        <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
+        <translation>%1; total %2.</translation>
+    </message>
+    <message>
+        <source>%1. %2.</source>
+        <extracomment>Two figures as the table says them: &quot;Money left: 510 dollars&quot;, &quot;Pot: 20 dollars&quot;.</extracomment>
+        <translation>%1. %2.</translation>
+    </message>
+    <message>
+        <source>Default bid</source>
+        <translation>Apuesta predeterminada</translation>
+    </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message>
+        <source>Hearts</source>
+        <translation>Corazones</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Tréboles</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Picas</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Diamantes</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
+        <translation>corazones</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>tréboles</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>picas</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>diamantes</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>ocho</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nueve</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>diez</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>jota</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>reina</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>rey</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>boca abajo</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s card %1: %2</source>
+        <extracomment>%1 the slot from 1 to 5, %2 the card, &quot;face down&quot; or &quot;empty&quot;.</extracomment>
+        <translation>Carta %1 del crupier: %2</translation>
+    </message>
+    <message>
+        <source>Your card %1: %2</source>
+        <translation>Tu carta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 dollar</source>
+        <extracomment>One dollar, or minus one; %1 the amount as the game writes it.</extracomment>
+        <translation>%1 dólar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dollars</source>
+        <translation>
+            <numerusform>%n dólar</numerusform>
+            <numerusform>%n dólares</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 dollars</source>
+        <extracomment>An amount with a fraction of a dollar (&quot;484.5&quot;), or too large to count in whole dollars.</extracomment>
+        <translation>%1 dólares</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption and its figure: &quot;Pot: 20 dollars&quot;, &quot;Player&apos;s total: 18&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Your cards: %1; total %2.</source>
+        <translation>Tus cartas: %1; total %2.</translation>
+    </message>
+    <message>
+        <source>Dealer shows %1.</source>
+        <translation>El crupier muestra %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards: %1; total %2.</source>
+        <translation>Cartas del crupier: %1; total %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWindow</name>
+    <message>
+        <source>Presents</source>
+        <translation>presenta</translation>
+    </message>
+    <message>
+        <source>Created By:</source>
+        <translation>Creado por:</translation>
+    </message>
+    <message>
+        <source>Created By: %1</source>
+        <translation>Creado por: %1</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva
+partida</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Cargar
+partida</translation>
+    </message>
+    <message>
+        <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
+        <translation>Escape salta el título, Tab lleva a Nueva partida y Cargar partida, Espacio elige.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,492 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>Informazioni...</translation>
+    </message>
+    <message>
+        <source>Ver 1.0</source>
+        <translation>Ver. 1.0</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>%1 the game&apos;s name, %2 its version as the box shows it (&quot;Ver 1.0&quot;).</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoiceDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nome del file</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Invalid File Name</source>
+        <translation>Nome file non valido</translation>
+    </message>
+    <message>
+        <source>The game was not saved.
+%1</source>
+        <translation>La partita non è stata salvata.
+%1</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
+        <translation>Tab passa tra le cartelle, i file, il nome del file, Salva e Annulla. Invio apre una cartella o prende il nome di un file; Invio nel nome del file salva.</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
+        <translation>Tab passa tra le cartelle, i file, il nome del file, Carica e Annulla. Invio apre una cartella o prende il nome di un file; Invio nel nome del file carica.</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2.</source>
+        <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
+        <translation>%1 salvato in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenGame</name>
+    <message>
+        <source>The game was not loaded.
+%1</source>
+        <translation>La partita non è stata caricata.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>Writing the file failed: %1</source>
+        <translation>Scrittura del file non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Reading the file failed: %1</source>
+        <translation>Lettura del file non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file, so it cannot hold a saved game.</source>
+        <translation>Non è un file normale, quindi non può contenere una partita salvata.</translation>
+    </message>
+    <message>
+        <source>The file ends before the value of record %1, so it is too short to be a saved game.</source>
+        <translation>Il file termina prima del valore del record %1, quindi è troppo corto per essere una partita salvata.</translation>
+    </message>
+    <message>
+        <source>Moving to record %1 failed: %2</source>
+        <translation>Impossibile raggiungere il record %1: %2</translation>
+    </message>
+    <message>
+        <source>The player&apos;s name is too long. %1</source>
+        <translation>Il nome del giocatore è troppo lungo. %1</translation>
+    </message>
+    <message>
+        <source>The money is too long. %1</source>
+        <translation>L’importo è troppo lungo. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>It has %n characters, and a saved game holds at most %1.</source>
+        <translation>
+            <numerusform>Ha %n carattere, e una partita salvata ne contiene al massimo %1.</numerusform>
+            <numerusform>Ha %n caratteri, e una partita salvata ne contiene al massimo %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to the end of the file failed: %1</source>
+        <translation>Impossibile raggiungere la fine del file: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Record %1 of the file gives a text length of %n bytes, which runs past the record, so it is not a saved game.</source>
+        <translation>
+            <numerusform>Il record %1 del file indica un testo di %n byte, che va oltre il record, quindi non è una partita salvata.</numerusform>
+            <numerusform>Il record %1 del file indica un testo di %n byte, che va oltre il record, quindi non è una partita salvata.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record %1 of the file holds a value of an unknown kind (tag %2), so it is not a saved game.</source>
+        <translation>Il record %1 del file contiene un valore di tipo sconosciuto (etichetta %2), quindi non è una partita salvata.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation>Impossibile aprire il file: %1</translation>
+    </message>
+    <message>
+        <source>There is no saved game of this name: the file does not exist.</source>
+        <translation>Non esiste una partita salvata con questo nome: il file non esiste.</translation>
+    </message>
+    <message>
+        <source>The file cannot be replaced, since its folder cannot be written to: %1</source>
+        <translation>Impossibile sostituire il file, perché nella sua cartella non si può scrivere: %1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions cannot be kept: %1</source>
+        <translation>Impossibile mantenere i permessi del file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game</source>
+        <translation>&amp;Salva partita</translation>
+    </message>
+    <message>
+        <source>&amp;Load Game</source>
+        <translation>&amp;Carica partita</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>Default &amp;Bid</source>
+        <translation>&amp;Puntata predefinita</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Informazioni &amp;su...</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>Dealer&apos;s Hand</source>
+        <translation>Il banco</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Hand</source>
+        <translation>Mano del giocatore</translation>
+    </message>
+    <message>
+        <source> Dealer&apos;s Total  </source>
+        <translation>Totale banco</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Total </source>
+        <translation>Il tuo totale</translation>
+    </message>
+    <message>
+        <source>POT</source>
+        <translation>PIATTO</translation>
+    </message>
+    <message>
+        <source>Money Left  $</source>
+        <translation>Denaro  $</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Stai</translation>
+    </message>
+    <message>
+        <source>Hit Me</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>BID</source>
+        <translation>PUNTATA</translation>
+    </message>
+    <message>
+        <source>Enter Your Name</source>
+        <translation>Inserisci il tuo nome</translation>
+    </message>
+    <message>
+        <source>Tallyvine You Win</source>
+        <translation>Tallyvine! Hai vinto</translation>
+    </message>
+    <message>
+        <source>You Bust. Dealer Wins</source>
+        <translation>Hai sballato. Vince il banco</translation>
+    </message>
+    <message>
+        <source>You Lose</source>
+        <translation>Hai perso</translation>
+    </message>
+    <message>
+        <source>Dealer Bust. You Win</source>
+        <translation>Il banco sballa. Hai vinto</translation>
+    </message>
+    <message>
+        <source>You Win</source>
+        <translation>Hai vinto</translation>
+    </message>
+    <message>
+        <source>PUSH</source>
+        <translation>PAREGGIO</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s total</source>
+        <translation>Totale del banco</translation>
+    </message>
+    <message>
+        <source>Player&apos;s total</source>
+        <translation>Totale del giocatore</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>Piatto</translation>
+    </message>
+    <message>
+        <source>Money left</source>
+        <translation>Denaro rimasto</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <extracomment>The caption over the player&apos;s cards; %1 the player&apos;s name.</extracomment>
+        <translation>Mano di %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <translation>
+            <numerusform>Ti resta %n dollaro. Puntata minima 10 $. Fai la tua puntata</numerusform>
+            <numerusform>Ti restano %n dollari. Puntata minima 10 $. Fai la tua puntata</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
+        <translation>Ti restano %1 dollari. Puntata minima 10 $. Fai la tua puntata</translation>
+    </message>
+    <message>
+        <source>Welcome back %1</source>
+        <translation>Bentornato, %1</translation>
+    </message>
+    <message>
+        <source>The saved game could not be updated.
+%1</source>
+        <extracomment>%1 the reason, on lines of its own.</extracomment>
+        <translation>Non è stato possibile aggiornare la partita salvata.
+%1</translation>
+    </message>
+    <message>
+        <source>You do not have enouph money to continue playing.  Do you wish to start a new game???</source>
+        <translation>Non hai abbastanza denaro per continuare a giocare. Vuoi iniziare una nuova partita?</translation>
+    </message>
+    <message>
+        <source>%1; total %2.</source>
+        <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
+        <translation>%1; totale %2.</translation>
+    </message>
+    <message>
+        <source>%1. %2.</source>
+        <extracomment>Two figures as the table says them: &quot;Money left: 510 dollars&quot;, &quot;Pot: 20 dollars&quot;.</extracomment>
+        <translation>%1. %2.</translation>
+    </message>
+    <message>
+        <source>Default bid</source>
+        <translation>Puntata predefinita</translation>
+    </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message>
+        <source>Hearts</source>
+        <translation>Cuori</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Fiori</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Picche</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Quadri</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
+        <translation>cuori</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>fiori</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>picche</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>quadri</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>asso</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>due</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tre</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quattro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinque</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sei</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sette</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>otto</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nove</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dieci</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>fante</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>donna</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>re</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>coperta</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s card %1: %2</source>
+        <extracomment>%1 the slot from 1 to 5, %2 the card, &quot;face down&quot; or &quot;empty&quot;.</extracomment>
+        <translation>Carta %1 del banco: %2</translation>
+    </message>
+    <message>
+        <source>Your card %1: %2</source>
+        <translation>La tua carta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 dollar</source>
+        <extracomment>One dollar, or minus one; %1 the amount as the game writes it.</extracomment>
+        <translation>%1 dollaro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dollars</source>
+        <translation>
+            <numerusform>%n dollaro</numerusform>
+            <numerusform>%n dollari</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 dollars</source>
+        <extracomment>An amount with a fraction of a dollar (&quot;484.5&quot;), or too large to count in whole dollars.</extracomment>
+        <translation>%1 dollari</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption and its figure: &quot;Pot: 20 dollars&quot;, &quot;Player&apos;s total: 18&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Your cards: %1; total %2.</source>
+        <translation>Le tue carte: %1; totale %2.</translation>
+    </message>
+    <message>
+        <source>Dealer shows %1.</source>
+        <translation>Il banco mostra %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards: %1; total %2.</source>
+        <translation>Carte del banco: %1; totale %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWindow</name>
+    <message>
+        <source>Presents</source>
+        <translation>presenta</translation>
+    </message>
+    <message>
+        <source>Created By:</source>
+        <translation>Creato da:</translation>
+    </message>
+    <message>
+        <source>Created By: %1</source>
+        <translation>Creato da: %1</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nuova
+partita</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Carica
+partita</translation>
+    </message>
+    <message>
+        <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
+        <translation>Esc salta il titolo, Tab porta a Nuova partita e Carica partita, Spazio sceglie.</translation>
+    </message>
+</context>
+</TS>

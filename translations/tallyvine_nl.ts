@@ -1,0 +1,490 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>Over...</translation>
+    </message>
+    <message>
+        <source>Ver 1.0</source>
+        <translation>Ver. 1.0</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>%1 the game&apos;s name, %2 its version as the box shows it (&quot;Ver 1.0&quot;).</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoiceDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleer</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Bestandsnaam</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Mappen</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Invalid File Name</source>
+        <translation>Ongeldige bestandsnaam</translation>
+    </message>
+    <message>
+        <source>The game was not saved.
+%1</source>
+        <translation>Het spel is niet opgeslagen.
+%1</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
+        <translation>Tab gaat langs de mappen, de bestanden, de bestandsnaam, Opslaan en Annuleer. Enter opent een map of neemt de naam van een bestand over; Enter in de bestandsnaam slaat op.</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
+        <translation>Tab gaat langs de mappen, de bestanden, de bestandsnaam, Laden en Annuleer. Enter opent een map of neemt de naam van een bestand over; Enter in de bestandsnaam laadt.</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2.</source>
+        <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
+        <translation>%1 opgeslagen in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenGame</name>
+    <message>
+        <source>The game was not loaded.
+%1</source>
+        <translation>Het spel is niet geladen.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>Writing the file failed: %1</source>
+        <translation>Het schrijven van het bestand is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Reading the file failed: %1</source>
+        <translation>Het lezen van het bestand is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file, so it cannot hold a saved game.</source>
+        <translation>Dit is geen gewoon bestand, dus het kan geen opgeslagen spel bevatten.</translation>
+    </message>
+    <message>
+        <source>The file ends before the value of record %1, so it is too short to be a saved game.</source>
+        <translation>Het bestand eindigt vóór de waarde van record %1 en is dus te kort voor een opgeslagen spel.</translation>
+    </message>
+    <message>
+        <source>Moving to record %1 failed: %2</source>
+        <translation>Naar record %1 gaan is mislukt: %2</translation>
+    </message>
+    <message>
+        <source>The player&apos;s name is too long. %1</source>
+        <translation>De naam van de speler is te lang. %1</translation>
+    </message>
+    <message>
+        <source>The money is too long. %1</source>
+        <translation>Het geldbedrag is te lang. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>It has %n characters, and a saved game holds at most %1.</source>
+        <translation>
+            <numerusform>Het heeft %n teken, en een opgeslagen spel bevat er hoogstens %1.</numerusform>
+            <numerusform>Het heeft %n tekens, en een opgeslagen spel bevat er hoogstens %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to the end of the file failed: %1</source>
+        <translation>Naar het einde van het bestand gaan is mislukt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Record %1 of the file gives a text length of %n bytes, which runs past the record, so it is not a saved game.</source>
+        <translation>
+            <numerusform>Record %1 van het bestand geeft een tekstlengte van %n byte op, die voorbij het record loopt, dus het is geen opgeslagen spel.</numerusform>
+            <numerusform>Record %1 van het bestand geeft een tekstlengte van %n bytes op, die voorbij het record loopt, dus het is geen opgeslagen spel.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record %1 of the file holds a value of an unknown kind (tag %2), so it is not a saved game.</source>
+        <translation>Record %1 van het bestand bevat een waarde van onbekende soort (kenmerk %2), dus het is geen opgeslagen spel.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation>Het bestand kan niet worden geopend: %1</translation>
+    </message>
+    <message>
+        <source>There is no saved game of this name: the file does not exist.</source>
+        <translation>Er is geen opgeslagen spel met deze naam: het bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The file cannot be replaced, since its folder cannot be written to: %1</source>
+        <translation>Het bestand kan niet worden vervangen, omdat er niet in de map kan worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions cannot be kept: %1</source>
+        <translation>De rechten van het bestand kunnen niet worden behouden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nieuw spel</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game</source>
+        <translation>Spel &amp;opslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Load Game</source>
+        <translation>Spel &amp;laden</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Af&amp;sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>Default &amp;Bid</source>
+        <translation>Standaard&amp;inzet</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>O&amp;ver...</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>Dealer&apos;s Hand</source>
+        <translation>De bank</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Hand</source>
+        <translation>Hand van de speler</translation>
+    </message>
+    <message>
+        <source> Dealer&apos;s Total  </source>
+        <translation>Totaal bank</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Total </source>
+        <translation>Totaal speler</translation>
+    </message>
+    <message>
+        <source>POT</source>
+        <translation>POT</translation>
+    </message>
+    <message>
+        <source>Money Left  $</source>
+        <translation>Geld  $</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Passen</translation>
+    </message>
+    <message>
+        <source>Hit Me</source>
+        <translation>Kaart</translation>
+    </message>
+    <message>
+        <source>BID</source>
+        <translation>INZET</translation>
+    </message>
+    <message>
+        <source>Enter Your Name</source>
+        <translation>Voer je naam in</translation>
+    </message>
+    <message>
+        <source>Tallyvine You Win</source>
+        <translation>Tallyvine! Je wint</translation>
+    </message>
+    <message>
+        <source>You Bust. Dealer Wins</source>
+        <translation>Dood. De bank wint</translation>
+    </message>
+    <message>
+        <source>You Lose</source>
+        <translation>Je verliest</translation>
+    </message>
+    <message>
+        <source>Dealer Bust. You Win</source>
+        <translation>De bank is dood. Je wint</translation>
+    </message>
+    <message>
+        <source>You Win</source>
+        <translation>Je wint</translation>
+    </message>
+    <message>
+        <source>PUSH</source>
+        <translation>GELIJKSPEL</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s total</source>
+        <translation>Totaal van de bank</translation>
+    </message>
+    <message>
+        <source>Player&apos;s total</source>
+        <translation>Totaal van de speler</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>Pot</translation>
+    </message>
+    <message>
+        <source>Money left</source>
+        <translation>Resterend geld</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <extracomment>The caption over the player&apos;s cards; %1 the player&apos;s name.</extracomment>
+        <translation>Hand van %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <translation>
+            <numerusform>Je hebt nog %n dollar. Minimale inzet $ 10. Plaats je inzet</numerusform>
+            <numerusform>Je hebt nog %n dollar. Minimale inzet $ 10. Plaats je inzet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
+        <translation>Je hebt nog %1 dollar. Minimale inzet $ 10. Plaats je inzet</translation>
+    </message>
+    <message>
+        <source>Welcome back %1</source>
+        <translation>Welkom terug, %1</translation>
+    </message>
+    <message>
+        <source>The saved game could not be updated.
+%1</source>
+        <extracomment>%1 the reason, on lines of its own.</extracomment>
+        <translation>Het opgeslagen spel kon niet worden bijgewerkt.
+%1</translation>
+    </message>
+    <message>
+        <source>You do not have enouph money to continue playing.  Do you wish to start a new game???</source>
+        <translation>Je hebt niet genoeg geld om verder te spelen. Wil je een nieuw spel beginnen?</translation>
+    </message>
+    <message>
+        <source>%1; total %2.</source>
+        <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
+        <translation>%1; totaal %2.</translation>
+    </message>
+    <message>
+        <source>%1. %2.</source>
+        <extracomment>Two figures as the table says them: &quot;Money left: 510 dollars&quot;, &quot;Pot: 20 dollars&quot;.</extracomment>
+        <translation>%1. %2.</translation>
+    </message>
+    <message>
+        <source>Default bid</source>
+        <translation>Standaardinzet</translation>
+    </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message>
+        <source>Hearts</source>
+        <translation>Harten</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Klaveren</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Schoppen</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Ruiten</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
+        <translation>harten</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>klaveren</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>schoppen</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>ruiten</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>aas</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>twee</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drie</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>vijf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>zes</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>zeven</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>negen</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>tien</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>boer</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>vrouw</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>heer</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
+        <translation>%2%1</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>gedekt</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s card %1: %2</source>
+        <extracomment>%1 the slot from 1 to 5, %2 the card, &quot;face down&quot; or &quot;empty&quot;.</extracomment>
+        <translation>Kaart %1 van de bank: %2</translation>
+    </message>
+    <message>
+        <source>Your card %1: %2</source>
+        <translation>Jouw kaart %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 dollar</source>
+        <extracomment>One dollar, or minus one; %1 the amount as the game writes it.</extracomment>
+        <translation>%1 dollar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dollars</source>
+        <translation>
+            <numerusform>%n dollar</numerusform>
+            <numerusform>%n dollar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 dollars</source>
+        <extracomment>An amount with a fraction of a dollar (&quot;484.5&quot;), or too large to count in whole dollars.</extracomment>
+        <translation>%1 dollar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption and its figure: &quot;Pot: 20 dollars&quot;, &quot;Player&apos;s total: 18&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Your cards: %1; total %2.</source>
+        <translation>Jouw kaarten: %1; totaal %2.</translation>
+    </message>
+    <message>
+        <source>Dealer shows %1.</source>
+        <translation>De bank toont %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards: %1; total %2.</source>
+        <translation>Kaarten van de bank: %1; totaal %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWindow</name>
+    <message>
+        <source>Presents</source>
+        <translation>presenteert</translation>
+    </message>
+    <message>
+        <source>Created By:</source>
+        <translation>Door:</translation>
+    </message>
+    <message>
+        <source>Created By: %1</source>
+        <translation>Door: %1</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nieuw spel</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Spel laden</translation>
+    </message>
+    <message>
+        <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
+        <translation>Escape slaat de titel over, Tab gaat naar Nieuw spel en Spel laden, Spatie kiest.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>О программе...</translation>
+    </message>
+    <message>
+        <source>Ver 1.0</source>
+        <translation>вер. 1.0</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>%1 the game&apos;s name, %2 its version as the box shows it (&quot;Ver 1.0&quot;).</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoiceDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Invalid File Name</source>
+        <translation>Недопустимое имя файла</translation>
+    </message>
+    <message>
+        <source>The game was not saved.
+%1</source>
+        <translation>Игра не сохранена.
+%1</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
+        <translation>Tab переходит по папкам, файлам, имени файла, кнопкам «Сохранить» и «Отмена». Enter открывает папку или берёт имя файла; Enter в имени файла сохраняет.</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
+        <translation>Tab переходит по папкам, файлам, имени файла, кнопкам «Открыть» и «Отмена». Enter открывает папку или берёт имя файла; Enter в имени файла загружает игру.</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2.</source>
+        <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
+        <translation>%1 сохранён в %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenGame</name>
+    <message>
+        <source>The game was not loaded.
+%1</source>
+        <translation>Игра не загружена.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>Writing the file failed: %1</source>
+        <translation>Не удалось записать файл: %1</translation>
+    </message>
+    <message>
+        <source>Reading the file failed: %1</source>
+        <translation>Не удалось прочитать файл: %1</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file, so it cannot hold a saved game.</source>
+        <translation>Это не обычный файл, поэтому в нём не может быть сохранённой игры.</translation>
+    </message>
+    <message>
+        <source>The file ends before the value of record %1, so it is too short to be a saved game.</source>
+        <translation>Файл заканчивается раньше значения записи %1, поэтому он слишком короткий для сохранённой игры.</translation>
+    </message>
+    <message>
+        <source>Moving to record %1 failed: %2</source>
+        <translation>Не удалось перейти к записи %1: %2</translation>
+    </message>
+    <message>
+        <source>The player&apos;s name is too long. %1</source>
+        <translation>Имя игрока слишком длинное. %1</translation>
+    </message>
+    <message>
+        <source>The money is too long. %1</source>
+        <translation>Сумма денег слишком длинная. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>It has %n characters, and a saved game holds at most %1.</source>
+        <translation>
+            <numerusform>В нём %n символ, а сохранённая игра вмещает не больше %1.</numerusform>
+            <numerusform>В нём %n символа, а сохранённая игра вмещает не больше %1.</numerusform>
+            <numerusform>В нём %n символов, а сохранённая игра вмещает не больше %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to the end of the file failed: %1</source>
+        <translation>Не удалось перейти в конец файла: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Record %1 of the file gives a text length of %n bytes, which runs past the record, so it is not a saved game.</source>
+        <translation>
+            <numerusform>Запись %1 файла указывает длину текста %n байт, что выходит за пределы записи, поэтому это не сохранённая игра.</numerusform>
+            <numerusform>Запись %1 файла указывает длину текста %n байта, что выходит за пределы записи, поэтому это не сохранённая игра.</numerusform>
+            <numerusform>Запись %1 файла указывает длину текста %n байт, что выходит за пределы записи, поэтому это не сохранённая игра.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record %1 of the file holds a value of an unknown kind (tag %2), so it is not a saved game.</source>
+        <translation>Запись %1 файла содержит значение неизвестного вида (метка %2), поэтому это не сохранённая игра.</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation>Не удаётся открыть файл: %1</translation>
+    </message>
+    <message>
+        <source>There is no saved game of this name: the file does not exist.</source>
+        <translation>Сохранённой игры с таким именем нет: файл не существует.</translation>
+    </message>
+    <message>
+        <source>The file cannot be replaced, since its folder cannot be written to: %1</source>
+        <translation>Файл нельзя заменить: в его папку нельзя записывать: %1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions cannot be kept: %1</source>
+        <translation>Не удаётся сохранить права доступа к файлу: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Новая игра</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game</source>
+        <translation>&amp;Сохранить игру</translation>
+    </message>
+    <message>
+        <source>&amp;Load Game</source>
+        <translation>&amp;Загрузить игру</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>Default &amp;Bid</source>
+        <translation>&amp;Ставка по умолчанию</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>О п&amp;рограмме...</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>Dealer&apos;s Hand</source>
+        <translation>Рука дилера</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Hand</source>
+        <translation>Рука игрока</translation>
+    </message>
+    <message>
+        <source> Dealer&apos;s Total  </source>
+        <translation>Очки дилера</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Total </source>
+        <translation>Очки игрока</translation>
+    </message>
+    <message>
+        <source>POT</source>
+        <translation>БАНК</translation>
+    </message>
+    <message>
+        <source>Money Left  $</source>
+        <translation>Деньги  $</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Хватит</translation>
+    </message>
+    <message>
+        <source>Hit Me</source>
+        <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>BID</source>
+        <translation>СТАВКА</translation>
+    </message>
+    <message>
+        <source>Enter Your Name</source>
+        <translation>Введите своё имя</translation>
+    </message>
+    <message>
+        <source>Tallyvine You Win</source>
+        <translation>Tallyvine! Вы выиграли</translation>
+    </message>
+    <message>
+        <source>You Bust. Dealer Wins</source>
+        <translation>Перебор. Дилер выиграл</translation>
+    </message>
+    <message>
+        <source>You Lose</source>
+        <translation>Вы проиграли</translation>
+    </message>
+    <message>
+        <source>Dealer Bust. You Win</source>
+        <translation>У дилера перебор. Вы выиграли</translation>
+    </message>
+    <message>
+        <source>You Win</source>
+        <translation>Вы выиграли</translation>
+    </message>
+    <message>
+        <source>PUSH</source>
+        <translation>НИЧЬЯ</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s total</source>
+        <translation>Очки дилера</translation>
+    </message>
+    <message>
+        <source>Player&apos;s total</source>
+        <translation>Очки игрока</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>Банк</translation>
+    </message>
+    <message>
+        <source>Money left</source>
+        <translation>Осталось денег</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <extracomment>The caption over the player&apos;s cards; %1 the player&apos;s name.</extracomment>
+        <translation>Рука игрока %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <translation>
+            <numerusform>У вас остался %n доллар. Минимальная ставка 10 $. Сделайте ставку</numerusform>
+            <numerusform>У вас осталось %n доллара. Минимальная ставка 10 $. Сделайте ставку</numerusform>
+            <numerusform>У вас осталось %n долларов. Минимальная ставка 10 $. Сделайте ставку</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
+        <translation>У вас осталось %1 доллара. Минимальная ставка 10 $. Сделайте ставку</translation>
+    </message>
+    <message>
+        <source>Welcome back %1</source>
+        <translation>С возвращением, %1</translation>
+    </message>
+    <message>
+        <source>The saved game could not be updated.
+%1</source>
+        <extracomment>%1 the reason, on lines of its own.</extracomment>
+        <translation>Не удалось обновить сохранённую игру.
+%1</translation>
+    </message>
+    <message>
+        <source>You do not have enouph money to continue playing.  Do you wish to start a new game???</source>
+        <translation>У вас недостаточно денег, чтобы продолжить игру. Начать новую игру?</translation>
+    </message>
+    <message>
+        <source>%1; total %2.</source>
+        <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
+        <translation>%1; сумма %2.</translation>
+    </message>
+    <message>
+        <source>%1. %2.</source>
+        <extracomment>Two figures as the table says them: &quot;Money left: 510 dollars&quot;, &quot;Pot: 20 dollars&quot;.</extracomment>
+        <translation>%1. %2.</translation>
+    </message>
+    <message>
+        <source>Default bid</source>
+        <translation>Ставка по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message>
+        <source>Hearts</source>
+        <translation>Черви</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Трефы</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Пики</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Бубны</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
+        <translation>червей</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>треф</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>пик</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>бубен</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>туз</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>двойка</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>тройка</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>четвёрка</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>пятёрка</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>шестёрка</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>семёрка</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>восьмёрка</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>девятка</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>десятка</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>валет</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>дама</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>король</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>закрыта</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s card %1: %2</source>
+        <extracomment>%1 the slot from 1 to 5, %2 the card, &quot;face down&quot; or &quot;empty&quot;.</extracomment>
+        <translation>Карта дилера %1: %2</translation>
+    </message>
+    <message>
+        <source>Your card %1: %2</source>
+        <translation>Ваша карта %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 dollar</source>
+        <extracomment>One dollar, or minus one; %1 the amount as the game writes it.</extracomment>
+        <translation>%1 доллар</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dollars</source>
+        <translation>
+            <numerusform>%n доллар</numerusform>
+            <numerusform>%n доллара</numerusform>
+            <numerusform>%n долларов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 dollars</source>
+        <extracomment>An amount with a fraction of a dollar (&quot;484.5&quot;), or too large to count in whole dollars.</extracomment>
+        <translation>%1 доллара</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption and its figure: &quot;Pot: 20 dollars&quot;, &quot;Player&apos;s total: 18&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Your cards: %1; total %2.</source>
+        <translation>Ваши карты: %1; сумма %2.</translation>
+    </message>
+    <message>
+        <source>Dealer shows %1.</source>
+        <translation>Открытая карта дилера: %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards: %1; total %2.</source>
+        <translation>Карты дилера: %1; сумма %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWindow</name>
+    <message>
+        <source>Presents</source>
+        <translation>представляет</translation>
+    </message>
+    <message>
+        <source>Created By:</source>
+        <translation>Автор:</translation>
+    </message>
+    <message>
+        <source>Created By: %1</source>
+        <translation>Автор: %1</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Новая
+игра</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Загрузить
+игру</translation>
+    </message>
+    <message>
+        <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
+        <translation>Escape пропускает заставку, Tab ведёт к кнопкам «Новая игра» и «Загрузить игру», пробел выбирает.</translation>
+    </message>
+</context>
+</TS>
