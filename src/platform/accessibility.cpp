@@ -459,25 +459,27 @@ void forward(QAccessibleEvent *event)
         passToBridge(&focus);
         return;
     }
-    sendVisibleChange(event);
-    passToBridge(event);
-    // Qt tells of each control that shows with its window, one by one, the window last.
-    if (event->type() != QAccessible::ObjectShow || !event->object())
-        return;
-    // A control's name and description are told anew as it shows, for a reader that kept them
-    // from before it hid. A reader can have kept nothing of a window that shows for the first
-    // time: nothing of it was told while it was hidden, and a window never shown is in no
-    // window's children. The reader reads such a window and its controls whole as it opens, and
-    // telling their names first only keeps it busy before it says the window: a prompt that
-    // opens as a message closes was spoken 0.5 to 0.9 s after the key.
-    if (event->object()->isWidgetType()) {
+    // Qt tells of each control that shows with its window, one by one, the window last. A
+    // reader can have kept nothing of a window that shows for the first time: nothing of it was
+    // told while it was hidden, and a window never shown is in no window's children. The reader
+    // reads such a window and its controls whole as it opens; telling their names, descriptions
+    // and "visible" first only keeps it busy before it says the window (a prompt that opens as a
+    // message closes was spoken 0.5 to 0.9 s after the key). A control that shows in a window
+    // seen before may be kept by a reader as it was before it hid, so it is told anew.
+    if (event->type() == QAccessible::ObjectShow && event->object() &&
+        event->object()->isWidgetType()) {
         QWidget *window = static_cast<QWidget *>(event->object())->window();
         if (!window->property(ShownBeforeMark).toBool()) {
             if (window == event->object())
                 window->setProperty(ShownBeforeMark, true);
+            passToBridge(event);
             return;
         }
     }
+    sendVisibleChange(event);
+    passToBridge(event);
+    if (event->type() != QAccessible::ObjectShow || !event->object())
+        return;
     QAccessibleEvent name(event->object(), QAccessible::NameChanged);
     passToBridge(&name);
     QAccessibleEvent description(event->object(), QAccessible::DescriptionChanged);
