@@ -30,6 +30,7 @@ constexpr const char *WithinMark = "tvReadWithin";
 constexpr const char *LeavesOutMark = "tvLeavesOutChildren";
 constexpr const char *CaptionMark = "tvFigureCaption";
 constexpr const char *UnitMark = "tvFigureUnit";
+constexpr const char *ShownBeforeMark = "tvShownBefore";
 
 // A control read by its name alone, with no accessible children.
 class OneObjectAccessible : public QAccessibleWidget
@@ -458,9 +459,25 @@ void forward(QAccessibleEvent *event)
         passToBridge(&focus);
         return;
     }
+    // Qt tells of each control that shows with its window, one by one, the window last. A
+    // reader can have kept nothing of a window that shows for the first time: nothing of it was
+    // told while it was hidden, and a window never shown is in no window's children. The reader
+    // reads such a window and its controls whole as it opens; telling their names, descriptions
+    // and "visible" first only keeps it busy before it says the window (a prompt that opens as a
+    // message closes was spoken 0.5 to 0.9 s after the key). A control that shows in a window
+    // seen before may be kept by a reader as it was before it hid, so it is told anew.
+    if (event->type() == QAccessible::ObjectShow && event->object() &&
+        event->object()->isWidgetType()) {
+        QWidget *window = static_cast<QWidget *>(event->object())->window();
+        if (!window->property(ShownBeforeMark).toBool()) {
+            if (window == event->object())
+                window->setProperty(ShownBeforeMark, true);
+            passToBridge(event);
+            return;
+        }
+    }
     sendVisibleChange(event);
     passToBridge(event);
-    // Qt tells of each control that shows with its window, one by one.
     if (event->type() != QAccessible::ObjectShow || !event->object())
         return;
     QAccessibleEvent name(event->object(), QAccessible::NameChanged);

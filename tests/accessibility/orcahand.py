@@ -345,7 +345,12 @@ def play(talk):
     talk.type("Ann")
     game.step("first bid prompt", "Return", r"Place your Bid", "the bid prompt")
 
-    game.play_hand(review=True, default_bid=True)
+    # A natural ends the hand before the table is reached: the review and the default-bid key
+    # go in the first hand that comes to the table.
+    for _ in range(4):
+        game.play_hand(review=True, default_bid=True)
+        if "default bid" in game.facts:
+            break
     # Flat review again in a hand the table came back to from the prompts unnamed.
     game.play_hand(review=True)
     for _ in range(8):
@@ -407,7 +412,9 @@ def expected(game):
         ("About: closed", r"^Hold push button\.$", 1),
         ("F10", r"^File\.$", 1),
     ]
-    bids = [name for name, facts in game.facts.items() if facts.get("kind") == "payment"]
+    steps = list(game.facts)
+    after_key = steps[steps.index("default bid") + 1:] if "default bid" in steps else []
+    bids = [name for name in after_key if game.facts[name].get("kind") == "payment"]
     if bids:
         # The bid after the default-bid key offers 30.
         rows.append((bids[0], r"^30 selected\.$", 1))

@@ -45,7 +45,10 @@ private:
     std::unique_ptr<BridgeEvents> m_bridge;
 };
 
-TEST_F(HeldBackEventsTest, AWindowNeverShownIsSilentUntilItShowsThenSaysEachControlOnView)
+// A window that was never shown says nothing until it shows; then only that it shows, and the
+// reader reads it and its controls whole as it opens, so what it reads there must be current.
+// Once shown, hidden and changed, it says each control's name anew as it shows again.
+TEST_F(HeldBackEventsTest, AWindowNeverShownIsSilentUntilItShowsAndIsReadCurrentAsItOpens)
 {
     auto window = std::make_unique<QWidget>();
     auto *caption = new QLabel(QStringLiteral("Dealer's Hand"), window.get());
@@ -59,9 +62,21 @@ TEST_F(HeldBackEventsTest, AWindowNeverShownIsSilentUntilItShowsThenSaysEachCont
     window->show();
     letTimersRun(20);
     EXPECT_EQ(count(window.get(), QAccessible::ObjectShow), 1);
-    EXPECT_EQ(count(caption, QAccessible::NameChanged), 1);
-    EXPECT_EQ(count(caption, QAccessible::DescriptionChanged), 1);
+    EXPECT_EQ(count(caption, QAccessible::NameChanged), 0)
+        << "a reader kept nothing of a window never shown: its names are not told again";
     EXPECT_EQ(countAll(slot), 0) << "a hidden control in a window on view stays silent";
+    // What the reader reads as the window opens.
+    EXPECT_EQ(namesOnView(window.get()), QStringList{QStringLiteral("Ann's Hand")})
+        << "the caption as it is now, and no hidden card";
+
+    window->hide();
+    caption->setText(QStringLiteral("Bob's Hand"));
+    EXPECT_EQ(count(caption, QAccessible::NameChanged), 0) << "held back while hidden";
+    window->show();
+    letTimersRun(20);
+    EXPECT_EQ(count(caption, QAccessible::NameChanged), 1)
+        << "a window seen before says its controls' names anew: the reader may have kept them";
+    EXPECT_EQ(count(caption, QAccessible::DescriptionChanged), 1);
 }
 
 TEST_F(HeldBackEventsTest, AControlThatHidesSaysSoAndSaysItsNameAnewWhenItShows)
