@@ -55,13 +55,7 @@ bool Program::openAtStart(const QString &savedGame)
     const QString path = QFileInfo(savedGame).absoluteFilePath();
     // The table is on view behind the welcome for a file that reads; one that does not is told
     // over no window, and the title screen comes next as usual.
-    SavedGame readable;
-    if (readSavedGameFile(path, &readable).isEmpty())
-        showTable();
-    if (openSavedGame(table(), *m_services, path))
-        return true;
-    m_table->hide();
-    return false;
+    return openSavedGame(table(), *m_services, path, [this] { showTable(); });
 }
 
 TableWindow &Program::table()

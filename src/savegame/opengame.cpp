@@ -9,7 +9,8 @@
 
 namespace tv {
 
-bool openSavedGame(TableWindow &table, Services &services, const QString &path)
+bool openSavedGame(TableWindow &table, Services &services, const QString &path,
+                   const std::function<void()> &beforeWelcome)
 {
     // Nothing on the table changes, the remembered file included, before the whole file has
     // been read and checked.
@@ -20,6 +21,8 @@ bool openSavedGame(TableWindow &table, Services &services, const QString &path)
             QCoreApplication::translate("OpenGame", "The game was not loaded.\n%1").arg(error));
         return false;
     }
+    if (beforeWelcome)
+        beforeWelcome();
     table.loadGame(path, game.name, game.money.toText());
     return true;
 }

@@ -133,6 +133,34 @@ def set_text(obj, value):
     obj.queryEditableText().setTextContents(value)
 
 
+def answer_prompt(title_text, answer=None, cancel_text=None):
+    """Answers the modal prompt through its text field and OK button; returns its question.
+    With cancel_text, the prompt must also show Qt's Cancel button under that name."""
+    prompt = wait_for(lambda: window(title_text, ("dialog",)), "the prompt %r" % title_text)
+    field = wait_for(lambda: find(prompt, "text"), "the prompt's text field")
+    if cancel_text is not None:
+        check(find(prompt, "push button", cancel_text),
+              "the prompt %r has no Qt button %r" % (title_text, cancel_text))
+    question = field.name
+    if answer is not None:
+        set_text(field, answer)
+    press(wait_for(lambda: find(prompt, "push button", "OK"), "the prompt's OK button"))
+    wait_for(lambda: window(title_text, ("dialog",)) is None, "the prompt to close")
+    return question
+
+
+def result_alert(results):
+    """The open message that says a hand's result, one of `results`, and that result."""
+    app = application()
+    for i in range(app.childCount):
+        top = app.getChildAtIndex(i)
+        if top is not None and role(top) in ("alert", "dialog") and top.name == "Tallyvine":
+            said = [o.name for o in on_view(top) if role(o) == "label" and o.name in results]
+            if said:
+                return top, said[0]
+    return None
+
+
 def describe(obj):
     return "%s %r" % (role(obj), obj.name)
 

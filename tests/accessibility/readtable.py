@@ -6,8 +6,8 @@ result, and the names of the Save and Load windows' lists.
 """
 import re
 
-from atspiclient import (CARD, application, check, describe, descendants, find, on_view, press,
-                         role, run, set_text, wait_for, window)
+from atspiclient import (CARD, answer_prompt, check, descendants, describe, find, on_view, press,
+                         result_alert, role, run, wait_for, window)
 
 RANK_TEXTS = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"}
 VALUES = {"ace": 11, "two": 2, "three": 3, "four": 4, "five": 5, "six": 6, "seven": 7,
@@ -37,18 +37,6 @@ def check_title():
         check(re.search(r"heart|club|spade|diamond", picture.name, re.I),
               "a title picture does not name its suit: %r" % picture.name)
     return title
-
-
-def answer_prompt(title_text, answer=None):
-    """Answers the modal prompt through its text field and OK button; returns its question."""
-    prompt = wait_for(lambda: window(title_text, ("dialog",)), "the prompt %r" % title_text)
-    field = wait_for(lambda: find(prompt, "text"), "the prompt's text field")
-    question = field.name
-    if answer is not None:
-        set_text(field, answer)
-    press(wait_for(lambda: find(prompt, "push button", "OK"), "the prompt's OK button"))
-    wait_for(lambda: window(title_text, ("dialog",)) is None, "the prompt to close")
-    return question
 
 
 def read_table(table):
@@ -101,18 +89,6 @@ def check_description(button, cards):
           "%s's description misses your total: %r" % (button.name, text))
     check(cards["Dealer's"][2] in text,
           "%s's description misses the dealer's up card: %r" % (button.name, text))
-
-
-def result_alert():
-    app = application()
-    for i in range(app.childCount):
-        top = app.getChildAtIndex(i)
-        if top is not None and role(top) in ("alert", "dialog") and top.name == "Tallyvine":
-            texts = [o.name for o in on_view(top) if role(o) == "label"]
-            said = [t for t in texts if t in RESULTS]
-            if said:
-                return top, said[0]
-    return None
 
 
 def check_result(result, cards, amounts):
@@ -181,20 +157,20 @@ def play_hand(table, money_before, hit_first):
     check_description(hold, cards)
     check_description(hit, cards)
 
-    if hit_first and result_alert() is None:
+    if hit_first and result_alert(RESULTS) is None:
         press(hit)
         pressed.add("Hit Me")
-        wait_for(lambda: result_alert() or 3 in read_table(table)[0]["Your"], "the third card")
-        if result_alert() is None:
+        wait_for(lambda: result_alert(RESULTS) or 3 in read_table(table)[0]["Your"], "the third card")
+        if result_alert(RESULTS) is None:
             cards, amounts = read_table(table)
             check(hand_total(cards["Your"]) == amounts["player"],
                   "after Hit Me the player's total reads %d, the cards make %d" %
                   (amounts["player"], hand_total(cards["Your"])))
             check_description(hold, cards)
-    if result_alert() is None:
+    if result_alert(RESULTS) is None:
         press(hold)
         pressed.add("Hold")
-    alert, result = wait_for(result_alert, "the hand's result message")
+    alert, result = wait_for(lambda: result_alert(RESULTS), "the hand's result message")
     cards, amounts = read_table(table)
     if result not in ("Tallyvine You Win", "You Bust. Dealer Wins"):
         check(cards["Dealer's"][1] != "face down", "after Hold the hole card still says face down")

@@ -7,8 +7,8 @@ same catalogue as the captions on the screen.
 """
 import re
 
-from atspiclient import (application, check, descendants, find, on_view, press, role, run,
-                         set_text, wait_for, window)
+from atspiclient import (answer_prompt, check, descendants, find, on_view, press, result_alert,
+                         role, run, wait_for, window)
 
 RANKS = {"Ass": 11, "Zwei": 2, "Drei": 3, "Vier": 4, "Fünf": 5, "Sechs": 6, "Sieben": 7,
          "Acht": 8, "Neun": 9, "Zehn": 10, "Bube": 10, "Dame": 10, "König": 10}
@@ -17,32 +17,6 @@ CARD = re.compile(r"^(Karte ([1-5]) der Bank|Ihre Karte ([1-5])): (verdeckt|(Her
 RESULTS = {"Tallyvine! Sie gewinnen", "Überkauft. Die Bank gewinnt", "Sie verlieren",
            "Bank überkauft. Sie gewinnen", "Sie gewinnen", "UNENTSCHIEDEN"}
 BID = re.compile(r"^Sie haben noch (\d+) Dollar\. Mindesteinsatz 10 \$\. Ihr Einsatz, bitte$")
-
-
-def result_alert():
-    """The open message that says a hand's result, and the result."""
-    app = application()
-    for i in range(app.childCount):
-        top = app.getChildAtIndex(i)
-        if top is not None and role(top) in ("alert", "dialog") and top.name == "Tallyvine":
-            said = [o.name for o in on_view(top) if role(o) == "label" and o.name in RESULTS]
-            if said:
-                return top, said[0]
-    return None
-
-
-def answer_prompt(title_text, answer=None):
-    """Answers the prompt through its field and Qt's German OK button; returns its question."""
-    prompt = wait_for(lambda: window(title_text, ("dialog",)), "the prompt %r" % title_text)
-    field = wait_for(lambda: find(prompt, "text"), "the prompt's text field")
-    check(find(prompt, "push button", "Abbrechen"),
-          "the prompt %r has no Qt button 'Abbrechen'" % title_text)
-    question = field.name
-    if answer is not None:
-        set_text(field, answer)
-    press(wait_for(lambda: find(prompt, "push button", "OK"), "the prompt's OK button"))
-    wait_for(lambda: window(title_text, ("dialog",)) is None, "the prompt to close")
-    return question
 
 
 def read_table(table):
@@ -82,9 +56,9 @@ def main():
     check("Tallyvine" in spoken and "Von: Velloquin" in spoken,
           "the title's name and credit: %s" % spoken)
     press(new_game)
-    check(answer_prompt("Tallyvine", "Jörg") == "Geben Sie Ihren Namen ein",
-          "the name prompt's question")
-    money = BID.match(answer_prompt("EINSATZ"))
+    question = answer_prompt("Tallyvine", "Jörg", cancel_text="Abbrechen")
+    check(question == "Geben Sie Ihren Namen ein", "the name prompt's question")
+    money = BID.match(answer_prompt("EINSATZ", cancel_text="Abbrechen"))
     check(money and int(money.group(1)) == 500, "the first bid prompt")
 
     table = wait_for(lambda: window("Tallyvine 1.0", ("frame",)), "the table window")
@@ -104,12 +78,12 @@ def main():
           ("Die Bank zeigt %s." % cards["dealer"][2]) in description,
           "the hand in the button's description: %r" % description)
 
-    if result_alert() is None:
+    if result_alert(RESULTS) is None:
         press(stand)
-    alert, result = wait_for(lambda: result_alert(), "the hand's result")
+    alert, result = wait_for(lambda: result_alert(RESULTS), "the hand's result")
     print("hand played in German: %s" % result)
     press(wait_for(lambda: find(alert, "push button", "OK"), "the message's OK button"))
-    check(BID.match(answer_prompt("EINSATZ")), "the next bid prompt")
+    check(BID.match(answer_prompt("EINSATZ", cancel_text="Abbrechen")), "the next bid prompt")
 
     item = wait_for(lambda: [o for o in descendants(table, lambda o: role(o) == "menu item")
                              if o.name == "Spiel speichern"], "the menu item 'Spiel speichern'")[0]
