@@ -21,8 +21,9 @@ game=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
       qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
       fonts-liberation2 fonts-dejavu-core fonts-kaushanscript)
 # debian/control's Build-Depends beyond the game's set: debhelper (which brings dpkg-dev and
-# file) and GoogleTest for the tests the package build runs.
-package=("${game[@]}" dpkg-dev debhelper file libgtest-dev libgmock-dev)
+# file) and GoogleTest for the tests the package build runs, and build-essential, which
+# dpkg-buildpackage requires of every build though no package names it.
+package=("${game[@]}" build-essential dpkg-dev debhelper file libgtest-dev libgmock-dev)
 # GoogleTest; Xvfb, openbox, xdotool and ImageMagick's import for the real window; clang and its
 # runtime for the fuzz targets; the validators of the menu entry and the metainfo; lintian to
 # check the package and hardening-check (devscripts) for its program; gio (libglib2.0-bin) starts

@@ -22,7 +22,11 @@ else
   (cd "$here" && tar --exclude=./out -cf - .) | tar -xf - -C "$tree"
 fi
 jobs=${JOBS:-$(nproc)}
-case " ${DEB_BUILD_OPTIONS:-} " in *" parallel="*) ;; *) export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=$jobs" ;; esac
+# dpkg warns of an empty flag, so the parallel one joins the others with a space only when there are.
+case " ${DEB_BUILD_OPTIONS:-} " in
+  *" parallel="*) ;;
+  *) export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$jobs" ;;
+esac
 (cd "$tree" && dpkg-buildpackage -us -uc -b) >"$out/build.log" 2>&1 ||
   { tail -n 60 "$out/build.log"; echo "dpkg-buildpackage failed; its whole output is in $out/build.log"; exit 1; }
 ls "$out"/*.deb
