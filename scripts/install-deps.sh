@@ -15,10 +15,11 @@ set_name=${1:-tests}
 # Qt's CMake files look for before they give Qt6::Gui. qt6-tools-dev gives CMake Qt's
 # LinguistTools and qt6-l10n-tools their lupdate and lrelease, which build the game's catalogues;
 # qt6-translations-l10n holds Qt's own catalogues, which put the standard buttons of messages and
-# prompts in the player's language. The fonts stand in for the faces the windows ask for
+# prompts in the player's language; libicu-dev spells a name of any script in the Latin letters a
+# saved game holds. The fonts stand in for the faces the windows ask for
 # (Liberation, Kaushan Script) and give dialogs and menus their default face.
 game=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-      qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+      qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libicu-dev
       fonts-liberation2 fonts-dejavu-core fonts-kaushanscript)
 # debian/control's Build-Depends beyond the game's set: debhelper (which brings dpkg-dev and
 # file) and GoogleTest for the tests the package build runs, and build-essential, which

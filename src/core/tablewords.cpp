@@ -225,6 +225,19 @@ QString TableText::namePrompt()
     return QCoreApplication::translate("TableText", "Enter Your Name");
 }
 
+QString TableText::nameLettersRefused(const QString &letters)
+{
+    QStringList each;
+    for (const char32_t letter : letters.toUcs4())
+        each.append(QStringView(QChar::fromUcs4(letter)).toString());
+    //: %1 the letters of the name a saved game cannot keep, such as "Ł ż ć".
+    return QCoreApplication::translate(
+               "TableText",
+               "A saved game cannot keep the letters %1: it writes names in the Western European "
+               "letters of Windows. The nearest name it can keep is offered instead.")
+        .arg(each.join(QLatin1Char(' ')));
+}
+
 QString TableText::naturalMessage()
 {
     return QCoreApplication::translate("TableText", "Tallyvine You Win");

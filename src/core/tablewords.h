@@ -84,9 +84,11 @@ struct TableText
     static QString handCaption(const QString &playerName); // "Ann's Hand"
     static QString unnamedPlayer();                        // "Player", for a name left empty
 
-    static QString bidPrompt(const QString &moneyText);    // "You have 500 dollars left. ..."
-    static QString bidPromptTitle();                       // "BID"
-    static QString namePrompt();                           // "Enter Your Name"
+    static QString bidPrompt(const QString &moneyText); // "You have 500 dollars left. ..."
+    static QString bidPromptTitle();                    // "BID"
+    static QString namePrompt();                        // "Enter Your Name"
+    // A name with letters a saved game cannot keep: `letters` are those letters, each once.
+    static QString nameLettersRefused(const QString &letters);
     static QString naturalMessage();                       // "Tallyvine You Win"
     static QString bustMessage();                          // "You Bust. Dealer Wins"
     static QString loseMessage();                          // "You Lose"

@@ -3,6 +3,12 @@
 
 #include <QList>
 #include <array>
+#include <memory>
+#include <optional>
+// ICU's transliterators know how every script is spelled in Latin letters; QtCore stands on the
+// same library.
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
 
 namespace tv {
 
@@ -24,7 +30,8 @@ char16_t characterOf(unsigned char byte)
     return byte;
 }
 
-char byteOf(char32_t character)
+// The byte of a character the code page holds.
+std::optional<char> byteFor(char32_t character)
 {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
         return static_cast<char>(character);
@@ -32,7 +39,62 @@ char byteOf(char32_t character)
         if (HighControls[i] == character)
             return static_cast<char>(0x80 + i);
     }
-    return '?';
+    return std::nullopt;
+}
+
+char byteOf(char32_t character)
+{
+    return byteFor(character).value_or('?');
+}
+
+// One of ICU's transliterators by its id, made once; nothing when ICU lacks its rules.
+icu::Transliterator *transliterator(const char *id)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Transliterator> made(
+        icu::Transliterator::createInstance(icu::UnicodeString(id), UTRANS_FORWARD, status));
+    if (U_FAILURE(status))
+        made.reset();
+    return made.release();
+}
+
+QString transliterated(const char *id, QStringView text)
+{
+    // The transliterators live as long as the program: making one reads its rules.
+    static icu::Transliterator *const toLatin = transliterator("Any-Latin");
+    static icu::Transliterator *const toAscii = transliterator("Latin-ASCII");
+    icu::Transliterator *const chosen = qstrcmp(id, "Any-Latin") == 0 ? toLatin : toAscii;
+    if (!chosen)
+        return {};
+    icu::UnicodeString unicode(reinterpret_cast<const UChar *>(text.utf16()),
+                               static_cast<int32_t>(text.size()));
+    chosen->transliterate(unicode);
+    return QString(reinterpret_cast<const QChar *>(unicode.getBuffer()), unicode.length());
+}
+
+void appendCharacter(QString &text, char32_t character)
+{
+    text.append(QStringView(QChar::fromUcs4(character)));
+}
+
+// Appends what the code page holds of `run`, a stretch of characters it lacks, spelled in Latin.
+void appendNearest(QString &text, QStringView run)
+{
+    if (run.isEmpty())
+        return;
+    const QString latin = transliterated("Any-Latin", run).normalized(QString::NormalizationForm_C);
+    for (const char32_t character : latin.toUcs4()) {
+        if (inWindows1252(character)) {
+            appendCharacter(text, character);
+            continue;
+        }
+        QString plain;
+        appendCharacter(plain, character);
+        for (const char32_t base : transliterated("Latin-ASCII", plain).toUcs4()) {
+            if (inWindows1252(base))
+                appendCharacter(text, base);
+        }
+    }
 }
 
 } // namespace
@@ -45,6 +107,44 @@ QByteArray toWindows1252(QStringView text)
     for (const uint character : text.toUcs4())
         bytes.append(byteOf(character));
     return bytes;
+}
+
+bool inWindows1252(char32_t character)
+{
+    return byteFor(character).has_value();
+}
+
+QString charactersNotInWindows1252(QStringView text)
+{
+    QString lacking;
+    QList<char32_t> seen;
+    for (const char32_t character : text.toUcs4()) {
+        if (inWindows1252(character) || seen.contains(character))
+            continue;
+        seen.append(character);
+        appendCharacter(lacking, character);
+    }
+    return lacking;
+}
+
+QString nearestWindows1252Text(QStringView text)
+{
+    // Letters written as a base and its accent are joined first, so that "o" and an acute held
+    // apart are the "ó" the code page holds.
+    const QString joined = text.toString().normalized(QString::NormalizationForm_C);
+    QString nearest;
+    QString run;
+    for (const char32_t character : joined.toUcs4()) {
+        if (inWindows1252(character)) {
+            appendNearest(nearest, run);
+            run.clear();
+            appendCharacter(nearest, character);
+        } else {
+            appendCharacter(run, character);
+        }
+    }
+    appendNearest(nearest, run);
+    return nearest;
 }
 
 QString fromWindows1252(QByteArrayView bytes)

@@ -4,6 +4,7 @@
 #include "core/amount.h"
 #include "core/bidrule.h"
 #include "core/tablewords.h"
+#include "core/windows1252.h"
 #include "platform/accessibility.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
@@ -563,10 +564,22 @@ void TableWindow::settle(int playerTotal, int dealerTotal)
 
 std::optional<QString> TableWindow::askForName(NameAnswer rule)
 {
+    QString offered;
     for (;;) {
         const std::optional<QString> name =
-            unlessEnding(m_services.prompt(TableText::namePrompt()));
-        if (!name || rule == NameAnswer::MayBeEmpty || !name->isEmpty())
+            unlessEnding(m_services.prompt(TableText::namePrompt(), {}, offered));
+        if (!name)
+            return name;
+        // A saved game keeps the name in the Windows code page, so a name with letters it lacks
+        // would come back changed. The player hears which letters, and is asked again with the
+        // nearest name the file can keep.
+        if (const QString lacking = charactersNotInWindows1252(*name); !lacking.isEmpty()) {
+            if (!tell(TableText::nameLettersRefused(lacking)))
+                return std::nullopt;
+            offered = nearestWindows1252Text(*name);
+            continue;
+        }
+        if (rule == NameAnswer::MayBeEmpty || !name->isEmpty())
             return name;
     }
 }
@@ -584,7 +597,12 @@ bool TableWindow::startGame(NameAnswer rule)
 
 void TableWindow::captionHand()
 {
-    writeText(m_view.playerHandCaption, TableText::handCaption(m_playerName.toText()));
+    // A player who gave no name is stored as "Player"; the table calls their hand as it does
+    // before anyone is named, in the player's language.
+    const QString name = m_playerName.toText();
+    writeText(m_view.playerHandCaption, name == TableText::unnamedPlayer()
+                                            ? TableText::playerHandCaption()
+                                            : TableText::handCaption(name));
 }
 
 void TableWindow::newGame(const std::function<void()> &beforeFirstHand)

@@ -493,6 +493,52 @@ TEST_F(TableWindowTest, NewGameAbandonsTheHandAndStartsWithFiveHundred)
     EXPECT_EQ(table->defaultBid(), StoredValue::whole(10));
 }
 
+// A saved game keeps names in the Windows code page: a name with letters it lacks is refused with
+// a message naming them, and the prompt comes back offering the nearest name it can keep, both
+// at a new game and after running out of money, where a name must be given.
+TEST_F(TableWindowTest, ANameTheSavedGameCannotKeepIsOfferedInLettersItCan)
+{
+    struct Case
+    {
+        const char *typed;
+        const char *lacking; // as the message lists them
+        const char *offered;
+    };
+    const Case cases[] = {
+        {"Łukasz Żółć", "Ł Ż ł ć", "Lukasz Zólc"},
+        {"Иван Петров", "И в а н П е т р о", "Ivan Petrov"},
+    };
+    for (const Case &c : cases) {
+        for (const bool afterLosing : {false, true}) {
+            SCOPED_TRACE(std::string(c.typed) + (afterLosing ? " after losing" : " at a new game"));
+            services.clearLog();
+            services.answerPrompt(QString::fromUtf8(c.typed));
+            services.answerPrompt(QString::fromUtf8(c.offered)); // the offered name, taken
+            services.answerPrompt(QStringLiteral("10"));
+            services.answerQuestion(true);
+            if (afterLosing) {
+                table->setMoney(5);
+                table->startHand();
+            } else {
+                table->newGame();
+            }
+            const auto &log = services.log();
+            const int first = afterLosing ? 1 : 0;
+            ASSERT_GE(log.size(), first + 3);
+            EXPECT_EQ(log[first].text, QLatin1String("Enter Your Name"));
+            EXPECT_TRUE(log[first].defaultAnswer.isEmpty());
+            EXPECT_EQ(log[first + 1].kind, ScriptedServices::Kind::Message);
+            EXPECT_TRUE(log[first + 1].text.contains(QString::fromUtf8(c.lacking)))
+                << log[first + 1].text.toStdString();
+            EXPECT_EQ(log[first + 2].text, QLatin1String("Enter Your Name"));
+            EXPECT_EQ(log[first + 2].defaultAnswer, QString::fromUtf8(c.offered));
+            EXPECT_EQ(table->playerName(), StoredValue::text(QString::fromUtf8(c.offered)));
+            EXPECT_EQ(text(table->view().playerHandCaption),
+                      QString::fromUtf8(c.offered) + QStringLiteral("'s Hand"));
+        }
+    }
+}
+
 TEST_F(TableWindowTest, ALoadedGameWelcomesThePlayerBack)
 {
     services.answerQuestion(false);
