@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Hold</source>
-        <translation>Plantar</translation>
+        <translation>Plantarse</translation>
     </message>
     <message>
         <source>Hit Me</source>

@@ -35,13 +35,19 @@ void removeInstalled()
     }
 }
 
-// English in any of its countries, or the plain "C" and "POSIX" locales, which speak it too. A
-// name that is no language the program knows is not English: the next language is tried.
+// English in any of its countries.
 bool isEnglish(const QString &name)
 {
-    if (name == QLatin1String("C") || name == QLatin1String("POSIX"))
-        return true;
     return QLocale(name).language() == QLocale::English;
+}
+
+// "C" and "POSIX", which Qt lists after a name it does not know ("xx", "C", "de" for
+// LANGUAGE=xx:de), and any name that is no language Qt knows: no language chosen, so the next
+// one is tried.
+bool namesNoLanguage(const QString &name)
+{
+    return name == QLatin1String("C") || name == QLatin1String("POSIX") ||
+           QLocale(name).language() == QLocale::C;
 }
 
 // "de" for ":/i18n/tallyvine_de.qm".
@@ -52,6 +58,21 @@ QString languageOfFile(const QString &path)
 }
 
 } // namespace
+
+QStringList desktopLanguages()
+{
+    QStringList languages = QLocale::system().uiLanguages();
+    // Qt reads the locale's variables only when LANGUAGE is empty; the C library's order has
+    // them after it, the first of them that is set naming the locale.
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (value.isEmpty())
+            continue;
+        languages.append(QLocale(value).uiLanguages());
+        break;
+    }
+    return languages;
+}
 
 QStringList catalogueLanguages()
 {
@@ -68,6 +89,8 @@ QString installTranslations(const QStringList &languages, const QString &gameFol
 {
     removeInstalled();
     for (const QString &name : languages) {
+        if (namesNoLanguage(name))
+            continue;
         if (isEnglish(name))
             return {};
         const QLocale locale(name);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -58,6 +59,51 @@ TEST_F(Loading, TakesTheFirstLanguageWithACatalogue)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(installTranslations(c.languages), QString::fromUtf8(c.installed));
         EXPECT_EQ(holdButton(), QString::fromUtf8(c.hold));
+    }
+}
+
+// The desktop's languages as the game reads them at its start, through Qt's system locale, in
+// a program started with nothing but the variables given.
+TEST(DesktopLanguage, IsTheFirstOfThePlayersLanguagesTheGameHas)
+{
+    struct Case
+    {
+        const char *environment; // NAME=VALUE, separated by spaces
+        const char *chosen;      // and its "Hold"
+    };
+    const Case cases[] = {
+        // Qt lists "C" after a name it does not know; it is no choice of the player's.
+        {"LANGUAGE=xx:de", "de Stehen"},
+        {"LANGUAGE=lld:it", "it Stai"},
+        {"LANGUAGE=xx:C:pl", "pl Pas"},
+        // The locale's variables come after LANGUAGE, the first of them that is set.
+        {"LANGUAGE=xx LANG=de_DE.UTF-8", "de Stehen"},
+        {"LANGUAGE=xx LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8", "fr Rester"},
+        {"LANGUAGE=xx LC_MESSAGES=nl_NL.UTF-8 LANG=de_DE.UTF-8", "nl Passen"},
+        {"LC_MESSAGES=es_ES.UTF-8 LANG=de_DE.UTF-8", "es Plantarse"},
+        {"LANG=pt_BR.UTF-8", "pt_BR Parar"},
+        // English as the player asks for it, or where nothing else is asked for.
+        {"LANGUAGE=en:de LANG=de_DE.UTF-8", "en Hold"},
+        {"LC_ALL=C LANG=de_DE.UTF-8", "en Hold"},
+        {"LANG=C.UTF-8", "en Hold"},
+        {"LANGUAGE=xx", "en Hold"},
+        {"", "en Hold"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.environment);
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const QString &pair :
+             QString::fromLatin1(c.environment).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            environment.insert(pair.section(QLatin1Char('='), 0, 0),
+                               pair.section(QLatin1Char('='), 1));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TALLYVINE_LANGUAGE_CHOICE), {});
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()).trimmed(),
+                  QString::fromUtf8(c.chosen))
+            << program.readAllStandardError().toStdString();
     }
 }
 
