@@ -3,6 +3,7 @@
 
 #include "core/storedvalue.h"
 
+#include <QLocale>
 #include <QString>
 #include <optional>
 
@@ -12,7 +13,10 @@ namespace tv {
 // nothing when the money does not cover it and the prompt asks again. An empty answer, one that
 // is no number (it reads as 0) and one below the minimum bid are all the minimum bid, a whole
 // 10; any other answer is kept as the text it was typed as, spaces and all, and read by the
-// amount rule wherever it is counted.
-std::optional<StoredValue> bidFromAnswer(const QString &answer, double money);
+// amount rule wherever it is counted. In a language that writes a decimal comma, an answer with
+// one comma and no point is read with the comma as its point ("12,5" is 12.50, kept as "12.5");
+// the point works there too.
+std::optional<StoredValue> bidFromAnswer(const QString &answer, double money,
+                                         const QLocale &language = QLocale::c());
 
 } // namespace tv

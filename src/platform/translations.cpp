@@ -25,8 +25,15 @@ std::unique_ptr<QTranslator> &qtTranslator()
     return translator;
 }
 
+QString &installedName()
+{
+    static QString name;
+    return name;
+}
+
 void removeInstalled()
 {
+    installedName().clear();
     for (std::unique_ptr<QTranslator> *translator : {&gameTranslator(), &qtTranslator()}) {
         if (*translator) {
             QCoreApplication::removeTranslator(translator->get());
@@ -101,6 +108,7 @@ QString installTranslations(const QStringList &languages, const QString &gameFol
             game->isEmpty())
             continue;
         const QString chosen = languageOfFile(game->filePath());
+        installedName() = chosen;
         QCoreApplication::installTranslator(game.get());
         gameTranslator() = std::move(game);
 
@@ -116,6 +124,11 @@ QString installTranslations(const QStringList &languages, const QString &gameFol
         return chosen;
     }
     return {};
+}
+
+QLocale installedLanguage()
+{
+    return installedName().isEmpty() ? QLocale::c() : QLocale(installedName());
 }
 
 } // namespace tv

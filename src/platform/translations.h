@@ -31,4 +31,7 @@ QString installTranslations(const QStringList &languages = desktopLanguages(),
                             const QString &gameFolder = GameCatalogueFolder,
                             const QString &qtFolder = QString());
 
+// The language installed last, whose numbers the prompts read: the C locale for English.
+QLocale installedLanguage();
+
 } // namespace tv

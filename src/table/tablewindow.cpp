@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/periodictimer.h"
 #include "platform/services.h"
+#include "platform/translations.h"
 #include "table/tablespeech.h"
 
 #include <QCloseEvent>
@@ -405,7 +406,8 @@ bool TableWindow::askForBid()
             m_services.prompt(text, TableText::bidPromptTitle(), m_defaultBid.toText()));
         if (!answer)
             return false;
-        if (const std::optional<StoredValue> bid = bidFromAnswer(*answer, money())) {
+        if (const std::optional<StoredValue> bid =
+                bidFromAnswer(*answer, money(), installedLanguage())) {
             m_bid = *bid;
             return true;
         }

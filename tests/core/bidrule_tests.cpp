@@ -44,5 +44,40 @@ TEST(BidRule, WhatAnAnswerBecomes)
     }
 }
 
+// A language that writes a decimal comma reads one at the prompt as well as the point; English
+// keeps its rule, where a comma makes no number and so the minimum bid.
+TEST(BidRule, ReadsTheDecimalCommaOfTheLanguage)
+{
+    struct Case
+    {
+        const char *language;
+        const char *answer;
+        std::optional<StoredValue> bid;
+    };
+    const StoredValue minimum = StoredValue::whole(10);
+    const auto typed = [](const char *text) { return StoredValue::text(QString::fromUtf8(text)); };
+    const Case cases[] = {
+        {"de", "12,5", typed("12.5")},
+        {"de", "12.5", typed("12.5")},
+        {"de", " 20,25 ", typed(" 20.25 ")},
+        {"de", "9,99", minimum},
+        {"de", "1,000.5", minimum}, // a comma and a point: no number
+        {"de", "1,2,3", minimum},
+        {"de", "500,5", std::nullopt},
+        {"fr", "12,5", typed("12.5")},
+        {"pt_BR", "12,5", typed("12.5")},
+        {"ru", "12,5", typed("12.5")},
+        {"en", "12,5", minimum},
+        {"en", "12.5", typed("12.5")},
+        {"C", "12,5", minimum},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.answer);
+        EXPECT_EQ(
+            bidFromAnswer(QString::fromUtf8(c.answer), 500, QLocale(QLatin1String(c.language))),
+            c.bid);
+    }
+}
+
 } // namespace
 } // namespace tv

@@ -65,5 +65,66 @@ TEST_F(AcrossLanguages, AGameSavedInOneLanguageLoadsInAnotherAndIsTheSameFile)
     }
 }
 
+// The bid prompt reads "12,5" as twelve and a half dollars where the language writes a decimal
+// comma, and the table shows the bid's consequences in the game's own format; in English a
+// comma makes no number, and the bid is the minimum.
+TEST_F(AcrossLanguages, TheBidPromptReadsTheDecimalCommaOfTheLanguage)
+{
+    struct Case
+    {
+        const char *language;
+        const char *answer;
+        const char *money;
+        const char *pot;
+    };
+    const Case cases[] = {
+        {"de", "12,5", "487.5", "25"},     {"de", "12.5", "487.5", "25"},
+        {"fr", "10,25", "489.75", "20.5"}, {"en", "12,5", "490", "20"},
+        {"en", "12.5", "487.5", "25"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.answer);
+        installTranslations({QLatin1String(c.language)});
+        TableWindow table(services, rewriteBankroll);
+        table.setMoney(500);
+        services.answerPrompt(QString::fromUtf8(c.answer));
+        services.queueDraws(dealOf({2, 3, 4, 5, 6}, {7, 8, 9, 10, 2}));
+        table.startHand();
+        EXPECT_EQ(table.view().moneyLabel->text(), QLatin1String(c.money));
+        EXPECT_EQ(table.view().potLabel->text(), QLatin1String(c.pot));
+        services.clearLog();
+    }
+}
+
+// A player who gives no name is "Player" in the saved game, and the table calls their hand in
+// the player's language, at a new game and when a game saved that way is loaded.
+TEST_F(AcrossLanguages, AnUnnamedPlayersHandIsCalledInThePlayersLanguage)
+{
+    struct Case
+    {
+        const char *language;
+        const char *caption;
+    };
+    const Case cases[] = {
+        {"de", "Hand des Spielers"}, {"pt_BR", "Mão do jogador"}, {"en", "Player's Hand"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        installTranslations({QLatin1String(c.language)});
+        TableWindow table(services, rewriteBankroll);
+        services.answerPrompt(QString());
+        services.answerPrompt(QStringLiteral("10"));
+        services.queueDraws(dealOf({2, 3, 4, 5, 6}, {7, 8, 9, 10, 2}));
+        table.newGame();
+        EXPECT_EQ(table.playerName(), StoredValue::text(QStringLiteral("Player")));
+        EXPECT_EQ(table.view().playerHandCaption->text(), QString::fromUtf8(c.caption));
+        services.answerPrompt(QStringLiteral("10"));
+        services.queueDraws(dealOf({2, 3, 4, 5, 6}, {7, 8, 9, 10, 2}));
+        table.loadGame(QString(), StoredValue::text(QStringLiteral("Player")),
+                       QStringLiteral("100"));
+        EXPECT_EQ(table.view().playerHandCaption->text(), QString::fromUtf8(c.caption));
+        services.clearLog();
+    }
+}
+
 } // namespace
 } // namespace tv::testing
