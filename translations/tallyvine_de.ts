@@ -22,6 +22,13 @@
     </message>
 </context>
 <context>
+    <name>DirectoryList</name>
+    <message>
+        <source>current folder</source>
+        <translation>aktueller Ordner</translation>
+    </message>
+</context>
+<context>
     <name>FileChoiceDialog</name>
     <message>
         <source>Save</source>
@@ -312,6 +319,11 @@
         <source>Default bid</source>
         <translation>Standardeinsatz</translation>
     </message>
+    <message>
+        <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
+        <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
+        <translation>Ein Spielstand kann die Buchstaben %1 nicht speichern: Er schreibt Namen in den westeuropäischen Buchstaben von Windows. Stattdessen wird der nächstliegende Name angeboten, den er speichern kann.</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>
@@ -430,16 +442,9 @@
         <extracomment>One dollar, or minus one; %1 the amount as the game writes it.</extracomment>
         <translation>%1 Dollar</translation>
     </message>
-    <message numerus="yes">
-        <source>%n dollars</source>
-        <translation>
-            <numerusform>%n Dollar</numerusform>
-            <numerusform>%n Dollar</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 dollars</source>
-        <extracomment>An amount with a fraction of a dollar (&quot;484.5&quot;), or too large to count in whole dollars.</extracomment>
+        <extracomment>An amount with a fraction of a dollar (&quot;484.5&quot;, &quot;1.0&quot;).</extracomment>
         <translation>%1 Dollar</translation>
     </message>
     <message>
@@ -458,6 +463,15 @@
     <message>
         <source>Dealer&apos;s cards: %1; total %2.</source>
         <translation>Karten der Bank: %1; Summe %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>whole</comment>
+        <extracomment>A whole amount, negative or beyond any count too (&quot;-5&quot;, &quot;12345678901234&quot;); %1 the amount as the game writes it. The form follows the amount as a count would.</extracomment>
+        <translation>
+            <numerusform>%1 Dollar</numerusform>
+            <numerusform>%1 Dollar</numerusform>
+        </translation>
     </message>
 </context>
 <context>

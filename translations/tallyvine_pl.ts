@@ -22,6 +22,13 @@
     </message>
 </context>
 <context>
+    <name>DirectoryList</name>
+    <message>
+        <source>current folder</source>
+        <translation>bieżący folder</translation>
+    </message>
+</context>
+<context>
     <name>FileChoiceDialog</name>
     <message>
         <source>Save</source>
@@ -315,6 +322,11 @@
         <source>Default bid</source>
         <translation>Domyślna stawka</translation>
     </message>
+    <message>
+        <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
+        <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
+        <translation>Zapis gry nie może przechować liter %1: zapisuje imiona zachodnioeuropejskimi literami systemu Windows. Zamiast tego proponowane jest najbliższe imię, które da się zapisać.</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>
@@ -433,17 +445,9 @@
         <extracomment>One dollar, or minus one; %1 the amount as the game writes it.</extracomment>
         <translation>%1 dolar</translation>
     </message>
-    <message numerus="yes">
-        <source>%n dollars</source>
-        <translation>
-            <numerusform>%n dolar</numerusform>
-            <numerusform>%n dolary</numerusform>
-            <numerusform>%n dolarów</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 dollars</source>
-        <extracomment>An amount with a fraction of a dollar (&quot;484.5&quot;), or too large to count in whole dollars.</extracomment>
+        <extracomment>An amount with a fraction of a dollar (&quot;484.5&quot;, &quot;1.0&quot;).</extracomment>
         <translation>%1 dolara</translation>
     </message>
     <message>
@@ -462,6 +466,16 @@
     <message>
         <source>Dealer&apos;s cards: %1; total %2.</source>
         <translation>Karty krupiera: %1; suma %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>whole</comment>
+        <extracomment>A whole amount, negative or beyond any count too (&quot;-5&quot;, &quot;12345678901234&quot;); %1 the amount as the game writes it. The form follows the amount as a count would.</extracomment>
+        <translation>
+            <numerusform>%1 dolar</numerusform>
+            <numerusform>%1 dolary</numerusform>
+            <numerusform>%1 dolarów</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,13 @@
     </message>
 </context>
 <context>
+    <name>DirectoryList</name>
+    <message>
+        <source>current folder</source>
+        <translation>текущая папка</translation>
+    </message>
+</context>
+<context>
     <name>FileChoiceDialog</name>
     <message>
         <source>Save</source>
@@ -315,6 +322,11 @@
         <source>Default bid</source>
         <translation>Ставка по умолчанию</translation>
     </message>
+    <message>
+        <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
+        <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
+        <translation>Сохранённая игра не может хранить буквы %1: имена в ней записываются западноевропейскими буквами Windows. Вместо этого предлагается ближайшее имя, которое она может сохранить.</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>
@@ -433,17 +445,9 @@
         <extracomment>One dollar, or minus one; %1 the amount as the game writes it.</extracomment>
         <translation>%1 доллар</translation>
     </message>
-    <message numerus="yes">
-        <source>%n dollars</source>
-        <translation>
-            <numerusform>%n доллар</numerusform>
-            <numerusform>%n доллара</numerusform>
-            <numerusform>%n долларов</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 dollars</source>
-        <extracomment>An amount with a fraction of a dollar (&quot;484.5&quot;), or too large to count in whole dollars.</extracomment>
+        <extracomment>An amount with a fraction of a dollar (&quot;484.5&quot;, &quot;1.0&quot;).</extracomment>
         <translation>%1 доллара</translation>
     </message>
     <message>
@@ -462,6 +466,16 @@
     <message>
         <source>Dealer&apos;s cards: %1; total %2.</source>
         <translation>Карты дилера: %1; сумма %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>whole</comment>
+        <extracomment>A whole amount, negative or beyond any count too (&quot;-5&quot;, &quot;12345678901234&quot;); %1 the amount as the game writes it. The form follows the amount as a count would.</extracomment>
+        <translation>
+            <numerusform>%1 доллар</numerusform>
+            <numerusform>%1 доллара</numerusform>
+            <numerusform>%1 долларов</numerusform>
+        </translation>
     </message>
 </context>
 <context>

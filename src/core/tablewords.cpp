@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tablewords.h"
 
-#include "core/amount.h"
 #include "core/handrules.h"
 #include "core/suit.h"
 
 #include <QCoreApplication>
-#include <cmath>
+#include <algorithm>
 #include <optional>
 
 namespace tv {
@@ -37,16 +36,19 @@ constexpr const char *SuitsInACard[] = {
     QT_TRANSLATE_NOOP("TableWords", "diamonds"),
 };
 
-// A whole number of dollars to choose a plural form by: the amount as written when it is a whole
-// number an int holds, written as QString::number writes it; nothing for a fraction, a larger
-// amount, or any other way of writing it.
-std::optional<int> wholeDollars(QStringView figure)
+// The count a whole amount, written as the game writes it ("-5", "12345678901234"), chooses its
+// language's plural form by: its size without the sign, and for an amount beyond an int a count
+// that ends in the same six digits, since no language's rule looks further; nothing for a
+// fraction ("484.5", "1.0") or any other way of writing it.
+std::optional<int> pluralCount(QStringView figure)
 {
-    bool ok = false;
-    const int count = figure.toInt(&ok);
-    if (!ok || QString::number(count) != figure)
+    const QStringView digits = figure.startsWith(u'-') ? figure.mid(1) : figure;
+    if (digits.isEmpty() || (digits.size() > 1 && digits.front() == u'0') ||
+        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
         return std::nullopt;
-    return count;
+    if (digits.size() <= 9)
+        return digits.toInt();
+    return 1000000000 + digits.right(6).toInt();
 }
 
 } // namespace
@@ -116,16 +118,22 @@ namespace {
 
 QString dollarWords(QStringView figure)
 {
-    // "1 dollar", but "0 dollars" and "1.5 dollars", as the figure is said. A whole count takes
-    // its language's plural form; the figure stays as the game writes it.
+    // "1 dollar", but "0 dollars", "-5 dollars" and "1.5 dollars", as the figure is said. A
+    // whole amount takes its language's plural form, whatever its sign and size; the figure
+    // stays as the game writes it.
     const QString written = figure.toString();
-    if (std::fabs(readAmount(figure)) == 1.0) {
+    const std::optional<int> count = pluralCount(figure);
+    if (count == 1) {
         //: One dollar, or minus one; %1 the amount as the game writes it.
         return QCoreApplication::translate("TableWords", "%1 dollar").arg(written);
     }
-    if (const std::optional<int> count = wholeDollars(figure))
-        return QCoreApplication::translate("TableWords", "%n dollars", nullptr, *count);
-    //: An amount with a fraction of a dollar ("484.5"), or too large to count in whole dollars.
+    if (count) {
+        //: A whole amount, negative or beyond any count too ("-5", "12345678901234"); %1 the
+        //: amount as the game writes it. The form follows the amount as a count would.
+        return QCoreApplication::translate("TableWords", "%1 dollars", "whole", *count)
+            .arg(written);
+    }
+    //: An amount with a fraction of a dollar ("484.5", "1.0").
     return QCoreApplication::translate("TableWords", "%1 dollars").arg(written);
 }
 

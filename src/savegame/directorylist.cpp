@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savegame/directorylist.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -12,9 +13,6 @@ namespace {
 
 constexpr int PathRole = Qt::UserRole;
 
-namespace words {
-constexpr const char *CurrentFolder = "current folder";
-} // namespace words
 constexpr int IndentPixels = 8;
 
 QString nameOf(const QDir &dir)
@@ -81,7 +79,8 @@ void DirectoryList::fill()
     }
     QTreeWidgetItem *current = parent;
     // A screen reader says which folder is the current one as it reaches it.
-    current->setData(0, Qt::AccessibleDescriptionRole, QLatin1String(words::CurrentFolder));
+    current->setData(0, Qt::AccessibleDescriptionRole,
+                     QCoreApplication::translate("DirectoryList", "current folder"));
 
     const QDir here(m_path);
     const QStringList names =

@@ -73,8 +73,8 @@ void checkLabel(const QString &state, const QLabel *label, Misfits &misfits)
 }
 
 // A button's caption within the part of the button its style leaves for it, with a pixel of air on
-// either side, as the English captions have at the least: a caption that touches the bevel reads
-// as cut.
+// every side, as the English captions have at the least: a caption that touches the bevel reads
+// as cut, and a second line whose descenders reach the frame as crowded.
 void checkButton(const QString &state, const QPushButton *button, Misfits &misfits)
 {
     const QString text = button->text();
@@ -89,7 +89,7 @@ void checkButton(const QString &state, const QPushButton *button, Misfits &misfi
         QFontMetrics(button->font())
             .boundingRect(QRect(0, 0, 100000, 100000),
                           Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, text);
-    if (needed.width() > room.width() - 2 * Air || needed.height() > room.height()) {
+    if (needed.width() > room.width() - 2 * Air || needed.height() > room.height() - 2 * Air) {
         misfits << describe(state, button, text) + QStringLiteral(" needs %1 in %2")
                                                        .arg(sizeText(needed.size()))
                                                        .arg(sizeText(room.size()));
