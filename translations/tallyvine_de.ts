@@ -5,11 +5,11 @@
     <name>AboutBox</name>
     <message>
         <source>About...</source>
-        <translation>Über...</translation>
+        <translation>Über Tallyvine</translation>
     </message>
     <message>
         <source>Ver 1.0</source>
-        <translation>Ver. 1.0</translation>
+        <translation>V. 1.0</translation>
     </message>
     <message>
         <source>Close</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>The money is too long. %1</source>
-        <translation>Der Geldbetrag ist zu lang. %1</translation>
+        <translation>Der Geldbetrag hat zu viele Zeichen. %1</translation>
     </message>
     <message numerus="yes">
         <source>It has %n characters, and a saved game holds at most %1.</source>
@@ -235,23 +235,23 @@
     </message>
     <message>
         <source>Tallyvine You Win</source>
-        <translation>Tallyvine! Sie gewinnen</translation>
+        <translation>Tallyvine! Sie haben gewonnen</translation>
     </message>
     <message>
         <source>You Bust. Dealer Wins</source>
-        <translation>Überkauft. Die Bank gewinnt</translation>
+        <translation>Überkauft. Die Bank hat gewonnen</translation>
     </message>
     <message>
         <source>You Lose</source>
-        <translation>Sie verlieren</translation>
+        <translation>Sie haben verloren</translation>
     </message>
     <message>
         <source>Dealer Bust. You Win</source>
-        <translation>Bank überkauft. Sie gewinnen</translation>
+        <translation>Bank überkauft. Sie haben gewonnen</translation>
     </message>
     <message>
         <source>You Win</source>
-        <translation>Sie gewinnen</translation>
+        <translation>Sie haben gewonnen</translation>
     </message>
     <message>
         <source>PUSH</source>
@@ -323,6 +323,12 @@
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
         <translation>Ein Spielstand kann die Buchstaben %1 nicht speichern: Er schreibt Namen in den westeuropäischen Buchstaben von Windows. Stattdessen wird der nächstliegende Name angeboten, den er speichern kann.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
+        <translation>Hand von %1</translation>
     </message>
 </context>
 <context>
@@ -482,11 +488,11 @@
     </message>
     <message>
         <source>Created By:</source>
-        <translation>Von:</translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Created By: %1</source>
-        <translation>Von: %1</translation>
+        <translation>Autor: %1</translation>
     </message>
     <message>
         <source>New Game</source>

@@ -5,11 +5,11 @@
     <name>AboutBox</name>
     <message>
         <source>About...</source>
-        <translation>Acerca de...</translation>
+        <translation>Acerca de Tallyvine</translation>
     </message>
     <message>
         <source>Ver 1.0</source>
-        <translation>Ver. 1.0</translation>
+        <translation>V. 1.0</translation>
     </message>
     <message>
         <source>Close</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>The money is too long. %1</source>
-        <translation>La cantidad de dinero es demasiado larga. %1</translation>
+        <translation>La cantidad de dinero tiene demasiados caracteres. %1</translation>
     </message>
     <message numerus="yes">
         <source>It has %n characters, and a saved game holds at most %1.</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Hold</source>
-        <translation>Me planto</translation>
+        <translation>Basta</translation>
     </message>
     <message>
         <source>Hit Me</source>
@@ -235,23 +235,23 @@
     </message>
     <message>
         <source>Tallyvine You Win</source>
-        <translation>¡Tallyvine! Ganas</translation>
+        <translation>¡Tallyvine! Has ganado</translation>
     </message>
     <message>
         <source>You Bust. Dealer Wins</source>
-        <translation>Te pasas. Gana el crupier</translation>
+        <translation>Te has pasado. Ha ganado el crupier</translation>
     </message>
     <message>
         <source>You Lose</source>
-        <translation>Pierdes</translation>
+        <translation>Has perdido</translation>
     </message>
     <message>
         <source>Dealer Bust. You Win</source>
-        <translation>El crupier se pasa. Ganas</translation>
+        <translation>El crupier se ha pasado. Has ganado</translation>
     </message>
     <message>
         <source>You Win</source>
-        <translation>Ganas</translation>
+        <translation>Has ganado</translation>
     </message>
     <message>
         <source>PUSH</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Welcome back %1</source>
-        <translation>Bienvenido de nuevo, %1</translation>
+        <translation>Hola de nuevo, %1</translation>
     </message>
     <message>
         <source>The saved game could not be updated.
@@ -323,6 +323,12 @@
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
         <translation>Una partida guardada no puede conservar las letras %1: escribe los nombres con las letras de Europa occidental de Windows. En su lugar se propone el nombre más parecido que puede conservar.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
+        <translation>Mano de %1</translation>
     </message>
 </context>
 <context>
@@ -500,7 +506,7 @@ partida</translation>
     </message>
     <message>
         <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
-        <translation>Escape salta el título, Tab lleva a Nueva partida y Cargar partida, Espacio elige.</translation>
+        <translation>Esc salta el título, Tab lleva a Nueva partida y Cargar partida, Espacio elige.</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>AboutBox</name>
     <message>
         <source>About...</source>
-        <translation>À propos...</translation>
+        <translation>À propos de Tallyvine</translation>
     </message>
     <message>
         <source>Ver 1.0</source>
-        <translation>Ver. 1.0</translation>
+        <translation>V. 1.0</translation>
     </message>
     <message>
         <source>Close</source>
@@ -66,11 +66,11 @@
     </message>
     <message>
         <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
-        <translation>Tab passe des dossiers aux fichiers, au nom du fichier, à Enregistrer et à Annuler. Entrée ouvre un dossier ou reprend le nom d’un fichier ; Entrée dans le nom du fichier enregistre.</translation>
+        <translation>Tab passe des dossiers aux fichiers, au nom du fichier, à Enregistrer et à Annuler. Entrée ouvre un dossier ou reprend le nom d’un fichier ; Entrée dans le nom du fichier enregistre.</translation>
     </message>
     <message>
         <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
-        <translation>Tab passe des dossiers aux fichiers, au nom du fichier, à Charger et à Annuler. Entrée ouvre un dossier ou reprend le nom d’un fichier ; Entrée dans le nom du fichier charge la partie.</translation>
+        <translation>Tab passe des dossiers aux fichiers, au nom du fichier, à Charger et à Annuler. Entrée ouvre un dossier ou reprend le nom d’un fichier ; Entrée dans le nom du fichier charge la partie.</translation>
     </message>
     <message>
         <source>Saved %1 in %2.</source>
@@ -91,23 +91,23 @@
     <name>SavedGame</name>
     <message>
         <source>Writing the file failed: %1</source>
-        <translation>L’écriture du fichier a échoué : %1</translation>
+        <translation>L’écriture du fichier a échoué : %1</translation>
     </message>
     <message>
         <source>Reading the file failed: %1</source>
-        <translation>La lecture du fichier a échoué : %1</translation>
+        <translation>La lecture du fichier a échoué : %1</translation>
     </message>
     <message>
         <source>This is not an ordinary file, so it cannot hold a saved game.</source>
-        <translation>Ce n’est pas un fichier ordinaire : il ne peut donc pas contenir de partie enregistrée.</translation>
+        <translation>Ce n’est pas un fichier ordinaire : il ne peut donc pas contenir de partie enregistrée.</translation>
     </message>
     <message>
         <source>The file ends before the value of record %1, so it is too short to be a saved game.</source>
-        <translation>Le fichier s’arrête avant la valeur de l’enregistrement %1 : il est trop court pour être une partie enregistrée.</translation>
+        <translation>Le fichier s’arrête avant la valeur du bloc %1 : il est trop court pour être une partie enregistrée.</translation>
     </message>
     <message>
         <source>Moving to record %1 failed: %2</source>
-        <translation>Impossible d’atteindre l’enregistrement %1 : %2</translation>
+        <translation>Impossible d’atteindre le bloc %1 : %2</translation>
     </message>
     <message>
         <source>The player&apos;s name is too long. %1</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>The money is too long. %1</source>
-        <translation>Le montant est trop long. %1</translation>
+        <translation>Le montant compte trop de caractères. %1</translation>
     </message>
     <message numerus="yes">
         <source>It has %n characters, and a saved game holds at most %1.</source>
@@ -126,34 +126,34 @@
     </message>
     <message>
         <source>Moving to the end of the file failed: %1</source>
-        <translation>Impossible d’atteindre la fin du fichier : %1</translation>
+        <translation>Impossible d’atteindre la fin du fichier : %1</translation>
     </message>
     <message numerus="yes">
         <source>Record %1 of the file gives a text length of %n bytes, which runs past the record, so it is not a saved game.</source>
         <translation>
-            <numerusform>L’enregistrement %1 du fichier indique un texte de %n octet, qui dépasse l’enregistrement : ce n’est donc pas une partie enregistrée.</numerusform>
-            <numerusform>L’enregistrement %1 du fichier indique un texte de %n octets, qui dépasse l’enregistrement : ce n’est donc pas une partie enregistrée.</numerusform>
+            <numerusform>Le bloc %1 du fichier indique un texte de %n octet, qui dépasse le bloc : ce n’est donc pas une partie enregistrée.</numerusform>
+            <numerusform>Le bloc %1 du fichier indique un texte de %n octets, qui dépasse le bloc : ce n’est donc pas une partie enregistrée.</numerusform>
         </translation>
     </message>
     <message>
         <source>Record %1 of the file holds a value of an unknown kind (tag %2), so it is not a saved game.</source>
-        <translation>L’enregistrement %1 du fichier contient une valeur de type inconnu (étiquette %2) : ce n’est donc pas une partie enregistrée.</translation>
+        <translation>Le bloc %1 du fichier contient une valeur de type inconnu (étiquette %2) : ce n’est donc pas une partie enregistrée.</translation>
     </message>
     <message>
         <source>The file cannot be opened: %1</source>
-        <translation>Impossible d’ouvrir le fichier : %1</translation>
+        <translation>Impossible d’ouvrir le fichier : %1</translation>
     </message>
     <message>
         <source>There is no saved game of this name: the file does not exist.</source>
-        <translation>Aucune partie enregistrée ne porte ce nom : le fichier n’existe pas.</translation>
+        <translation>Aucune partie enregistrée ne porte ce nom : le fichier n’existe pas.</translation>
     </message>
     <message>
         <source>The file cannot be replaced, since its folder cannot be written to: %1</source>
-        <translation>Le fichier ne peut pas être remplacé, car son dossier n’est pas accessible en écriture : %1</translation>
+        <translation>Le fichier ne peut pas être remplacé, car son dossier n’est pas accessible en écriture : %1</translation>
     </message>
     <message>
         <source>The file&apos;s permissions cannot be kept: %1</source>
-        <translation>Les permissions du fichier ne peuvent pas être conservées : %1</translation>
+        <translation>Les permissions du fichier ne peuvent pas être conservées : %1</translation>
     </message>
 </context>
 <context>
@@ -235,23 +235,23 @@
     </message>
     <message>
         <source>Tallyvine You Win</source>
-        <translation>Tallyvine ! Vous gagnez</translation>
+        <translation>Tallyvine ! Vous avez gagné</translation>
     </message>
     <message>
         <source>You Bust. Dealer Wins</source>
-        <translation>Vous sautez. Le croupier gagne</translation>
+        <translation>Vous avez sauté. Le croupier a gagné</translation>
     </message>
     <message>
         <source>You Lose</source>
-        <translation>Vous perdez</translation>
+        <translation>Vous avez perdu</translation>
     </message>
     <message>
         <source>Dealer Bust. You Win</source>
-        <translation>Le croupier saute. Vous gagnez</translation>
+        <translation>Le croupier a sauté. Vous avez gagné</translation>
     </message>
     <message>
         <source>You Win</source>
-        <translation>Vous gagnez</translation>
+        <translation>Vous avez gagné</translation>
     </message>
     <message>
         <source>PUSH</source>
@@ -281,18 +281,18 @@
     <message numerus="yes">
         <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
         <translation>
-            <numerusform>Il vous reste %n dollar. Mise minimale : 10 $. Faites votre mise</numerusform>
-            <numerusform>Il vous reste %n dollars. Mise minimale : 10 $. Faites votre mise</numerusform>
+            <numerusform>Il vous reste %n dollar. Mise minimale : 10 $. Faites votre mise</numerusform>
+            <numerusform>Il vous reste %n dollars. Mise minimale : 10 $. Faites votre mise</numerusform>
         </translation>
     </message>
     <message>
         <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
         <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
-        <translation>Il vous reste %1 dollars. Mise minimale : 10 $. Faites votre mise</translation>
+        <translation>Il vous reste %1 dollars. Mise minimale : 10 $. Faites votre mise</translation>
     </message>
     <message>
         <source>Welcome back %1</source>
-        <translation>Bon retour, %1</translation>
+        <translation>Content de vous revoir, %1</translation>
     </message>
     <message>
         <source>The saved game could not be updated.
@@ -303,12 +303,12 @@
     </message>
     <message>
         <source>You do not have enouph money to continue playing.  Do you wish to start a new game???</source>
-        <translation>Vous n’avez plus assez d’argent pour continuer. Voulez-vous commencer une nouvelle partie ?</translation>
+        <translation>Vous n’avez plus assez d’argent pour continuer. Voulez-vous commencer une nouvelle partie ?</translation>
     </message>
     <message>
         <source>%1; total %2.</source>
         <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
-        <translation>%1 ; total %2.</translation>
+        <translation>%1 ; total %2.</translation>
     </message>
     <message>
         <source>%1. %2.</source>
@@ -322,7 +322,13 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Une partie sauvegardée ne peut pas conserver les lettres %1 : elle écrit les noms avec les lettres d’Europe de l’Ouest de Windows. Le nom le plus proche qu’elle peut conserver vous est proposé à la place.</translation>
+        <translation>Une partie sauvegardée ne peut pas conserver les lettres %1&#xa0;: elle écrit les noms avec les lettres d’Europe de l’Ouest de Windows. Le nom le plus proche qu’elle peut conserver vous est proposé à la place.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
+        <translation>Main d’%1</translation>
     </message>
 </context>
 <context>
@@ -431,11 +437,11 @@
     <message>
         <source>Dealer&apos;s card %1: %2</source>
         <extracomment>%1 the slot from 1 to 5, %2 the card, &quot;face down&quot; or &quot;empty&quot;.</extracomment>
-        <translation>Carte %1 du croupier : %2</translation>
+        <translation>Carte %1 du croupier : %2</translation>
     </message>
     <message>
         <source>Your card %1: %2</source>
-        <translation>Votre carte %1 : %2</translation>
+        <translation>Votre carte %1 : %2</translation>
     </message>
     <message>
         <source>%1 dollar</source>
@@ -450,11 +456,11 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A caption and its figure: &quot;Pot: 20 dollars&quot;, &quot;Player&apos;s total: 18&quot;.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Your cards: %1; total %2.</source>
-        <translation>Vos cartes : %1 ; total %2.</translation>
+        <translation>Vos cartes : %1 ; total %2.</translation>
     </message>
     <message>
         <source>Dealer shows %1.</source>
@@ -462,7 +468,7 @@
     </message>
     <message>
         <source>Dealer&apos;s cards: %1; total %2.</source>
-        <translation>Cartes du croupier : %1 ; total %2.</translation>
+        <translation>Cartes du croupier : %1 ; total %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 dollars</source>
@@ -482,11 +488,11 @@
     </message>
     <message>
         <source>Created By:</source>
-        <translation>Créé par :</translation>
+        <translation>Créé par :</translation>
     </message>
     <message>
         <source>Created By: %1</source>
-        <translation>Créé par : %1</translation>
+        <translation>Créé par : %1</translation>
     </message>
     <message>
         <source>New Game</source>

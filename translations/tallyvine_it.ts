@@ -5,11 +5,11 @@
     <name>AboutBox</name>
     <message>
         <source>About...</source>
-        <translation>Informazioni...</translation>
+        <translation>Informazioni su Tallyvine</translation>
     </message>
     <message>
         <source>Ver 1.0</source>
-        <translation>Ver. 1.0</translation>
+        <translation>V. 1.0</translation>
     </message>
     <message>
         <source>Close</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>The money is too long. %1</source>
-        <translation>L’importo è troppo lungo. %1</translation>
+        <translation>L’importo ha troppi caratteri. %1</translation>
     </message>
     <message numerus="yes">
         <source>It has %n characters, and a saved game holds at most %1.</source>
@@ -203,11 +203,11 @@
     </message>
     <message>
         <source> Dealer&apos;s Total  </source>
-        <translation>Totale banco</translation>
+        <translation>Punti banco</translation>
     </message>
     <message>
         <source>Player&apos;s Total </source>
-        <translation>Il tuo totale</translation>
+        <translation>I tuoi punti</translation>
     </message>
     <message>
         <source>POT</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Dealer Bust. You Win</source>
-        <translation>Il banco sballa. Hai vinto</translation>
+        <translation>Il banco ha sballato. Hai vinto</translation>
     </message>
     <message>
         <source>You Win</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Welcome back %1</source>
-        <translation>Bentornato, %1</translation>
+        <translation>Rieccoti, %1</translation>
     </message>
     <message>
         <source>The saved game could not be updated.
@@ -323,6 +323,12 @@
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
         <translation>Una partita salvata non può conservare le lettere %1: scrive i nomi con le lettere dell’Europa occidentale di Windows. Viene proposto invece il nome più vicino che può conservare.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
+        <translation>Mano di %1</translation>
     </message>
 </context>
 <context>

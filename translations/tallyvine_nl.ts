@@ -5,11 +5,11 @@
     <name>AboutBox</name>
     <message>
         <source>About...</source>
-        <translation>Over...</translation>
+        <translation>Over Tallyvine</translation>
     </message>
     <message>
         <source>Ver 1.0</source>
-        <translation>Ver. 1.0</translation>
+        <translation>V. 1.0</translation>
     </message>
     <message>
         <source>Close</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuleer</translation>
+        <translation>Afbreken</translation>
     </message>
     <message>
         <source>File name</source>
@@ -66,11 +66,11 @@
     </message>
     <message>
         <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
-        <translation>Tab gaat langs de mappen, de bestanden, de bestandsnaam, Opslaan en Annuleer. Enter opent een map of neemt de naam van een bestand over; Enter in de bestandsnaam slaat op.</translation>
+        <translation>Tab gaat langs de mappen, de bestanden, de bestandsnaam, Opslaan en Afbreken. Enter opent een map of neemt de naam van een bestand over; Enter in de bestandsnaam slaat op.</translation>
     </message>
     <message>
         <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
-        <translation>Tab gaat langs de mappen, de bestanden, de bestandsnaam, Laden en Annuleer. Enter opent een map of neemt de naam van een bestand over; Enter in de bestandsnaam laadt.</translation>
+        <translation>Tab gaat langs de mappen, de bestanden, de bestandsnaam, Laden en Afbreken. Enter opent een map of neemt de naam van een bestand over; Enter in de bestandsnaam laadt.</translation>
     </message>
     <message>
         <source>Saved %1 in %2.</source>
@@ -115,13 +115,13 @@
     </message>
     <message>
         <source>The money is too long. %1</source>
-        <translation>Het geldbedrag is te lang. %1</translation>
+        <translation>Het geldbedrag heeft te veel tekens. %1</translation>
     </message>
     <message numerus="yes">
         <source>It has %n characters, and a saved game holds at most %1.</source>
         <translation>
-            <numerusform>Het heeft %n teken, en een opgeslagen spel bevat er hoogstens %1.</numerusform>
-            <numerusform>Het heeft %n tekens, en een opgeslagen spel bevat er hoogstens %1.</numerusform>
+            <numerusform>Dat is %n teken, en een opgeslagen spel bevat er hoogstens %1.</numerusform>
+            <numerusform>Dat zijn %n tekens, en een opgeslagen spel bevat er hoogstens %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>You Bust. Dealer Wins</source>
-        <translation>Dood. De bank wint</translation>
+        <translation>Je bent dood. De bank wint</translation>
     </message>
     <message>
         <source>You Lose</source>
@@ -323,6 +323,12 @@
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
         <translation>Een opgeslagen spel kan de letters %1 niet bewaren: het schrijft namen in de West-Europese letters van Windows. In plaats daarvan wordt de dichtstbijzijnde naam voorgesteld die het wel kan bewaren.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
+        <translation>Hand van %1</translation>
     </message>
 </context>
 <context>
@@ -498,7 +504,7 @@
     </message>
     <message>
         <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
-        <translation>Escape slaat de titel over, Tab gaat naar Nieuw spel en Spel laden, Spatie kiest.</translation>
+        <translation>Escape slaat het titelscherm over, Tab gaat naar Nieuw spel en Spel laden, Spatie kiest.</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>AboutBox</name>
     <message>
         <source>About...</source>
-        <translation>O grze...</translation>
+        <translation>O grze Tallyvine</translation>
     </message>
     <message>
         <source>Ver 1.0</source>
-        <translation>wer. 1.0</translation>
+        <translation>V. 1.0</translation>
     </message>
     <message>
         <source>Close</source>
@@ -66,11 +66,11 @@
     </message>
     <message>
         <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
-        <translation>Tab przechodzi przez foldery, pliki, nazwę pliku, Zapisz i Anuluj. Enter otwiera folder albo przejmuje nazwę pliku; Enter w nazwie pliku zapisuje.</translation>
+        <translation>Tab przechodzi przez foldery, pliki, nazwę pliku, „Zapisz” i „Anuluj”. Enter otwiera folder albo przejmuje nazwę pliku; Enter w nazwie pliku zapisuje.</translation>
     </message>
     <message>
         <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
-        <translation>Tab przechodzi przez foldery, pliki, nazwę pliku, Wczytaj i Anuluj. Enter otwiera folder albo przejmuje nazwę pliku; Enter w nazwie pliku wczytuje.</translation>
+        <translation>Tab przechodzi przez foldery, pliki, nazwę pliku, „Wczytaj” i „Anuluj”. Enter otwiera folder albo przejmuje nazwę pliku; Enter w nazwie pliku wczytuje.</translation>
     </message>
     <message>
         <source>Saved %1 in %2.</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>The money is too long. %1</source>
-        <translation>Kwota jest za długa. %1</translation>
+        <translation>Kwota ma za dużo znaków. %1</translation>
     </message>
     <message numerus="yes">
         <source>It has %n characters, and a saved game holds at most %1.</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>O &amp;grze...</translation>
+        <translation>O g&amp;rze...</translation>
     </message>
 </context>
 <context>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Money Left  $</source>
-        <translation>Kasa  $</translation>
+        <translation>Pieniądze  $</translation>
     </message>
     <message>
         <source>Hold</source>
@@ -278,20 +278,20 @@
     <message>
         <source>%1&apos;s Hand</source>
         <extracomment>The caption over the player&apos;s cards; %1 the player&apos;s name.</extracomment>
-        <translation>Ręka gracza %1</translation>
+        <translation>Ręka: %1</translation>
     </message>
     <message numerus="yes">
         <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
         <translation>
-            <numerusform>Został ci %n dolar. Minimalna stawka 10 $. Postaw zakład</numerusform>
-            <numerusform>Zostały ci %n dolary. Minimalna stawka 10 $. Postaw zakład</numerusform>
-            <numerusform>Zostało ci %n dolarów. Minimalna stawka 10 $. Postaw zakład</numerusform>
+            <numerusform>Został ci %n dolar. Minimalna stawka 10 $. Podaj stawkę</numerusform>
+            <numerusform>Zostały ci %n dolary. Minimalna stawka 10 $. Podaj stawkę</numerusform>
+            <numerusform>Zostało ci %n dolarów. Minimalna stawka 10 $. Podaj stawkę</numerusform>
         </translation>
     </message>
     <message>
         <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
         <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
-        <translation>Zostało ci %1 dolara. Minimalna stawka 10 $. Postaw zakład</translation>
+        <translation>Zostało ci %1 dolara. Minimalna stawka 10 $. Podaj stawkę</translation>
     </message>
     <message>
         <source>Welcome back %1</source>
@@ -326,6 +326,12 @@
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
         <translation>Zapis gry nie może przechować liter %1: zapisuje imiona zachodnioeuropejskimi literami systemu Windows. Zamiast tego proponowane jest najbliższe imię, które da się zapisać.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
+        <translation>Ręka: %1</translation>
     </message>
 </context>
 <context>
@@ -502,7 +508,7 @@
     </message>
     <message>
         <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
-        <translation>Escape pomija planszę tytułową, Tab prowadzi do przycisków Nowa gra i Wczytaj, spacja wybiera.</translation>
+        <translation>Escape pomija planszę tytułową, Tab prowadzi do przycisków „Nowa gra” i „Wczytaj”, spacja wybiera.</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>AboutBox</name>
     <message>
         <source>About...</source>
-        <translation>Sobre...</translation>
+        <translation>Sobre o Tallyvine</translation>
     </message>
     <message>
         <source>Ver 1.0</source>
-        <translation>Ver. 1.0</translation>
+        <translation>V. 1.0</translation>
     </message>
     <message>
         <source>Close</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>The money is too long. %1</source>
-        <translation>O valor do dinheiro é longo demais. %1</translation>
+        <translation>O valor do dinheiro tem caracteres demais. %1</translation>
     </message>
     <message numerus="yes">
         <source>It has %n characters, and a saved game holds at most %1.</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source> Dealer&apos;s Total  </source>
-        <translation>Total banca</translation>
+        <translation>Total da banca</translation>
     </message>
     <message>
         <source>Player&apos;s Total </source>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>You Bust. Dealer Wins</source>
-        <translation>Você estourou. A banca vence</translation>
+        <translation>Você estourou. A banca venceu</translation>
     </message>
     <message>
         <source>You Lose</source>
@@ -281,18 +281,18 @@
     <message numerus="yes">
         <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
         <translation>
-            <numerusform>Você tem %n dólar. Aposta mínima: US$ 10. Faça sua aposta</numerusform>
-            <numerusform>Você tem %n dólares. Aposta mínima: US$ 10. Faça sua aposta</numerusform>
+            <numerusform>Você tem %n dólar. Aposta mínima: $ 10. Faça sua aposta</numerusform>
+            <numerusform>Você tem %n dólares. Aposta mínima: $ 10. Faça sua aposta</numerusform>
         </translation>
     </message>
     <message>
         <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
         <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
-        <translation>Você tem %1 dólares. Aposta mínima: US$ 10. Faça sua aposta</translation>
+        <translation>Você tem %1 dólares. Aposta mínima: $ 10. Faça sua aposta</translation>
     </message>
     <message>
         <source>Welcome back %1</source>
-        <translation>Bem-vindo de volta, %1</translation>
+        <translation>Que bom ver você de novo, %1</translation>
     </message>
     <message>
         <source>The saved game could not be updated.
@@ -323,6 +323,12 @@
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
         <translation>Um jogo salvo não consegue guardar as letras %1: ele grava os nomes com as letras da Europa Ocidental do Windows. Em vez disso, é sugerido o nome mais próximo que ele consegue guardar.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
+        <translation>Mão de %1</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
     <name>AboutBox</name>
     <message>
         <source>About...</source>
-        <translation>О программе...</translation>
+        <translation>О программе Tallyvine</translation>
     </message>
     <message>
         <source>Ver 1.0</source>
-        <translation>вер. 1.0</translation>
+        <translation>V. 1.0</translation>
     </message>
     <message>
         <source>Close</source>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
-        <translation>Tab переходит по папкам, файлам, имени файла, кнопкам «Открыть» и «Отмена». Enter открывает папку или берёт имя файла; Enter в имени файла загружает игру.</translation>
+        <translation>Tab переходит по папкам, файлам, имени файла, кнопкам «Открыть» и «Отмена». Enter открывает папку или берёт имя файла; Enter в имени файла открывает игру.</translation>
     </message>
     <message>
         <source>Saved %1 in %2.</source>
@@ -115,14 +115,14 @@
     </message>
     <message>
         <source>The money is too long. %1</source>
-        <translation>Сумма денег слишком длинная. %1</translation>
+        <translation>В сумме денег слишком много символов. %1</translation>
     </message>
     <message numerus="yes">
         <source>It has %n characters, and a saved game holds at most %1.</source>
         <translation>
-            <numerusform>В нём %n символ, а сохранённая игра вмещает не больше %1.</numerusform>
-            <numerusform>В нём %n символа, а сохранённая игра вмещает не больше %1.</numerusform>
-            <numerusform>В нём %n символов, а сохранённая игра вмещает не больше %1.</numerusform>
+            <numerusform>Здесь %n символ, а сохранённая игра вмещает не больше %1.</numerusform>
+            <numerusform>Здесь %n символа, а сохранённая игра вмещает не больше %1.</numerusform>
+            <numerusform>Здесь %n символов, а сохранённая игра вмещает не больше %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>&amp;Load Game</source>
-        <translation>&amp;Загрузить игру</translation>
+        <translation>&amp;Открыть игру</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -278,7 +278,7 @@
     <message>
         <source>%1&apos;s Hand</source>
         <extracomment>The caption over the player&apos;s cards; %1 the player&apos;s name.</extracomment>
-        <translation>Рука игрока %1</translation>
+        <translation>Рука: %1</translation>
     </message>
     <message numerus="yes">
         <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
@@ -311,7 +311,7 @@
     <message>
         <source>%1; total %2.</source>
         <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
-        <translation>%1; сумма %2.</translation>
+        <translation>%1; очки %2.</translation>
     </message>
     <message>
         <source>%1. %2.</source>
@@ -326,6 +326,12 @@
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
         <translation>Сохранённая игра не может хранить буквы %1: имена в ней записываются западноевропейскими буквами Windows. Вместо этого предлагается ближайшее имя, которое она может сохранить.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
+        <translation>Рука: %1</translation>
     </message>
 </context>
 <context>
@@ -457,7 +463,7 @@
     </message>
     <message>
         <source>Your cards: %1; total %2.</source>
-        <translation>Ваши карты: %1; сумма %2.</translation>
+        <translation>Ваши карты: %1; очки %2.</translation>
     </message>
     <message>
         <source>Dealer shows %1.</source>
@@ -465,7 +471,7 @@
     </message>
     <message>
         <source>Dealer&apos;s cards: %1; total %2.</source>
-        <translation>Карты дилера: %1; сумма %2.</translation>
+        <translation>Карты дилера: %1; очки %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 dollars</source>
@@ -499,12 +505,12 @@
     </message>
     <message>
         <source>Load Game</source>
-        <translation>Загрузить
+        <translation>Открыть
 игру</translation>
     </message>
     <message>
         <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
-        <translation>Escape пропускает заставку, Tab ведёт к кнопкам «Новая игра» и «Загрузить игру», пробел выбирает.</translation>
+        <translation>Escape пропускает заставку, Tab ведёт к кнопкам «Новая игра» и «Открыть игру», пробел выбирает.</translation>
     </message>
 </context>
 </TS>

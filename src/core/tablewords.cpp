@@ -303,6 +303,15 @@ QString TableText::naturalBannerSpoken()
 
 QString TableText::handCaption(const QString &playerName)
 {
+    // Some languages join a word to a name that starts with a vowel ("Main d'Ana" in French,
+    // "Main de Paul"): their catalogue says it in a text of its own.
+    const QString base = playerName.left(1).normalized(QString::NormalizationForm_D).left(1);
+    if (!base.isEmpty() && QStringLiteral("aeiouyAEIOUY").contains(base)) {
+        //: The caption over the player's cards when the name starts with a vowel ("Ana"); %1
+        //: the player's name. Where the language says it as before any other name, the same.
+        return QCoreApplication::translate("TableText", "%1's Hand", "before a vowel")
+            .arg(playerName);
+    }
     //: The caption over the player's cards; %1 the player's name.
     return QCoreApplication::translate("TableText", "%1's Hand").arg(playerName);
 }

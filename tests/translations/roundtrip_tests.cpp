@@ -126,5 +126,27 @@ TEST_F(AcrossLanguages, AnUnnamedPlayersHandIsCalledInThePlayersLanguage)
     }
 }
 
+// French joins "de" to a name that starts with a vowel; other names, and other languages, keep
+// the caption as it is.
+TEST_F(AcrossLanguages, TheHandsCaptionElidesBeforeAVowelInFrench)
+{
+    struct Case
+    {
+        const char *language;
+        const char *name;
+        const char *caption;
+    };
+    const Case cases[] = {
+        {"fr", "Ana", "Main d’Ana"},    {"fr", "Élodie", "Main d’Élodie"},
+        {"fr", "Paul", "Main de Paul"}, {"es", "Ana", "Mano de Ana"},
+        {"en", "Ana", "Ana's Hand"},    {"en", "Paul", "Paul's Hand"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.name);
+        installTranslations({QLatin1String(c.language)});
+        EXPECT_EQ(TableText::handCaption(QString::fromUtf8(c.name)), QString::fromUtf8(c.caption));
+    }
+}
+
 } // namespace
 } // namespace tv::testing
