@@ -9,6 +9,7 @@
 #   share/applications/com.zentrova.tallyvine.desktop  the menu entry, naming PREFIX/games/tallyvine
 #   share/metainfo/com.zentrova.tallyvine.metainfo.xml
 #   share/mime/packages/com.zentrova.tallyvine.xml     the saved-game file type, *.sve
+#                                                       (these three in every language of the game)
 #   share/icons/hicolor/SIZExSIZE/apps/tallyvine.png   the heart, at every size the theme asks for
 #   share/man/man6/tallyvine.6.gz                      the manual page
 #   share/doc/tallyvine/copyright, changelog.gz        the licence terms and the release history
@@ -22,7 +23,6 @@ set(TALLYVINE_INSTALL_GAMESDIR games CACHE STRING
     "Folder of the program, under the prefix (Debian keeps games in games; bin is the usual elsewhere)")
 set(TALLYVINE_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(TALLYVINE_DEBIAN_DIR ${CMAKE_CURRENT_LIST_DIR}/../debian)
-set(TALLYVINE_APP_ID com.zentrova.tallyvine)
 set(TALLYVINE_ICON_SIZES 16 32 48 64 128 256)
 set(TALLYVINE_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/tallyvine)
 
@@ -65,13 +65,49 @@ add_custom_command(
   VERBATIM)
 add_custom_target(app_icons ALL DEPENDS ${app_icon_files})
 
+# The menu entry, the metainfo and the file type in every language of the game, from the game's
+# own catalogues (context "Packaging"): the files in packaging/ are their English, and
+# translateentries adds a line for each language of TALLYVINE_LANGUAGES. It reads catalogues of
+# its own, made from the same .ts files as the program's.
+add_executable(translateentries ${TALLYVINE_PACKAGING_DIR}/translateentries.cpp)
+set_target_properties(translateentries PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+target_link_libraries(translateentries PRIVATE Qt6::Core)
+set(packaging_catalogues)
+foreach(language IN LISTS TALLYVINE_LANGUAGES)
+  set(ts ${CMAKE_SOURCE_DIR}/translations/tallyvine_${language}.ts)
+  set(qm ${CMAKE_BINARY_DIR}/packaging/catalogues/tallyvine_${language}.qm)
+  add_custom_command(
+    OUTPUT ${qm}
+    COMMAND Qt6::lrelease -silent ${ts} -qm ${qm}
+    DEPENDS ${ts}
+    VERBATIM)
+  list(APPEND packaging_catalogues ${qm})
+endforeach()
+set(packaging_entries)
+foreach(file ${TALLYVINE_APP_ID}.desktop ${TALLYVINE_APP_ID}.metainfo.xml ${TALLYVINE_APP_ID}.xml)
+  add_custom_command(
+    OUTPUT ${TALLYVINE_TRANSLATED_DIR}/${file}
+    COMMAND translateentries ${TALLYVINE_TRANSLATED_DIR}/${file} ${TALLYVINE_PACKAGING_DIR}/${file}
+            ${packaging_catalogues}
+    DEPENDS translateentries ${TALLYVINE_PACKAGING_DIR}/${file} ${packaging_catalogues}
+    COMMENT "Translating ${file}"
+    VERBATIM)
+  list(APPEND packaging_entries ${TALLYVINE_TRANSLATED_DIR}/${file})
+endforeach()
+
 # The menu entry, with the installed program's full path (see DesktopEntry.cmake for why).
-include(${TALLYVINE_PACKAGING_DIR}/DesktopEntry.cmake)
-set(TALLYVINE_DESKTOP_ENTRY ${CMAKE_BINARY_DIR}/packaging/${TALLYVINE_APP_ID}.desktop)
-tv_write_desktop_entry(${TALLYVINE_PACKAGING_DIR}/${TALLYVINE_APP_ID}.desktop
-                       ${TALLYVINE_DESKTOP_ENTRY} "${TALLYVINE_FULL_GAMESDIR}/tallyvine")
-set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${TALLYVINE_PACKAGING_DIR}/${TALLYVINE_APP_ID}.desktop)
+add_custom_command(
+  OUTPUT ${TALLYVINE_DESKTOP_ENTRY}
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${TALLYVINE_TRANSLATED_DIR}/${TALLYVINE_APP_ID}.desktop
+          -DOUTPUT=${TALLYVINE_DESKTOP_ENTRY} "-DPROGRAM=${TALLYVINE_FULL_GAMESDIR}/tallyvine"
+          -P ${TALLYVINE_PACKAGING_DIR}/DesktopEntry.cmake
+  # The script leaves a file whose text is the same as it was; it is new all the same.
+  COMMAND ${CMAKE_COMMAND} -E touch ${TALLYVINE_DESKTOP_ENTRY}
+  DEPENDS ${TALLYVINE_TRANSLATED_DIR}/${TALLYVINE_APP_ID}.desktop
+          ${TALLYVINE_PACKAGING_DIR}/DesktopEntry.cmake
+  COMMENT "Naming the installed program in the menu entry"
+  VERBATIM)
+add_custom_target(packaging_entries ALL DEPENDS ${packaging_entries} ${TALLYVINE_DESKTOP_ENTRY})
 
 # The manual page names the folders of this prefix. It and the changelog go compressed, without
 # a name or time stamp in the gzip header, so that two builds of the same sources give the same
@@ -122,11 +158,9 @@ foreach(file IN LISTS TALLYVINE_SUIT_FILES)
 endforeach()
 install(FILES ${suit_picture_files} DESTINATION ${TALLYVINE_DATA_INSTALL_DIR})
 install(FILES ${TALLYVINE_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${TALLYVINE_PACKAGING_DIR}/${TALLYVINE_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${TALLYVINE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The saved-game type; the shared-mime-info package's trigger on this folder registers it.
-install(FILES ${TALLYVINE_PACKAGING_DIR}/${TALLYVINE_APP_ID}.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${TALLYVINE_MIME_TYPE} DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 foreach(size IN LISTS TALLYVINE_ICON_SIZES)
   install(FILES ${TALLYVINE_ICON_DIR}/${size}x${size}/tallyvine.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)

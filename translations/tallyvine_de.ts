@@ -88,6 +88,49 @@
     </message>
 </context>
 <context>
+    <name>Packaging</name>
+    <message>
+        <source>Twenty-One Card Game</source>
+        <extracomment>The menu entry&apos;s generic name, beside the game&apos;s own.</extracomment>
+        <translation>Kartenspiel Siebzehn und Vier</translation>
+    </message>
+    <message>
+        <source>Play twenty-one against the dealer with a bankroll of play money</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Siebzehn und Vier gegen die Bank spielen, mit einem Startkapital aus Spielgeld</translation>
+    </message>
+    <message>
+        <source>cards;twenty-one;21;dealer;</source>
+        <extracomment>Words a menu search finds the game by, each ended by a semicolon, the last one too.</extracomment>
+        <translation>Karten;Siebzehn und Vier;17 und 4;21;Bank;</translation>
+    </message>
+    <message>
+        <source>Twenty-one against the dealer with play money</source>
+        <extracomment>The software centre&apos;s one line about the game.</extracomment>
+        <translation>Siebzehn und Vier gegen die Bank mit Spielgeld</translation>
+    </message>
+    <message>
+        <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
+        <extracomment>The software centre&apos;s description, first paragraph; the buttons as the table names them.</extracomment>
+        <translation>Tallyvine ist Siebzehn und Vier für eine Person. Setzen Sie sich mit einem Startkapital aus Spielgeld an den grünen Tisch, der Bank gegenüber, bringen Sie vor jeder Runde Ihren Einsatz, ziehen Sie dann mit „Karte“ weitere Karten oder bleiben Sie mit „Stehen“ stehen. Die Bank spielt ihre Hand nach fester Regel aus: Sie zieht bis 17.</translation>
+    </message>
+    <message>
+        <source>Every result is announced and the next hand is dealt at once. The player&apos;s name and bankroll can be kept between games in small saved-game files.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Jedes Ergebnis wird angesagt, und die nächste Runde wird sofort gegeben. Name und Guthaben des Spielers lassen sich zwischen den Spielen in kleinen Spielstandsdateien aufbewahren.</translation>
+    </message>
+    <message>
+        <source>The first release.</source>
+        <extracomment>The note of the release 1.0 in the software centre.</extracomment>
+        <translation>Die erste Veröffentlichung.</translation>
+    </message>
+    <message>
+        <source>Tallyvine saved game</source>
+        <extracomment>The file type&apos;s name, as a file manager shows it for a .sve file.</extracomment>
+        <translation>Tallyvine-Spielstand</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>Writing the file failed: %1</source>

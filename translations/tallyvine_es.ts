@@ -88,6 +88,49 @@
     </message>
 </context>
 <context>
+    <name>Packaging</name>
+    <message>
+        <source>Twenty-One Card Game</source>
+        <extracomment>The menu entry&apos;s generic name, beside the game&apos;s own.</extracomment>
+        <translation>Juego de cartas de la veintiuna</translation>
+    </message>
+    <message>
+        <source>Play twenty-one against the dealer with a bankroll of play money</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Juega a la veintiuna contra el crupier con un fondo de dinero ficticio</translation>
+    </message>
+    <message>
+        <source>cards;twenty-one;21;dealer;</source>
+        <extracomment>Words a menu search finds the game by, each ended by a semicolon, the last one too.</extracomment>
+        <translation>cartas;veintiuna;21;crupier;</translation>
+    </message>
+    <message>
+        <source>Twenty-one against the dealer with play money</source>
+        <extracomment>The software centre&apos;s one line about the game.</extracomment>
+        <translation>La veintiuna contra el crupier con dinero ficticio</translation>
+    </message>
+    <message>
+        <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
+        <extracomment>The software centre&apos;s description, first paragraph; the buttons as the table names them.</extracomment>
+        <translation>Tallyvine es un juego de cartas de la veintiuna para un solo jugador. Siéntate a la mesa verde frente al crupier con un fondo de dinero ficticio, haz tu apuesta antes de cada mano y luego pide cartas con «Pedir» o plántate con «Basta». El crupier juega su propia mano con una regla fija: pide hasta 17.</translation>
+    </message>
+    <message>
+        <source>Every result is announced and the next hand is dealt at once. The player&apos;s name and bankroll can be kept between games in small saved-game files.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Cada resultado se anuncia y la siguiente mano se reparte enseguida. El nombre del jugador y su dinero pueden guardarse de una partida a otra en pequeños archivos de partida guardada.</translation>
+    </message>
+    <message>
+        <source>The first release.</source>
+        <extracomment>The note of the release 1.0 in the software centre.</extracomment>
+        <translation>La primera versión.</translation>
+    </message>
+    <message>
+        <source>Tallyvine saved game</source>
+        <extracomment>The file type&apos;s name, as a file manager shows it for a .sve file.</extracomment>
+        <translation>Partida guardada de Tallyvine</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>Writing the file failed: %1</source>

@@ -66,11 +66,11 @@
     </message>
     <message>
         <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
-        <translation>Tab passe des dossiers aux fichiers, au nom du fichier, à Enregistrer et à Annuler. Entrée ouvre un dossier ou reprend le nom d’un fichier ; Entrée dans le nom du fichier enregistre.</translation>
+        <translation>Tab passe des dossiers aux fichiers, au nom du fichier, à Enregistrer et à Annuler. Entrée ouvre un dossier ou reprend le nom d’un fichier&#xa0;; Entrée dans le nom du fichier enregistre.</translation>
     </message>
     <message>
         <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
-        <translation>Tab passe des dossiers aux fichiers, au nom du fichier, à Charger et à Annuler. Entrée ouvre un dossier ou reprend le nom d’un fichier ; Entrée dans le nom du fichier charge la partie.</translation>
+        <translation>Tab passe des dossiers aux fichiers, au nom du fichier, à Charger et à Annuler. Entrée ouvre un dossier ou reprend le nom d’un fichier&#xa0;; Entrée dans le nom du fichier charge la partie.</translation>
     </message>
     <message>
         <source>Saved %1 in %2.</source>
@@ -88,26 +88,69 @@
     </message>
 </context>
 <context>
+    <name>Packaging</name>
+    <message>
+        <source>Twenty-One Card Game</source>
+        <extracomment>The menu entry&apos;s generic name, beside the game&apos;s own.</extracomment>
+        <translation>Jeu de cartes de vingt-et-un</translation>
+    </message>
+    <message>
+        <source>Play twenty-one against the dealer with a bankroll of play money</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Jouez au vingt-et-un contre le croupier avec un capital de départ en argent fictif</translation>
+    </message>
+    <message>
+        <source>cards;twenty-one;21;dealer;</source>
+        <extracomment>Words a menu search finds the game by, each ended by a semicolon, the last one too.</extracomment>
+        <translation>cartes;vingt-et-un;21;croupier;</translation>
+    </message>
+    <message>
+        <source>Twenty-one against the dealer with play money</source>
+        <extracomment>The software centre&apos;s one line about the game.</extracomment>
+        <translation>Le vingt-et-un contre le croupier avec de l’argent fictif</translation>
+    </message>
+    <message>
+        <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
+        <extracomment>The software centre&apos;s description, first paragraph; the buttons as the table names them.</extracomment>
+        <translation>Tallyvine est un jeu de cartes de vingt-et-un pour un seul joueur. Installez-vous à la table verte face au croupier avec un capital de départ en argent fictif, misez avant chaque main, puis tirez des cartes avec « Carte » ou restez avec « Rester ». Le croupier joue sa propre main selon une règle fixe : il tire jusqu’à 17.</translation>
+    </message>
+    <message>
+        <source>Every result is announced and the next hand is dealt at once. The player&apos;s name and bankroll can be kept between games in small saved-game files.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Chaque résultat est annoncé et la main suivante est distribuée aussitôt. Le nom du joueur et son argent peuvent être conservés d’une partie à l’autre dans de petits fichiers de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The first release.</source>
+        <extracomment>The note of the release 1.0 in the software centre.</extracomment>
+        <translation>La première version.</translation>
+    </message>
+    <message>
+        <source>Tallyvine saved game</source>
+        <extracomment>The file type&apos;s name, as a file manager shows it for a .sve file.</extracomment>
+        <translation>Partie sauvegardée de Tallyvine</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>Writing the file failed: %1</source>
-        <translation>L’écriture du fichier a échoué : %1</translation>
+        <translation>L’écriture du fichier a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>Reading the file failed: %1</source>
-        <translation>La lecture du fichier a échoué : %1</translation>
+        <translation>La lecture du fichier a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>This is not an ordinary file, so it cannot hold a saved game.</source>
-        <translation>Ce n’est pas un fichier ordinaire : il ne peut donc pas contenir de partie enregistrée.</translation>
+        <translation>Ce n’est pas un fichier ordinaire&#xa0;: il ne peut donc pas contenir de partie enregistrée.</translation>
     </message>
     <message>
         <source>The file ends before the value of record %1, so it is too short to be a saved game.</source>
-        <translation>Le fichier s’arrête avant la valeur du bloc %1 : il est trop court pour être une partie enregistrée.</translation>
+        <translation>Le fichier s’arrête avant la valeur du bloc %1&#xa0;: il est trop court pour être une partie enregistrée.</translation>
     </message>
     <message>
         <source>Moving to record %1 failed: %2</source>
-        <translation>Impossible d’atteindre le bloc %1 : %2</translation>
+        <translation>Impossible d’atteindre le bloc %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The player&apos;s name is too long. %1</source>
@@ -126,34 +169,34 @@
     </message>
     <message>
         <source>Moving to the end of the file failed: %1</source>
-        <translation>Impossible d’atteindre la fin du fichier : %1</translation>
+        <translation>Impossible d’atteindre la fin du fichier&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>Record %1 of the file gives a text length of %n bytes, which runs past the record, so it is not a saved game.</source>
         <translation>
-            <numerusform>Le bloc %1 du fichier indique un texte de %n octet, qui dépasse le bloc : ce n’est donc pas une partie enregistrée.</numerusform>
-            <numerusform>Le bloc %1 du fichier indique un texte de %n octets, qui dépasse le bloc : ce n’est donc pas une partie enregistrée.</numerusform>
+            <numerusform>Le bloc %1 du fichier indique un texte de %n octet, qui dépasse le bloc&#xa0;: ce n’est donc pas une partie enregistrée.</numerusform>
+            <numerusform>Le bloc %1 du fichier indique un texte de %n octets, qui dépasse le bloc&#xa0;: ce n’est donc pas une partie enregistrée.</numerusform>
         </translation>
     </message>
     <message>
         <source>Record %1 of the file holds a value of an unknown kind (tag %2), so it is not a saved game.</source>
-        <translation>Le bloc %1 du fichier contient une valeur de type inconnu (étiquette %2) : ce n’est donc pas une partie enregistrée.</translation>
+        <translation>Le bloc %1 du fichier contient une valeur de type inconnu (étiquette %2)&#xa0;: ce n’est donc pas une partie enregistrée.</translation>
     </message>
     <message>
         <source>The file cannot be opened: %1</source>
-        <translation>Impossible d’ouvrir le fichier : %1</translation>
+        <translation>Impossible d’ouvrir le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>There is no saved game of this name: the file does not exist.</source>
-        <translation>Aucune partie enregistrée ne porte ce nom : le fichier n’existe pas.</translation>
+        <translation>Aucune partie enregistrée ne porte ce nom&#xa0;: le fichier n’existe pas.</translation>
     </message>
     <message>
         <source>The file cannot be replaced, since its folder cannot be written to: %1</source>
-        <translation>Le fichier ne peut pas être remplacé, car son dossier n’est pas accessible en écriture : %1</translation>
+        <translation>Le fichier ne peut pas être remplacé, car son dossier n’est pas accessible en écriture&#xa0;: %1</translation>
     </message>
     <message>
         <source>The file&apos;s permissions cannot be kept: %1</source>
-        <translation>Les permissions du fichier ne peuvent pas être conservées : %1</translation>
+        <translation>Les permissions du fichier ne peuvent pas être conservées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -235,7 +278,7 @@
     </message>
     <message>
         <source>Tallyvine You Win</source>
-        <translation>Tallyvine ! Vous avez gagné</translation>
+        <translation>Tallyvine&#xa0;! Vous avez gagné</translation>
     </message>
     <message>
         <source>You Bust. Dealer Wins</source>
@@ -281,14 +324,14 @@
     <message numerus="yes">
         <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
         <translation>
-            <numerusform>Il vous reste %n dollar. Mise minimale : 10 $. Faites votre mise</numerusform>
-            <numerusform>Il vous reste %n dollars. Mise minimale : 10 $. Faites votre mise</numerusform>
+            <numerusform>Il vous reste %n dollar. Mise minimale&#xa0;: 10&#xa0;$. Faites votre mise</numerusform>
+            <numerusform>Il vous reste %n dollars. Mise minimale&#xa0;: 10&#xa0;$. Faites votre mise</numerusform>
         </translation>
     </message>
     <message>
         <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
         <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
-        <translation>Il vous reste %1 dollars. Mise minimale : 10 $. Faites votre mise</translation>
+        <translation>Il vous reste %1 dollars. Mise minimale&#xa0;: 10&#xa0;$. Faites votre mise</translation>
     </message>
     <message>
         <source>Welcome back %1</source>
@@ -303,12 +346,12 @@
     </message>
     <message>
         <source>You do not have enouph money to continue playing.  Do you wish to start a new game???</source>
-        <translation>Vous n’avez plus assez d’argent pour continuer. Voulez-vous commencer une nouvelle partie ?</translation>
+        <translation>Vous n’avez plus assez d’argent pour continuer. Voulez-vous commencer une nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>%1; total %2.</source>
         <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
-        <translation>%1 ; total %2.</translation>
+        <translation>%1&#xa0;; total %2.</translation>
     </message>
     <message>
         <source>%1. %2.</source>
@@ -437,11 +480,11 @@
     <message>
         <source>Dealer&apos;s card %1: %2</source>
         <extracomment>%1 the slot from 1 to 5, %2 the card, &quot;face down&quot; or &quot;empty&quot;.</extracomment>
-        <translation>Carte %1 du croupier : %2</translation>
+        <translation>Carte %1 du croupier&#xa0;: %2</translation>
     </message>
     <message>
         <source>Your card %1: %2</source>
-        <translation>Votre carte %1 : %2</translation>
+        <translation>Votre carte %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 dollar</source>
@@ -456,11 +499,11 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A caption and its figure: &quot;Pot: 20 dollars&quot;, &quot;Player&apos;s total: 18&quot;.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Your cards: %1; total %2.</source>
-        <translation>Vos cartes : %1 ; total %2.</translation>
+        <translation>Vos cartes&#xa0;: %1&#xa0;; total %2.</translation>
     </message>
     <message>
         <source>Dealer shows %1.</source>
@@ -468,7 +511,7 @@
     </message>
     <message>
         <source>Dealer&apos;s cards: %1; total %2.</source>
-        <translation>Cartes du croupier : %1 ; total %2.</translation>
+        <translation>Cartes du croupier&#xa0;: %1&#xa0;; total %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 dollars</source>
@@ -488,11 +531,11 @@
     </message>
     <message>
         <source>Created By:</source>
-        <translation>Créé par :</translation>
+        <translation>Créé par&#xa0;:</translation>
     </message>
     <message>
         <source>Created By: %1</source>
-        <translation>Créé par : %1</translation>
+        <translation>Créé par&#xa0;: %1</translation>
     </message>
     <message>
         <source>New Game</source>

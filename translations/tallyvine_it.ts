@@ -88,6 +88,49 @@
     </message>
 </context>
 <context>
+    <name>Packaging</name>
+    <message>
+        <source>Twenty-One Card Game</source>
+        <extracomment>The menu entry&apos;s generic name, beside the game&apos;s own.</extracomment>
+        <translation>Gioco di carte del ventuno</translation>
+    </message>
+    <message>
+        <source>Play twenty-one against the dealer with a bankroll of play money</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Gioca a ventuno contro il banco con un fondo di denaro virtuale</translation>
+    </message>
+    <message>
+        <source>cards;twenty-one;21;dealer;</source>
+        <extracomment>Words a menu search finds the game by, each ended by a semicolon, the last one too.</extracomment>
+        <translation>carte;ventuno;21;banco;</translation>
+    </message>
+    <message>
+        <source>Twenty-one against the dealer with play money</source>
+        <extracomment>The software centre&apos;s one line about the game.</extracomment>
+        <translation>Il ventuno contro il banco con denaro virtuale</translation>
+    </message>
+    <message>
+        <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
+        <extracomment>The software centre&apos;s description, first paragraph; the buttons as the table names them.</extracomment>
+        <translation>Tallyvine è un gioco di carte del ventuno per un solo giocatore. Siediti al tavolo verde di fronte al banco con un fondo di denaro virtuale, fai la tua puntata prima di ogni mano, poi chiedi carte con «Carta» o fermati con «Stai». Il banco gioca la propria mano con una regola fissa: pesca fino a 17.</translation>
+    </message>
+    <message>
+        <source>Every result is announced and the next hand is dealt at once. The player&apos;s name and bankroll can be kept between games in small saved-game files.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Ogni risultato viene annunciato e la mano successiva viene distribuita subito. Il nome del giocatore e il suo denaro possono essere conservati tra una partita e l’altra in piccoli file di salvataggio.</translation>
+    </message>
+    <message>
+        <source>The first release.</source>
+        <extracomment>The note of the release 1.0 in the software centre.</extracomment>
+        <translation>La prima versione.</translation>
+    </message>
+    <message>
+        <source>Tallyvine saved game</source>
+        <extracomment>The file type&apos;s name, as a file manager shows it for a .sve file.</extracomment>
+        <translation>Partita salvata di Tallyvine</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>Writing the file failed: %1</source>

@@ -88,6 +88,49 @@
     </message>
 </context>
 <context>
+    <name>Packaging</name>
+    <message>
+        <source>Twenty-One Card Game</source>
+        <extracomment>The menu entry&apos;s generic name, beside the game&apos;s own.</extracomment>
+        <translation>Карточная игра в очко</translation>
+    </message>
+    <message>
+        <source>Play twenty-one against the dealer with a bankroll of play money</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Играйте в очко против дилера на игровые деньги</translation>
+    </message>
+    <message>
+        <source>cards;twenty-one;21;dealer;</source>
+        <extracomment>Words a menu search finds the game by, each ended by a semicolon, the last one too.</extracomment>
+        <translation>карты;очко;двадцать одно;21;дилер;</translation>
+    </message>
+    <message>
+        <source>Twenty-one against the dealer with play money</source>
+        <extracomment>The software centre&apos;s one line about the game.</extracomment>
+        <translation>Очко против дилера на игровые деньги</translation>
+    </message>
+    <message>
+        <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
+        <extracomment>The software centre&apos;s description, first paragraph; the buttons as the table names them.</extracomment>
+        <translation>Tallyvine — карточная игра в очко для одного игрока. Сядьте за зелёный стол напротив дилера с запасом игровых денег, перед каждой раздачей сделайте ставку, а затем берите карты кнопкой «Ещё» или остановитесь кнопкой «Хватит». Дилер разыгрывает свою руку по твёрдому правилу: он берёт карты до 17.</translation>
+    </message>
+    <message>
+        <source>Every result is announced and the next hand is dealt at once. The player&apos;s name and bankroll can be kept between games in small saved-game files.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Каждый результат объявляется, и следующая раздача сдаётся сразу. Имя игрока и его деньги можно хранить между играми в небольших файлах сохранённой игры.</translation>
+    </message>
+    <message>
+        <source>The first release.</source>
+        <extracomment>The note of the release 1.0 in the software centre.</extracomment>
+        <translation>Первый выпуск.</translation>
+    </message>
+    <message>
+        <source>Tallyvine saved game</source>
+        <extracomment>The file type&apos;s name, as a file manager shows it for a .sve file.</extracomment>
+        <translation>Сохранённая игра Tallyvine</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>Writing the file failed: %1</source>

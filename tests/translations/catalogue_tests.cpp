@@ -85,7 +85,8 @@ TEST_P(Catalogues, HoldTheTextsOfTheSourcesAndNoOthers)
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     QStringList arguments = QString::fromUtf8(TALLYVINE_LUPDATE_OPTIONS).split(QLatin1Char(','));
-    arguments << QStringLiteral(TALLYVINE_SOURCE_FOLDER) << QStringLiteral("-ts") << copy;
+    arguments << QString::fromUtf8(TALLYVINE_TEXT_SOURCES).split(QLatin1Char(','))
+              << QStringLiteral("-ts") << copy;
     lupdate.start(QStringLiteral(TALLYVINE_LUPDATE), arguments);
     ASSERT_TRUE(lupdate.waitForFinished(60000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
