@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>Dealer shows %1.</source>
-        <translation>Die Bank zeigt %1.</translation>
+        <translation>Offene Karte der Bank: %1.</translation>
     </message>
     <message>
         <source>Dealer&apos;s cards: %1; total %2.</source>

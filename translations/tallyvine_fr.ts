@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>Dealer shows %1.</source>
-        <translation>Le croupier montre %1.</translation>
+        <translation>Carte visible du croupier : %1.</translation>
     </message>
     <message>
         <source>Dealer&apos;s cards: %1; total %2.</source>

@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>Dealer shows %1.</source>
-        <translation>De bank toont %1.</translation>
+        <translation>Open kaart van de bank: %1.</translation>
     </message>
     <message>
         <source>Dealer&apos;s cards: %1; total %2.</source>

@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>The file ends before the value of record %1, so it is too short to be a saved game.</source>
-        <translation>Plik kończy się przed wartością rekordu %1, więc jest za krótki, by był zapisaną grą.</translation>
+        <translation>Plik kończy się przed wartością rekordu %1, więc jest za krótki na zapisaną grę.</translation>
     </message>
     <message>
         <source>Moving to record %1 failed: %2</source>
@@ -175,9 +175,9 @@
     <message numerus="yes">
         <source>Record %1 of the file gives a text length of %n bytes, which runs past the record, so it is not a saved game.</source>
         <translation>
-            <numerusform>Rekord %1 pliku podaje długość tekstu %n bajt, która wychodzi poza rekord, więc to nie jest zapisana gra.</numerusform>
-            <numerusform>Rekord %1 pliku podaje długość tekstu %n bajty, która wychodzi poza rekord, więc to nie jest zapisana gra.</numerusform>
-            <numerusform>Rekord %1 pliku podaje długość tekstu %n bajtów, która wychodzi poza rekord, więc to nie jest zapisana gra.</numerusform>
+            <numerusform>Rekord %1 pliku podaje tekst o długości %n bajta, który wychodzi poza rekord, więc to nie jest zapisana gra.</numerusform>
+            <numerusform>Rekord %1 pliku podaje tekst o długości %n bajtów, który wychodzi poza rekord, więc to nie jest zapisana gra.</numerusform>
+            <numerusform>Rekord %1 pliku podaje tekst o długości %n bajtów, który wychodzi poza rekord, więc to nie jest zapisana gra.</numerusform>
         </translation>
     </message>
     <message>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>Money left</source>
-        <translation>Pozostała kasa</translation>
+        <translation>Pozostałe pieniądze</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>Dealer shows %1.</source>
-        <translation>Krupier pokazuje %1.</translation>
+        <translation>Odkryta karta krupiera: %1.</translation>
     </message>
     <message>
         <source>Dealer&apos;s cards: %1; total %2.</source>

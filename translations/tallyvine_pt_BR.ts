@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>Dealer shows %1.</source>
-        <translation>A banca mostra %1.</translation>
+        <translation>Carta aberta da banca: %1.</translation>
     </message>
     <message>
         <source>Dealer&apos;s cards: %1; total %2.</source>

@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>The file cannot be replaced, since its folder cannot be written to: %1</source>
-        <translation>Файл нельзя заменить: в его папку нельзя записывать: %1</translation>
+        <translation>Файл нельзя заменить, так как в его папку нельзя записывать: %1</translation>
     </message>
     <message>
         <source>The file&apos;s permissions cannot be kept: %1</source>

@@ -14,8 +14,8 @@ RANKS = {"Ass": 11, "Zwei": 2, "Drei": 3, "Vier": 4, "Fünf": 5, "Sechs": 6, "Si
          "Acht": 8, "Neun": 9, "Zehn": 10, "Bube": 10, "Dame": 10, "König": 10}
 CARD = re.compile(r"^(Karte ([1-5]) der Bank|Ihre Karte ([1-5])): (verdeckt|(Herz|Kreuz|Pik|Karo)"
                   r"-(%s))$" % "|".join(RANKS))
-RESULTS = {"Tallyvine! Sie gewinnen", "Überkauft. Die Bank gewinnt", "Sie verlieren",
-           "Bank überkauft. Sie gewinnen", "Sie gewinnen", "UNENTSCHIEDEN"}
+RESULTS = {"Tallyvine! Sie haben gewonnen", "Überkauft. Die Bank hat gewonnen", "Sie haben verloren",
+           "Bank überkauft. Sie haben gewonnen", "Sie haben gewonnen", "UNENTSCHIEDEN"}
 BID = re.compile(r"^Sie haben noch (\d+) Dollar\. Mindesteinsatz 10 \$\. Ihr Einsatz, bitte$")
 
 
@@ -53,7 +53,7 @@ def main():
                         "the button 'Neues Spiel'")
     check(find(title, "push button", "Spiel laden"), "the title has no button 'Spiel laden'")
     spoken = [o.name for o in on_view(title)]
-    check("Tallyvine" in spoken and "Von: Velloquin" in spoken,
+    check("Tallyvine" in spoken and "Autor: Velloquin" in spoken,
           "the title's name and credit: %s" % spoken)
     press(new_game)
     question = answer_prompt("Tallyvine", "Jörg", cancel_text="Abbrechen")
@@ -75,7 +75,7 @@ def main():
     description = stand.description
     check(description.startswith("Ihre Karten: ") and
           ("; Summe %d." % total(cards["player"])) in description and
-          ("Die Bank zeigt %s." % cards["dealer"][2]) in description,
+          ("Offene Karte der Bank: %s." % cards["dealer"][2]) in description,
           "the hand in the button's description: %r" % description)
 
     if result_alert(RESULTS) is None:
