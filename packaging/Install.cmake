@@ -72,6 +72,8 @@ add_custom_target(app_icons ALL DEPENDS ${app_icon_files})
 add_executable(translateentries ${TALLYVINE_PACKAGING_DIR}/translateentries.cpp)
 set_target_properties(translateentries PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
 target_link_libraries(translateentries PRIVATE Qt6::Core)
+# Ninja makes the folders of a command's outputs, make does not.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging/catalogues ${TALLYVINE_TRANSLATED_DIR})
 set(packaging_catalogues)
 foreach(language IN LISTS TALLYVINE_LANGUAGES)
   set(ts ${CMAKE_SOURCE_DIR}/translations/tallyvine_${language}.ts)

@@ -6,7 +6,8 @@
 //   translateentries OUTPUT TEMPLATE CATALOGUE.qm...
 //
 // TEMPLATE is the file in English. In a .desktop file every GenericName, Comment and Keywords line
-// is followed by one line for each language, "Comment[de]=..."; in an XML file every <summary>,
+// is followed by one line for each language, "Comment[de]=...", and the template's comment lines,
+// written for whoever edits it, are left out; in an XML file every <summary>,
 // <p> and <comment> that stands on a line of its own is followed by the same element with an
 // xml:lang attribute. A language is named by its catalogue's file, "tallyvine_pt_BR.qm" giving
 // "pt_BR"; a text its catalogue lacks is left out for that language, and the English stands
@@ -152,6 +153,8 @@ int main(int argc, char *argv[])
     const bool desktopEntry = templatePath.endsWith(QLatin1String(".desktop"));
     QStringList lines;
     for (const QString &line : QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'))) {
+        if (desktopEntry && line.startsWith(QLatin1Char('#')))
+            continue;
         QString error;
         lines << translatedLines(line, desktopEntry, languages, error);
         if (!error.isEmpty())
