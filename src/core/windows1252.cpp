@@ -58,17 +58,27 @@ icu::Transliterator *transliterator(const char *id)
     return made.release();
 }
 
-QString transliterated(const char *id, QStringView text)
+// ICU's rules for any script in Latin letters, and for Latin letters without their accents; made
+// once, as making one reads its rules, and nothing where ICU lacks them.
+icu::Transliterator *toLatin()
 {
-    // The transliterators live as long as the program: making one reads its rules.
-    static icu::Transliterator *const toLatin = transliterator("Any-Latin");
-    static icu::Transliterator *const toAscii = transliterator("Latin-ASCII");
-    icu::Transliterator *const chosen = qstrcmp(id, "Any-Latin") == 0 ? toLatin : toAscii;
-    if (!chosen)
+    static icu::Transliterator *const made = transliterator("Any-Latin");
+    return made;
+}
+
+icu::Transliterator *toPlainLatin()
+{
+    static icu::Transliterator *const made = transliterator("Latin-ASCII");
+    return made;
+}
+
+QString transliterated(icu::Transliterator *rules, QStringView text)
+{
+    if (!rules)
         return {};
     icu::UnicodeString unicode(reinterpret_cast<const UChar *>(text.utf16()),
                                static_cast<int32_t>(text.size()));
-    chosen->transliterate(unicode);
+    rules->transliterate(unicode);
     return QString(reinterpret_cast<const QChar *>(unicode.getBuffer()), unicode.length());
 }
 
@@ -82,7 +92,7 @@ void appendNearest(QString &text, QStringView run)
 {
     if (run.isEmpty())
         return;
-    const QString latin = transliterated("Any-Latin", run).normalized(QString::NormalizationForm_C);
+    const QString latin = transliterated(toLatin(), run).normalized(QString::NormalizationForm_C);
     for (const char32_t character : latin.toUcs4()) {
         if (inWindows1252(character)) {
             appendCharacter(text, character);
@@ -90,7 +100,7 @@ void appendNearest(QString &text, QStringView run)
         }
         QString plain;
         appendCharacter(plain, character);
-        for (const char32_t base : transliterated("Latin-ASCII", plain).toUcs4()) {
+        for (const char32_t base : transliterated(toPlainLatin(), plain).toUcs4()) {
             if (inWindows1252(base))
                 appendCharacter(text, base);
         }

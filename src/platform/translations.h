@@ -24,9 +24,8 @@ QStringList desktopLanguages();
 // desktop's: LANGUAGE, then LC_ALL, LC_MESSAGES and LANG). "C", "POSIX" and names that are no
 // language are passed over. English, the game's own language, needs no catalogue: the game stays
 // English when it comes first, when no language has a catalogue, or when a catalogue cannot be
-// read. Returns the language installed, such as "de" or
-// "pt_BR", or the empty text for English. Installing again first takes out what an earlier call
-// put in.
+// read. Returns the language installed, such as "de" or "pt_BR", or the empty text for English.
+// Installing again first takes out what an earlier call put in.
 QString installTranslations(const QStringList &languages = desktopLanguages(),
                             const QString &gameFolder = GameCatalogueFolder,
                             const QString &qtFolder = QString());
