@@ -194,11 +194,13 @@
     </message>
     <message>
         <source> Dealer&apos;s Total  </source>
-        <translation>ディーラー合計</translation>
+        <translation>ディーラー
+合計</translation>
     </message>
     <message>
         <source>Player&apos;s Total </source>
-        <translation>プレイヤー合計</translation>
+        <translation>あなたの
+合計</translation>
     </message>
     <message>
         <source>POT</source>
