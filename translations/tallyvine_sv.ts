@@ -125,8 +125,8 @@
     <message numerus="yes">
         <source>It has %n characters, and a saved game holds at most %1.</source>
         <translation>
-            <numerusform>Det har %n tecken, och ett sparat spel rymmer högst %1.</numerusform>
-            <numerusform>Det har %n tecken, och ett sparat spel rymmer högst %1.</numerusform>
+            <numerusform>Det har %n tecken, men ett sparat spel rymmer högst %1.</numerusform>
+            <numerusform>Det har %n tecken, men ett sparat spel rymmer högst %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -136,8 +136,8 @@
     <message numerus="yes">
         <source>Record %1 of the file gives a text length of %n bytes, which runs past the record, so it is not a saved game.</source>
         <translation>
-            <numerusform>Post %1 i filen anger en textlängd på %n byte, som går förbi posten, så det är inget sparat spel.</numerusform>
-            <numerusform>Post %1 i filen anger en textlängd på %n byte, som går förbi posten, så det är inget sparat spel.</numerusform>
+            <numerusform>Post %1 i filen anger en textlängd på %n byte, som går utanför posten, så det är inget sparat spel.</numerusform>
+            <numerusform>Post %1 i filen anger en textlängd på %n byte, som går utanför posten, så det är inget sparat spel.</numerusform>
         </translation>
     </message>
     <message>
