@@ -16,11 +16,12 @@ set_name=${1:-tests}
 # LinguistTools and qt6-l10n-tools their lupdate and lrelease, which build the game's catalogues;
 # qt6-translations-l10n holds Qt's own catalogues, which put the standard buttons of messages and
 # prompts in the player's language; libicu-dev spells a name of any script in the Latin letters a
-# saved game holds. The fonts stand in for the faces the windows ask for
-# (Liberation, Kaushan Script) and give dialogs and menus their default face.
+# saved game holds. The fonts stand in for the faces the windows ask for (Liberation, Kaushan
+# Script) and give dialogs and menus their default face; VL Gothic (fonts-vlgothic, 2.2 MB to
+# download, 8 MB on disk) gives Japanese its kana and kanji, which none of them has.
 game=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
       qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libicu-dev
-      fonts-liberation2 fonts-dejavu-core fonts-kaushanscript)
+      fonts-liberation2 fonts-dejavu-core fonts-kaushanscript fonts-vlgothic)
 # debian/control's Build-Depends beyond the game's set: debhelper (which brings dpkg-dev and
 # file) and GoogleTest for the tests the package build runs, and build-essential, which
 # dpkg-buildpackage requires of every build though no package names it.
@@ -42,9 +43,9 @@ tests=("${package[@]}" libgtest-dev libgmock-dev
 # Rough cost on a fresh minimal Debian 12 (debootstrap --variant=minbase), counting what each set
 # pulls in with it; apt's summary below gives the figures for this machine.
 case $set_name in
-  game) pkgs=("${game[@]}") rough="about 220 packages, 210 MB to download, 870 MB on disk" ;;
-  package) pkgs=("${package[@]}") rough="about 230 packages, 210 MB to download, 880 MB on disk" ;;
-  tests) pkgs=("${tests[@]}") rough="about 600 packages, 370 MB to download, 1.5 GB on disk" ;;
+  game) pkgs=("${game[@]}") rough="about 220 packages, 212 MB to download, 880 MB on disk" ;;
+  package) pkgs=("${package[@]}") rough="about 230 packages, 212 MB to download, 890 MB on disk" ;;
+  tests) pkgs=("${tests[@]}") rough="about 600 packages, 372 MB to download, 1.5 GB on disk" ;;
   *)
     echo "usage: $0 game|package|tests" >&2
     exit 2

@@ -6,18 +6,34 @@
 
 namespace tv {
 
+namespace {
+
+// Japanese gothic faces, VL PGothic (of the game's packages) first and then those a Japanese
+// desktop often has. None of the Latin faces has kana or kanji; behind them, these give the
+// game's own windows their Japanese letters in Japanese forms (a Chinese face's kanji differ) and
+// in the face every Japanese text was measured with. A face is only asked for the letters the
+// faces before it lack, so no Latin letter is ever drawn with one.
+const QStringList JapaneseFaces = {QStringLiteral("VL PGothic"), QStringLiteral("IPAPGothic"),
+                                   QStringLiteral("IPAexGothic"),
+                                   QStringLiteral("Noto Sans CJK JP")};
+
+void substitute(const QString &face, const QStringList &latinFaces)
+{
+    QFont::insertSubstitutions(face, latinFaces + JapaneseFaces);
+}
+
+} // namespace
+
 void installFontSubstitutions()
 {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(
-        QStringLiteral("Times New Roman"),
-        {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(
-        QStringLiteral("Brush Script MT"),
-        {QStringLiteral("Kaushan Script"), QStringLiteral("Liberation Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Playbill"), {QStringLiteral("Liberation Serif"),
-                                                            QStringLiteral("DejaVu Serif")});
+    substitute(QStringLiteral("MS Sans Serif"),
+               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    substitute(QStringLiteral("Times New Roman"),
+               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    substitute(QStringLiteral("Brush Script MT"),
+               {QStringLiteral("Kaushan Script"), QStringLiteral("Liberation Serif")});
+    substitute(QStringLiteral("Playbill"),
+               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
 }
 
 void condenseIfSubstituted(QFont &font)

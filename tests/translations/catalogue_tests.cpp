@@ -18,11 +18,15 @@
 namespace tv::testing {
 namespace {
 
-// Qt's plural rules give Polish and Russian three forms (one, few, many) and the other languages
-// of the game two.
+// Qt's plural rules give Czech, Polish, Russian and Ukrainian three forms (one, few, many),
+// Japanese, which has no plural, one, and the other languages of the game two.
 int numerusForms(const QString &language)
 {
-    return language == QLatin1String("pl") || language == QLatin1String("ru") ? 3 : 2;
+    static const QStringList Three = {QStringLiteral("cs"), QStringLiteral("pl"),
+                                      QStringLiteral("ru"), QStringLiteral("uk")};
+    if (Three.contains(language))
+        return 3;
+    return language == QLatin1String("ja") ? 1 : 2;
 }
 
 // "%1", "%2" and "%n" as a sorted list, each as often as it stands.

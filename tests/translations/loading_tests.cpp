@@ -46,7 +46,7 @@ TEST_F(Loading, TakesTheFirstLanguageWithACatalogue)
     const Case cases[] = {
         {"German alone", {"de"}, "de", "Stehen"},
         {"German of Austria, as the desktop names it", {"de-AT", "de"}, "de", "Stehen"},
-        {"a language without a catalogue, then French", {"ja-JP", "fr-FR"}, "fr", "Rester"},
+        {"a language without a catalogue, then French", {"ko-KR", "fr-FR"}, "fr", "Rester"},
         {"a name that is no language, then Dutch", {"xx", "nl"}, "nl", "Passen"},
         {"Brazilian Portuguese", {"pt-BR"}, "pt_BR", "Parar"},
         {"Portuguese of Portugal has none of its own", {"pt-PT"}, "", "Hold"},
@@ -54,6 +54,10 @@ TEST_F(Loading, TakesTheFirstLanguageWithACatalogue)
         {"the C locale", {"C"}, "", "Hold"},
         {"no language at all", {}, "", "Hold"},
         {"Russian", {"ru-RU", "ru"}, "ru", "Хватит"},
+        {"Ukrainian", {"uk-UA", "uk"}, "uk", "Досить"},
+        {"Czech", {"cs-CZ"}, "cs", "Stát"},
+        {"Swedish of Finland", {"sv-FI"}, "sv", "Stanna"},
+        {"Japanese", {"ja-JP", "ja"}, "ja", "スタンド"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,7 +114,7 @@ TEST(DesktopLanguage, IsTheFirstOfThePlayersLanguagesTheGameHas)
 TEST_F(Loading, EveryCatalogueOfTheBuildLoads)
 {
     const QStringList languages = catalogueLanguages();
-    EXPECT_EQ(languages.size(), 8) << languages.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(languages.size(), 12) << languages.join(QLatin1Char(' ')).toStdString();
     for (const QString &language : languages) {
         SCOPED_TRACE(language.toStdString());
         EXPECT_EQ(installTranslations({language}), language);
@@ -152,9 +156,9 @@ TEST_F(Loading, QtsOwnButtonsSpeakTheGamesLanguage)
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                        QStringLiteral("/qtbase_de.qm")))
         GTEST_SKIP() << "Qt's catalogues (qt6-translations-l10n) are not installed";
-    // Japanese has a Qt catalogue but no catalogue of the game's: Qt's buttons follow the game,
-    // in German.
-    EXPECT_EQ(installTranslations({QStringLiteral("ja"), QStringLiteral("de")}),
+    // Korean has a Qt catalogue but no catalogue of the game's: Qt's buttons follow the game, in
+    // German.
+    EXPECT_EQ(installTranslations({QStringLiteral("ko"), QStringLiteral("de")}),
               QLatin1String("de"));
     EXPECT_EQ(qtCancel(), QLatin1String("Abbrechen"));
     EXPECT_EQ(installTranslations({QStringLiteral("fr")}), QLatin1String("fr"));
@@ -178,8 +182,10 @@ TEST_F(Loading, SpokenAmountsTakeEachLanguagesPluralForm)
         const char *figure;
         const char *said;
     };
-    // Polish and Russian have three forms: one, a few (2 to 4, but not 12 to 14), many; a
-    // fraction takes the form of a few. French says "0 dollar". The figure is always the game's.
+    // Polish, Russian and Ukrainian have three forms: one, a few (2 to 4, but not 12 to 14),
+    // many; Czech has three too (1, 2 to 4, the rest). In all four a fraction takes the genitive
+    // singular. Swedish says "dollar" for any count, and Japanese has no plural. French says
+    // "0 dollar". The figure is always the game's.
     const Case cases[] = {
         {"en", "1", "Pot: 1 dollar"},
         {"en", "21", "Pot: 21 dollars"},
@@ -220,6 +226,18 @@ TEST_F(Loading, SpokenAmountsTakeEachLanguagesPluralForm)
         {"en", "-5", "Pot: -5 dollars"},
         {"en", "-1", "Pot: -1 dollar"},
         {"en", "1.0", "Pot: 1.0 dollars"},
+        {"uk", "1", "Банк: 1 долар"},
+        {"uk", "3", "Банк: 3 долари"},
+        {"uk", "11", "Банк: 11 доларів"},
+        {"uk", "484.5", "Банк: 484.5 долара"},
+        {"cs", "1", "Bank: 1 dolar"},
+        {"cs", "4", "Bank: 4 dolary"},
+        {"cs", "5", "Bank: 5 dolarů"},
+        {"cs", "484.5", "Bank: 484.5 dolaru"},
+        {"sv", "1", "Pott: 1 dollar"},
+        {"sv", "20", "Pott: 20 dollar"},
+        {"ja", "1", "ポット：1ドル"},
+        {"ja", "20", "ポット：20ドル"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.figure);

@@ -1,0 +1,489 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>Tallyvine について</translation>
+    </message>
+    <message>
+        <source>Ver 1.0</source>
+        <translation>Ver.1.0</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>%1 the game&apos;s name, %2 its version as the box shows it (&quot;Ver 1.0&quot;).</extracomment>
+        <translation>%1、%2。</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoiceDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>セーブ</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>ロード</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取り消し</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Invalid File Name</source>
+        <translation>無効なファイル名</translation>
+    </message>
+    <message>
+        <source>The game was not saved.
+%1</source>
+        <translation>ゲームはセーブされませんでした。
+%1</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
+        <translation>Tab キーでフォルダー、ファイル、ファイル名、［セーブ］、［取り消し］の順に移動します。Enter キーでフォルダーを開くか、ファイルの名前を取り込みます。ファイル名の欄で Enter キーを押すとセーブします。</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
+        <translation>Tab キーでフォルダー、ファイル、ファイル名、［ロード］、［取り消し］の順に移動します。Enter キーでフォルダーを開くか、ファイルの名前を取り込みます。ファイル名の欄で Enter キーを押すとロードします。</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2.</source>
+        <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
+        <translation>%1 を %2 にセーブしました。</translation>
+    </message>
+</context>
+<context>
+    <name>OpenGame</name>
+    <message>
+        <source>The game was not loaded.
+%1</source>
+        <translation>ゲームはロードされませんでした。
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>Writing the file failed: %1</source>
+        <translation>ファイルを書き込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Reading the file failed: %1</source>
+        <translation>ファイルを読み込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file, so it cannot hold a saved game.</source>
+        <translation>通常のファイルではないため、セーブデータを格納できません。</translation>
+    </message>
+    <message>
+        <source>The file ends before the value of record %1, so it is too short to be a saved game.</source>
+        <translation>ファイルがレコード %1 の値より前で終わっています。セーブデータとしては短すぎます。</translation>
+    </message>
+    <message>
+        <source>Moving to record %1 failed: %2</source>
+        <translation>レコード %1 に移動できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>The player&apos;s name is too long. %1</source>
+        <translation>プレイヤーの名前が長すぎます。%1</translation>
+    </message>
+    <message>
+        <source>The money is too long. %1</source>
+        <translation>所持金の文字数が多すぎます。%1</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation>ファイルを開けません：%1</translation>
+    </message>
+    <message>
+        <source>The file cannot be replaced, since its folder cannot be written to: %1</source>
+        <translation>フォルダーに書き込めないため、ファイルを置き換えられません：%1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions cannot be kept: %1</source>
+        <translation>ファイルのアクセス権を保持できません：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>It has %n characters, and a saved game holds at most %1.</source>
+        <translation>
+            <numerusform>%n 文字ありますが、セーブデータに入るのは %1 文字までです。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to the end of the file failed: %1</source>
+        <translation>ファイルの末尾に移動できませんでした：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Record %1 of the file gives a text length of %n bytes, which runs past the record, so it is not a saved game.</source>
+        <translation>
+            <numerusform>ファイルのレコード %1 が示すテキストの長さ（%n バイト）はレコードを超えています。セーブデータではありません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record %1 of the file holds a value of an unknown kind (tag %2), so it is not a saved game.</source>
+        <translation>ファイルのレコード %1 に不明な種類の値（タグ %2）があります。セーブデータではありません。</translation>
+    </message>
+    <message>
+        <source>There is no saved game of this name: the file does not exist.</source>
+        <translation>この名前のセーブデータはありません。ファイルが存在しません。</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>新しいゲーム(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game</source>
+        <translation>ゲームをセーブ(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Load Game</source>
+        <translation>ゲームをロード(&amp;L)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>オプション(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Default &amp;Bid</source>
+        <translation>既定のベット額(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>バージョン情報(&amp;A)...</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>Dealer&apos;s Hand</source>
+        <translation>ディーラー</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Hand</source>
+        <translation>プレイヤーの手札</translation>
+    </message>
+    <message>
+        <source> Dealer&apos;s Total  </source>
+        <translation>ディーラー
+合計</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Total </source>
+        <translation>あなたの
+合計</translation>
+    </message>
+    <message>
+        <source>POT</source>
+        <translation>ポット</translation>
+    </message>
+    <message>
+        <source>Money Left  $</source>
+        <translation>所持金  $</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>スタンド</translation>
+    </message>
+    <message>
+        <source>Hit Me</source>
+        <translation>ヒット</translation>
+    </message>
+    <message>
+        <source>BID</source>
+        <translation>ベット</translation>
+    </message>
+    <message>
+        <source>Enter Your Name</source>
+        <translation>名前を入力してください</translation>
+    </message>
+    <message>
+        <source>Tallyvine You Win</source>
+        <translation>Tallyvine！あなたの勝ち</translation>
+    </message>
+    <message>
+        <source>You Bust. Dealer Wins</source>
+        <translation>バースト。ディーラーの勝ち</translation>
+    </message>
+    <message>
+        <source>You Lose</source>
+        <translation>あなたの負け</translation>
+    </message>
+    <message>
+        <source>Dealer Bust. You Win</source>
+        <translation>ディーラーがバースト。あなたの勝ち</translation>
+    </message>
+    <message>
+        <source>You Win</source>
+        <translation>あなたの勝ち</translation>
+    </message>
+    <message>
+        <source>PUSH</source>
+        <translation>引き分け</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s total</source>
+        <translation>ディーラーの合計</translation>
+    </message>
+    <message>
+        <source>Player&apos;s total</source>
+        <translation>プレイヤーの合計</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>ポット</translation>
+    </message>
+    <message>
+        <source>Money left</source>
+        <translation>所持金</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <extracomment>The caption over the player&apos;s cards; %1 the player&apos;s name.</extracomment>
+        <translation>%1の手札</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <translation>
+            <numerusform>所持金は残り%nドルです。最低ベット額は10ドルです。ベット額を入力してください</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
+        <translation>所持金は残り%1ドルです。最低ベット額は10ドルです。ベット額を入力してください</translation>
+    </message>
+    <message>
+        <source>Welcome back %1</source>
+        <translation>おかえりなさい、%1さん</translation>
+    </message>
+    <message>
+        <source>The saved game could not be updated.
+%1</source>
+        <extracomment>%1 the reason, on lines of its own.</extracomment>
+        <translation>セーブデータを更新できませんでした。
+%1</translation>
+    </message>
+    <message>
+        <source>You do not have enouph money to continue playing.  Do you wish to start a new game???</source>
+        <translation>所持金が足りないため、続けられません。新しいゲームを始めますか？</translation>
+    </message>
+    <message>
+        <source>%1; total %2.</source>
+        <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
+        <translation>%1、合計%2。</translation>
+    </message>
+    <message>
+        <source>%1. %2.</source>
+        <extracomment>Two figures as the table says them: &quot;Money left: 510 dollars&quot;, &quot;Pot: 20 dollars&quot;.</extracomment>
+        <translation>%1。%2。</translation>
+    </message>
+    <message>
+        <source>Default bid</source>
+        <translation>既定のベット額</translation>
+    </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message>
+        <source>Hearts</source>
+        <translation>ハート</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>クラブ</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>スペード</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>ダイヤ</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
+        <translation>ハート</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>クラブ</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>スペード</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>ダイヤ</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>エース</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>ジャック</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>クイーン</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>キング</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
+        <translation>%2の%1</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>裏向き</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s card %1: %2</source>
+        <extracomment>%1 the slot from 1 to 5, %2 the card, &quot;face down&quot; or &quot;empty&quot;.</extracomment>
+        <translation>ディーラーのカード%1：%2</translation>
+    </message>
+    <message>
+        <source>Your card %1: %2</source>
+        <translation>あなたのカード%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 dollar</source>
+        <extracomment>One dollar, or minus one; %1 the amount as the game writes it.</extracomment>
+        <translation>%1ドル</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dollars</source>
+        <translation>
+            <numerusform>%nドル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 dollars</source>
+        <extracomment>An amount with a fraction of a dollar (&quot;484.5&quot;), or too large to count in whole dollars.</extracomment>
+        <translation>%1ドル</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption and its figure: &quot;Pot: 20 dollars&quot;, &quot;Player&apos;s total: 18&quot;.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Your cards: %1; total %2.</source>
+        <translation>あなたの手札は%1、合計%2。</translation>
+    </message>
+    <message>
+        <source>Dealer shows %1.</source>
+        <translation>ディーラーの表向きのカードは%1。</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards: %1; total %2.</source>
+        <translation>ディーラーの手札は%1、合計%2。</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWindow</name>
+    <message>
+        <source>Presents</source>
+        <translation>が贈る</translation>
+    </message>
+    <message>
+        <source>Created By:</source>
+        <translation>制作：</translation>
+    </message>
+    <message>
+        <source>Created By: %1</source>
+        <translation>制作：%1</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>新しい
+ゲーム</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>ロード</translation>
+    </message>
+    <message>
+        <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
+        <translation>Esc キーでタイトルを飛ばし、Tab キーで「新しいゲーム」と「ロード」に移動し、Space キーで選びます。</translation>
+    </message>
+</context>
+</TS>

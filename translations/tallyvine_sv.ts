@@ -1,0 +1,490 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>Om Tallyvine</translation>
+    </message>
+    <message>
+        <source>Ver 1.0</source>
+        <translation>V. 1.0</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>%1 the game&apos;s name, %2 its version as the box shows it (&quot;Ver 1.0&quot;).</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileChoiceDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Filnamn</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Mappar</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Filer</translation>
+    </message>
+    <message>
+        <source>Invalid File Name</source>
+        <translation>Ogiltigt filnamn</translation>
+    </message>
+    <message>
+        <source>The game was not saved.
+%1</source>
+        <translation>Spelet sparades inte.
+%1</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
+        <translation>Tabb flyttar mellan mapparna, filerna, filnamnet, ”Spara” och ”Avbryt”. Retur öppnar en mapp eller tar filens namn; Retur i filnamnet sparar.</translation>
+    </message>
+    <message>
+        <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
+        <translation>Tabb flyttar mellan mapparna, filerna, filnamnet, ”Öppna” och ”Avbryt”. Retur öppnar en mapp eller tar filens namn; Retur i filnamnet öppnar spelet.</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2.</source>
+        <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
+        <translation>%1 sparades i %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenGame</name>
+    <message>
+        <source>The game was not loaded.
+%1</source>
+        <translation>Spelet öppnades inte.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>Writing the file failed: %1</source>
+        <translation>Det gick inte att skriva filen: %1</translation>
+    </message>
+    <message>
+        <source>Reading the file failed: %1</source>
+        <translation>Det gick inte att läsa filen: %1</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file, so it cannot hold a saved game.</source>
+        <translation>Det här är ingen vanlig fil, så den kan inte innehålla ett sparat spel.</translation>
+    </message>
+    <message>
+        <source>The file ends before the value of record %1, so it is too short to be a saved game.</source>
+        <translation>Filen slutar före värdet i post %1, så den är för kort för att vara ett sparat spel.</translation>
+    </message>
+    <message>
+        <source>Moving to record %1 failed: %2</source>
+        <translation>Det gick inte att gå till post %1: %2</translation>
+    </message>
+    <message>
+        <source>The player&apos;s name is too long. %1</source>
+        <translation>Spelarens namn är för långt. %1</translation>
+    </message>
+    <message>
+        <source>The money is too long. %1</source>
+        <translation>Beloppet skrivs med för många tecken. %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation>Filen kan inte öppnas: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be replaced, since its folder cannot be written to: %1</source>
+        <translation>Filen kan inte ersättas eftersom det inte går att skriva i dess mapp: %1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s permissions cannot be kept: %1</source>
+        <translation>Filens behörigheter kan inte behållas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>It has %n characters, and a saved game holds at most %1.</source>
+        <translation>
+            <numerusform>Det har %n tecken, men ett sparat spel rymmer högst %1.</numerusform>
+            <numerusform>Det har %n tecken, men ett sparat spel rymmer högst %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to the end of the file failed: %1</source>
+        <translation>Det gick inte att gå till slutet av filen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Record %1 of the file gives a text length of %n bytes, which runs past the record, so it is not a saved game.</source>
+        <translation>
+            <numerusform>Post %1 i filen anger en textlängd på %n byte, som går utanför posten, så det är inget sparat spel.</numerusform>
+            <numerusform>Post %1 i filen anger en textlängd på %n byte, som går utanför posten, så det är inget sparat spel.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record %1 of the file holds a value of an unknown kind (tag %2), so it is not a saved game.</source>
+        <translation>Post %1 i filen har ett värde av okänd typ (tagg %2), så det är inget sparat spel.</translation>
+    </message>
+    <message>
+        <source>There is no saved game of this name: the file does not exist.</source>
+        <translation>Det finns inget sparat spel med det här namnet: filen finns inte.</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nytt spel</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game</source>
+        <translation>&amp;Spara spel</translation>
+    </message>
+    <message>
+        <source>&amp;Load Game</source>
+        <translation>&amp;Öppna spel</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avsluta</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Inställningar</translation>
+    </message>
+    <message>
+        <source>Default &amp;Bid</source>
+        <translation>&amp;Standardinsats</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Om Tallyvine...</translation>
+    </message>
+</context>
+<context>
+    <name>TableText</name>
+    <message>
+        <source>Dealer&apos;s Hand</source>
+        <translation>Dealerns hand</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Hand</source>
+        <translation>Spelarens hand</translation>
+    </message>
+    <message>
+        <source> Dealer&apos;s Total  </source>
+        <translation>Dealerns summa</translation>
+    </message>
+    <message>
+        <source>Player&apos;s Total </source>
+        <translation>Din summa</translation>
+    </message>
+    <message>
+        <source>POT</source>
+        <translation>POTT</translation>
+    </message>
+    <message>
+        <source>Money Left  $</source>
+        <translation>Saldo  $</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Stanna</translation>
+    </message>
+    <message>
+        <source>Hit Me</source>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>BID</source>
+        <translation>INSATS</translation>
+    </message>
+    <message>
+        <source>Enter Your Name</source>
+        <translation>Skriv ditt namn</translation>
+    </message>
+    <message>
+        <source>Tallyvine You Win</source>
+        <translation>Tallyvine! Du vann</translation>
+    </message>
+    <message>
+        <source>You Bust. Dealer Wins</source>
+        <translation>Tjock. Dealern vann</translation>
+    </message>
+    <message>
+        <source>You Lose</source>
+        <translation>Du förlorade</translation>
+    </message>
+    <message>
+        <source>Dealer Bust. You Win</source>
+        <translation>Dealern blev tjock. Du vann</translation>
+    </message>
+    <message>
+        <source>You Win</source>
+        <translation>Du vann</translation>
+    </message>
+    <message>
+        <source>PUSH</source>
+        <translation>OAVGJORT</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s total</source>
+        <translation>Dealerns summa</translation>
+    </message>
+    <message>
+        <source>Player&apos;s total</source>
+        <translation>Spelarens summa</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>Pott</translation>
+    </message>
+    <message>
+        <source>Money left</source>
+        <translation>Pengar kvar</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <extracomment>The caption over the player&apos;s cards; %1 the player&apos;s name.</extracomment>
+        <translation>Hand: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <translation>
+            <numerusform>Du har %n dollar kvar. Minsta insats 10 $. Lägg din insats</numerusform>
+            <numerusform>Du har %n dollar kvar. Minsta insats 10 $. Lägg din insats</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
+        <translation>Du har %1 dollar kvar. Minsta insats 10 $. Lägg din insats</translation>
+    </message>
+    <message>
+        <source>Welcome back %1</source>
+        <translation>Välkommen tillbaka, %1</translation>
+    </message>
+    <message>
+        <source>The saved game could not be updated.
+%1</source>
+        <extracomment>%1 the reason, on lines of its own.</extracomment>
+        <translation>Det sparade spelet kunde inte uppdateras.
+%1</translation>
+    </message>
+    <message>
+        <source>You do not have enouph money to continue playing.  Do you wish to start a new game???</source>
+        <translation>Du har inte tillräckligt med pengar för att fortsätta spela. Vill du starta ett nytt spel?</translation>
+    </message>
+    <message>
+        <source>%1; total %2.</source>
+        <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
+        <translation>%1; summa %2.</translation>
+    </message>
+    <message>
+        <source>%1. %2.</source>
+        <extracomment>Two figures as the table says them: &quot;Money left: 510 dollars&quot;, &quot;Pot: 20 dollars&quot;.</extracomment>
+        <translation>%1. %2.</translation>
+    </message>
+    <message>
+        <source>Default bid</source>
+        <translation>Standardinsats</translation>
+    </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message>
+        <source>Hearts</source>
+        <translation>Hjärter</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Klöver</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Spader</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Ruter</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
+        <translation>hjärter</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>klöver</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>spader</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <extracomment>The suit as a card&apos;s name says it.</extracomment>
+        <translation>ruter</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>ess</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>två</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tre</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>fyra</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fem</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sex</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sju</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>åtta</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nio</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>tio</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>knekt</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>dam</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>kung</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>nedvänt</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>tomt</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s card %1: %2</source>
+        <extracomment>%1 the slot from 1 to 5, %2 the card, &quot;face down&quot; or &quot;empty&quot;.</extracomment>
+        <translation>Dealerns kort %1: %2</translation>
+    </message>
+    <message>
+        <source>Your card %1: %2</source>
+        <translation>Ditt kort %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 dollar</source>
+        <extracomment>One dollar, or minus one; %1 the amount as the game writes it.</extracomment>
+        <translation>%1 dollar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dollars</source>
+        <translation>
+            <numerusform>%n dollar</numerusform>
+            <numerusform>%n dollar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 dollars</source>
+        <extracomment>An amount with a fraction of a dollar (&quot;484.5&quot;), or too large to count in whole dollars.</extracomment>
+        <translation>%1 dollar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption and its figure: &quot;Pot: 20 dollars&quot;, &quot;Player&apos;s total: 18&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Your cards: %1; total %2.</source>
+        <translation>Dina kort: %1; summa %2.</translation>
+    </message>
+    <message>
+        <source>Dealer shows %1.</source>
+        <translation>Dealern visar %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards: %1; total %2.</source>
+        <translation>Dealerns kort: %1; summa %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWindow</name>
+    <message>
+        <source>Presents</source>
+        <translation>presenterar</translation>
+    </message>
+    <message>
+        <source>Created By:</source>
+        <translation>Skapat av:</translation>
+    </message>
+    <message>
+        <source>Created By: %1</source>
+        <translation>Skapat av: %1</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nytt spel</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Öppna spel</translation>
+    </message>
+    <message>
+        <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
+        <translation>Esc hoppar över titeln, Tabb leder till ”Nytt spel” och ”Öppna spel”, mellanslag väljer.</translation>
+    </message>
+</context>
+</TS>
