@@ -112,7 +112,7 @@
     <message>
         <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
         <extracomment>The software centre&apos;s description, first paragraph; the buttons as the table names them.</extracomment>
-        <translation>Tallyvine est un jeu de cartes de vingt-et-un pour un seul joueur. Installez-vous à la table verte face au croupier avec un capital de départ en argent fictif, misez avant chaque main, puis tirez des cartes avec « Carte » ou restez avec « Rester ». Le croupier joue sa propre main selon une règle fixe : il tire jusqu’à 17.</translation>
+        <translation>Tallyvine est un jeu de cartes de vingt-et-un pour un seul joueur. Installez-vous à la table verte face au croupier avec un capital de départ en argent fictif, misez avant chaque main, puis tirez des cartes avec «&#xa0;Carte&#xa0;» ou restez avec «&#xa0;Rester&#xa0;». Le croupier joue sa propre main selon une règle fixe&#xa0;: il tire jusqu’à 17.</translation>
     </message>
     <message>
         <source>Every result is announced and the next hand is dealt at once. The player&apos;s name and bankroll can be kept between games in small saved-game files.</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>Dealer shows %1.</source>
-        <translation>Carte visible du croupier : %1.</translation>
+        <translation>Carte visible du croupier&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Dealer&apos;s cards: %1; total %2.</source>

@@ -22,6 +22,13 @@
     </message>
 </context>
 <context>
+    <name>DirectoryList</name>
+    <message>
+        <source>current folder</source>
+        <translation>現在のフォルダー</translation>
+    </message>
+</context>
+<context>
     <name>FileChoiceDialog</name>
     <message>
         <source>Save</source>
@@ -78,6 +85,49 @@
 %1</source>
         <translation>ゲームはロードされませんでした。
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Packaging</name>
+    <message>
+        <source>Twenty-One Card Game</source>
+        <extracomment>The menu entry&apos;s generic name, beside the game&apos;s own.</extracomment>
+        <translation>21のトランプゲーム</translation>
+    </message>
+    <message>
+        <source>Play twenty-one against the dealer with a bankroll of play money</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>ディーラーを相手に、ゲーム用のお金で21を遊びます</translation>
+    </message>
+    <message>
+        <source>cards;twenty-one;21;dealer;</source>
+        <extracomment>Words a menu search finds the game by, each ended by a semicolon, the last one too.</extracomment>
+        <translation>トランプ;カード;21;ディーラー;</translation>
+    </message>
+    <message>
+        <source>Twenty-one against the dealer with play money</source>
+        <extracomment>The software centre&apos;s one line about the game.</extracomment>
+        <translation>ゲーム用のお金でディーラーと遊ぶ21</translation>
+    </message>
+    <message>
+        <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
+        <extracomment>The software centre&apos;s description, first paragraph; the buttons as the table names them.</extracomment>
+        <translation>Tallyvine は一人で遊ぶ21のトランプゲームです。ゲーム用のお金を持って緑のテーブルにつき、ディーラーと対戦します。毎回の勝負の前にベットし、「ヒット」でカードを引くか、「スタンド」で止めます。ディーラーは決まったルールで自分の手を進め、17になるまでカードを引きます。</translation>
+    </message>
+    <message>
+        <source>Every result is announced and the next hand is dealt at once. The player&apos;s name and bankroll can be kept between games in small saved-game files.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>勝負の結果はその都度知らされ、すぐに次の勝負が配られます。プレイヤーの名前と所持金は、小さなセーブファイルに保存して次のゲームに持ち越せます。</translation>
+    </message>
+    <message>
+        <source>The first release.</source>
+        <extracomment>The note of the release 1.0 in the software centre.</extracomment>
+        <translation>最初のリリースです。</translation>
+    </message>
+    <message>
+        <source>Tallyvine saved game</source>
+        <extracomment>The file type&apos;s name, as a file manager shows it for a .sve file.</extracomment>
+        <translation>Tallyvine のセーブデータ</translation>
     </message>
 </context>
 <context>
@@ -311,6 +361,17 @@
         <source>Default bid</source>
         <translation>既定のベット額</translation>
     </message>
+    <message>
+        <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
+        <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
+        <translation>セーブデータには %1 の文字を保存できません。名前は Windows の西ヨーロッパ文字で書き込まれるためです。代わりに、保存できる最も近い名前を提案します。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
+        <translation>%1の手札</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>
@@ -429,15 +490,9 @@
         <extracomment>One dollar, or minus one; %1 the amount as the game writes it.</extracomment>
         <translation>%1ドル</translation>
     </message>
-    <message numerus="yes">
-        <source>%n dollars</source>
-        <translation>
-            <numerusform>%nドル</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 dollars</source>
-        <extracomment>An amount with a fraction of a dollar (&quot;484.5&quot;), or too large to count in whole dollars.</extracomment>
+        <extracomment>An amount with a fraction of a dollar (&quot;484.5&quot;, &quot;1.0&quot;).</extracomment>
         <translation>%1ドル</translation>
     </message>
     <message>
@@ -456,6 +511,14 @@
     <message>
         <source>Dealer&apos;s cards: %1; total %2.</source>
         <translation>ディーラーの手札は%1、合計%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>whole</comment>
+        <extracomment>A whole amount, negative or beyond any count too (&quot;-5&quot;, &quot;12345678901234&quot;); %1 the amount as the game writes it. The form follows the amount as a count would.</extracomment>
+        <translation>
+            <numerusform>%1ドル</numerusform>
+        </translation>
     </message>
 </context>
 <context>

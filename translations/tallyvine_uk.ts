@@ -22,6 +22,13 @@
     </message>
 </context>
 <context>
+    <name>DirectoryList</name>
+    <message>
+        <source>current folder</source>
+        <translation>поточна тека</translation>
+    </message>
+</context>
+<context>
     <name>FileChoiceDialog</name>
     <message>
         <source>Save</source>
@@ -78,6 +85,49 @@
 %1</source>
         <translation>Гру не відкрито.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Packaging</name>
+    <message>
+        <source>Twenty-One Card Game</source>
+        <extracomment>The menu entry&apos;s generic name, beside the game&apos;s own.</extracomment>
+        <translation>Карткова гра в очко</translation>
+    </message>
+    <message>
+        <source>Play twenty-one against the dealer with a bankroll of play money</source>
+        <extracomment>The menu entry&apos;s tooltip.</extracomment>
+        <translation>Грайте в очко проти дилера на ігрові гроші</translation>
+    </message>
+    <message>
+        <source>cards;twenty-one;21;dealer;</source>
+        <extracomment>Words a menu search finds the game by, each ended by a semicolon, the last one too.</extracomment>
+        <translation>карти;очко;двадцять одне;21;дилер;</translation>
+    </message>
+    <message>
+        <source>Twenty-one against the dealer with play money</source>
+        <extracomment>The software centre&apos;s one line about the game.</extracomment>
+        <translation>Очко проти дилера на ігрові гроші</translation>
+    </message>
+    <message>
+        <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
+        <extracomment>The software centre&apos;s description, first paragraph; the buttons as the table names them.</extracomment>
+        <translation>Tallyvine — карткова гра в очко для одного гравця. Сядьте за зелений стіл навпроти дилера із запасом ігрових грошей, перед кожною роздачею зробіть ставку, а потім беріть карти кнопкою «Ще» або зупиніться кнопкою «Досить». Дилер розігрує свої карти за сталим правилом: він бере карти до 17.</translation>
+    </message>
+    <message>
+        <source>Every result is announced and the next hand is dealt at once. The player&apos;s name and bankroll can be kept between games in small saved-game files.</source>
+        <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
+        <translation>Кожен результат оголошується, і наступна роздача починається одразу. Ім’я гравця та його гроші можна зберігати між іграми в невеликих файлах збереженої гри.</translation>
+    </message>
+    <message>
+        <source>The first release.</source>
+        <extracomment>The note of the release 1.0 in the software centre.</extracomment>
+        <translation>Перший випуск.</translation>
+    </message>
+    <message>
+        <source>Tallyvine saved game</source>
+        <extracomment>The file type&apos;s name, as a file manager shows it for a .sve file.</extracomment>
+        <translation>Збережена гра Tallyvine</translation>
     </message>
 </context>
 <context>
@@ -315,6 +365,17 @@
         <source>Default bid</source>
         <translation>Типова ставка</translation>
     </message>
+    <message>
+        <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
+        <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
+        <translation>Збережена гра не може зберегти літери %1: вона записує імена західноєвропейськими літерами Windows. Натомість пропонується найближче ім’я, яке вона може зберегти.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
+        <translation>Карти: %1</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>
@@ -433,17 +494,9 @@
         <extracomment>One dollar, or minus one; %1 the amount as the game writes it.</extracomment>
         <translation>%1 долар</translation>
     </message>
-    <message numerus="yes">
-        <source>%n dollars</source>
-        <translation>
-            <numerusform>%n долар</numerusform>
-            <numerusform>%n долари</numerusform>
-            <numerusform>%n доларів</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 dollars</source>
-        <extracomment>An amount with a fraction of a dollar (&quot;484.5&quot;), or too large to count in whole dollars.</extracomment>
+        <extracomment>An amount with a fraction of a dollar (&quot;484.5&quot;, &quot;1.0&quot;).</extracomment>
         <translation>%1 долара</translation>
     </message>
     <message>
@@ -462,6 +515,16 @@
     <message>
         <source>Dealer&apos;s cards: %1; total %2.</source>
         <translation>Карти дилера: %1; разом %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dollars</source>
+        <comment>whole</comment>
+        <extracomment>A whole amount, negative or beyond any count too (&quot;-5&quot;, &quot;12345678901234&quot;); %1 the amount as the game writes it. The form follows the amount as a count would.</extracomment>
+        <translation>
+            <numerusform>%1 долар</numerusform>
+            <numerusform>%1 долари</numerusform>
+            <numerusform>%1 доларів</numerusform>
+        </translation>
     </message>
 </context>
 <context>
