@@ -12,6 +12,8 @@ void ScriptedServices::open(const Dialog &dialog)
     ModalScope scope;
     if (whileOpen)
         whileOpen(dialog);
+    if (asItCloses)
+        asItCloses(dialog);
 }
 
 MessageAnswer ScriptedServices::message(const QString &text, MessageButtons buttons)

@@ -50,6 +50,9 @@ public:
     std::function<std::optional<QString>(const Dialog &)> answerer;
     // Runs while each message or prompt is open.
     std::function<void(const Dialog &)> whileOpen;
+    // Runs as each message or prompt closes, before the code that opened it goes on: where the
+    // window system hands over the clicks a busy program found queued behind the dialog's own.
+    std::function<void(const Dialog &)> asItCloses;
 
     // Queues draws; once they are used up, draws come from a generator with a fixed seed.
     void queueDraws(std::initializer_list<double> draws);

@@ -132,6 +132,16 @@ private:
     // its total; then the hand is settled, announced and the next one dealt.
     int playDealer();
     void settle(int playerTotal, int dealerTotal);
+    // Both totals as the hand-total rule gives them, written to their labels; the player's back.
+    HandTotal writeTotals();
+    void payNatural();
+    void tellBust();
+    // Whether the cards on the table have ended the hand already: a natural, or a player's total
+    // over 21.
+    bool isDecided() const;
+    // Whether the program is still inside the step that opened a message or prompt: the dialog
+    // may have closed, but the code that opened it has not yet gone on.
+    static bool isInsideDialogStep();
     bool isEnding() const;
 
     // What a screen reader hears, brought up to date.
