@@ -292,14 +292,17 @@ QString TableText::bidPrompt(const QString &moneyText)
     bool whole = false;
     const int count = moneyText.toInt(&whole);
     if (whole && QString::number(count) == moneyText) {
+        //: %1 the minimum bid.
         return QCoreApplication::translate(
-            "TableText", "You have %n dollars left. Minimum Bid $10. Place your Bid", nullptr,
-            count);
+                   "TableText", "You have %n dollars left. Minimum Bid $%1. Place your Bid",
+                   nullptr, count)
+            .arg(MinimumBid);
     }
-    //: %1 an amount with a fraction of a dollar ("484.5"), or one too large to count.
+    //: %1 an amount with a fraction of a dollar ("484.5"), or one too large to count; %2 the
+    //: minimum bid.
     return QCoreApplication::translate("TableText",
-                                       "You have %1 dollars left. Minimum Bid $10. Place your Bid")
-        .arg(moneyText);
+                                       "You have %1 dollars left. Minimum Bid $%2. Place your Bid")
+        .arg(moneyText, QString::number(MinimumBid));
 }
 
 QString TableText::welcomeBack(const QString &playerName)

@@ -78,7 +78,7 @@ void createOptionsMenu(QMenuBar *bar, TableWindow &table)
                                 QKeySequence(Qt::SHIFT | Keys[i]),
                                 [&table, amount] { table.setDefaultBid(amount); });
         item->setCheckable(true);
-        item->setChecked(amount == 10);
+        item->setChecked(amount == MinimumBid);
         group->addAction(item);
     }
 }
