@@ -2,6 +2,7 @@
 #include "core/tablewords.h"
 
 #include "core/amount.h"
+#include "core/catalogue.h"
 #include "core/handrules.h"
 #include "core/suit.h"
 
@@ -13,11 +14,8 @@ namespace tv {
 
 namespace {
 
-// The words a screen reader hears, translated from the game's catalogue (context "TableWords").
-QString words(const char *text)
-{
-    return QCoreApplication::translate("TableWords", text);
-}
+// The words a screen reader hears, translated from the game's catalogue.
+constexpr Catalogue words{"TableWords"};
 
 // In the order of tv::Suit: the suit pictures' names, and the suits as a card's name says them.
 constexpr const char *SuitNames[] = {

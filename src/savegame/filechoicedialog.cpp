@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savegame/filechoicedialog.h"
 
+#include "core/catalogue.h"
 #include "core/namecheck.h"
 #include "core/savedgame.h"
 #include "platform/accessibility.h"
@@ -61,10 +62,7 @@ QString saved(const QString &fileName, const QString &folder)
 }
 } // namespace words
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("FileChoiceDialog", text);
-}
+constexpr Catalogue translated{"FileChoiceDialog"};
 
 // The text the name box and the file list's pattern start with.
 constexpr const char *StartPattern = "*.sve";

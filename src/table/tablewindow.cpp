@@ -26,11 +26,6 @@ using namespace colours;
 // The money on view before any game is started or loaded.
 constexpr int MoneyBeforeAnyGame = 100;
 
-QString indexed(const char *name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 // The table holds its controls const so that nothing changes one by mistake. It made every one
 // of them; its writers, and the marks a screen reader reads, take a control back through here.
 template <typename Control> Control *writable(const Control *control)
@@ -257,11 +252,6 @@ void TableWindow::setPlayerName(const StoredValue &name)
 {
     m_playerName = name;
     captionHand();
-}
-
-bool TableWindow::isEnding() const
-{
-    return m_services.isEnding();
 }
 
 bool TableWindow::tell(const QString &text)

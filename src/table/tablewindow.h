@@ -4,6 +4,7 @@
 #include "core/handrules.h"
 #include "core/storedvalue.h"
 #include "core/tablewords.h"
+#include "platform/services.h"
 #include "table/tableview.h"
 
 #include <QColor>
@@ -15,8 +16,6 @@
 class QIcon;
 
 namespace tv {
-
-class Services;
 
 // The card table, the program's main window. Its controls are the game's state: which cards are
 // in play is which frames are shown, ranks are label texts and amounts are label texts. Every
@@ -142,7 +141,6 @@ private:
     // Whether the program is still inside the step that opened a message or prompt: the dialog
     // may have closed, but the code that opened it has not yet gone on.
     static bool isInsideDialogStep();
-    bool isEnding() const;
 
     // What a screen reader hears, brought up to date.
     void speakChange(const QWidget *control);
@@ -154,7 +152,7 @@ private:
     // player may end it while the dialog is open, and then no hand may go on.
     template <typename Answer> std::optional<Answer> unlessEnding(Answer answer) const
     {
-        if (isEnding())
+        if (m_services.isEnding())
             return std::nullopt;
         return answer;
     }

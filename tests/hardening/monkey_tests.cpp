@@ -45,7 +45,7 @@ qint64 cents(double amount)
 }
 
 // The desktop's own services, with a ledger watching every message and prompt go by.
-class WatchedServices : public Services
+class WatchedServices : public QtServices
 {
 public:
     std::function<TableWindow *()> table;
@@ -80,7 +80,7 @@ public:
                 mismatch(QStringLiteral("\"%1\" told for a hand that is \"%2\"")
                              .arg(text, judged->message));
         }
-        const MessageAnswer answer = m_real.message(text, buttons);
+        const MessageAnswer answer = QtServices::message(text, buttons);
         if (judged && judged->pays == JudgedHand::Pays::Pot)
             ledger += 2 * m_bid;
         else if (judged && judged->pays == JudgedHand::Pays::Bid)
@@ -97,8 +97,8 @@ public:
             ledgerKnown = true;
         }
         opened(text);
-        const QString answer = m_real.prompt(text, title, defaultAnswer);
-        if (title == QLatin1String("BID") && !m_real.isEnding() && ledgerKnown) {
+        const QString answer = QtServices::prompt(text, title, defaultAnswer);
+        if (title == QLatin1String("BID") && !isEnding() && ledgerKnown) {
             TableWindow *form = table();
             double bid = answer.isEmpty() ? 10 : readAmount(answer);
             if (bid < 10)
@@ -113,19 +113,13 @@ public:
         return answer;
     }
 
-    void reseed() override { m_real.reseed(); }
-    double draw() override { return m_real.draw(); }
-    QIcon picture(const QString &fileName) override { return m_real.picture(fileName); }
-    void endProgram() override { m_real.endProgram(); }
-    bool isEnding() const override { return m_real.isEnding(); }
-
     void check(const char *when)
     {
         // Once the program is ending, the steps after an open dialog stop where they are: a
         // win whose message was on the screen when the time ran out is never paid, and the
         // table, which nothing saves, goes with the program.
         TableWindow *form = table();
-        if (!form || !ledgerKnown || m_real.isEnding())
+        if (!form || !ledgerKnown || isEnding())
             return;
         if (cents(form->money()) != ledger) {
             mismatch(QStringLiteral("%1: money %2, ledger %3")
@@ -154,7 +148,6 @@ private:
         check("a dialog opened");
     }
 
-    QtServices m_real;
     qint64 m_bid = 0;
     QStringList m_trail;
 };
