@@ -247,10 +247,10 @@ void FileChoiceDialog::act()
 
 bool FileChoiceDialog::save(const QString &target)
 {
-    const QString error = writeSavedGameFile(target, m_table.playerName(), m_table.moneyText());
-    if (!error.isEmpty()) {
+    if (const SavedGameResult error =
+            writeSavedGameFile(target, m_table.playerName(), m_table.moneyText())) {
         // The dialog stays open, so the player can pick another name or folder.
-        m_services.message(translated(words::NotSaved).arg(error));
+        m_services.message(translated(words::NotSaved).arg(error->message));
         return false;
     }
     // Said before the dialog hides, so that the table's focus is heard after it.

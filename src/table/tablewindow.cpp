@@ -657,8 +657,8 @@ void TableWindow::lose()
 {
     const QString path = m_savedGameFile.toText();
     if (!path.isEmpty() && m_rewriteBankroll) {
-        const QString error = m_rewriteBankroll(path);
-        if (!error.isEmpty() && !tell(TableText::savedGameNotUpdated(error)))
+        const SavedGameResult error = m_rewriteBankroll(path);
+        if (error && !tell(TableText::savedGameNotUpdated(error->message)))
             return;
     }
     const std::optional<MessageAnswer> answer =

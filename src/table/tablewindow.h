@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/handrules.h"
+#include "core/savedgame.h"
 #include "core/storedvalue.h"
 #include "core/tablewords.h"
 #include "platform/services.h"
@@ -30,8 +31,8 @@ class TableWindow : public QMainWindow
 
 public:
     // Puts the starting bankroll back into the saved game at `path` when its player runs out of
-    // money; gives an error text, empty on success.
-    using RewriteBankroll = std::function<QString(const QString &path)>;
+    // money; nothing on success, otherwise why it failed.
+    using RewriteBankroll = std::function<SavedGameResult(const QString &path)>;
 
     // Unless `rewriteBankroll` is given, running out of money writes no saved game.
     explicit TableWindow(Services &services, RewriteBankroll rewriteBankroll = {},

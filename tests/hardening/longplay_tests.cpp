@@ -14,6 +14,7 @@
 #include "menus/tablemenus.h"
 #include "savegame/filechoicedialog.h"
 #include "support/handjudge.h"
+#include "support/savedgameresult.h"
 #include "support/tablefixture.h"
 
 #include <QAction>
@@ -188,7 +189,8 @@ private:
             // The game last loaded is put back to 500 before the question.
             m_saved[m_table->savedGameFile().toText()].money = QStringLiteral("500");
             SavedGame onDisk;
-            EXPECT_EQ(readSavedGameFile(m_table->savedGameFile().toText(), &onDisk), QString());
+            EXPECT_EQ(told(readSavedGameFile(m_table->savedGameFile().toText(), &onDisk)),
+                      QString());
             EXPECT_EQ(onDisk.money, StoredValue::whole(500));
         }
         checkTable(dialog.text);

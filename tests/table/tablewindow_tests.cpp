@@ -588,7 +588,7 @@ TEST_F(TableWindowTest, LoseWithYesAsksForANameUntilOneIsGiven)
         // The file is put back to 500 before the question is asked.
         EXPECT_EQ(services.texts(), QStringList{welcome});
         rewritten << path;
-        return QString();
+        return SavedGameResult();
     });
     services.answerQuestion(true);
     services.answerPrompt(QString());
@@ -624,8 +624,9 @@ TEST_F(TableWindowTest, LoseWithNoEndsTheProgram)
 
 TEST_F(TableWindowTest, LoseSaysWhenTheSavedGameCouldNotBeUpdated)
 {
-    table = std::make_unique<TableWindow>(
-        services, [](const QString &) { return QStringLiteral("No such file"); });
+    table = std::make_unique<TableWindow>(services, [](const QString &) -> SavedGameResult {
+        return SavedGameError{SavedGameError::Reason::Missing, QStringLiteral("No such file")};
+    });
     services.answerQuestion(false);
     table->loadGame(QStringLiteral("/nowhere/game.sve"), StoredValue(), QStringLiteral("0"));
     ASSERT_EQ(services.log().size(), 3u);
@@ -638,7 +639,7 @@ TEST_F(TableWindowTest, LoseWithoutALoadedGameWritesNothing)
     bool called = false;
     table = std::make_unique<TableWindow>(services, [&](const QString &) {
         called = true;
-        return QString();
+        return SavedGameResult();
     });
     table->setMoney(0);
     services.answerQuestion(false);
