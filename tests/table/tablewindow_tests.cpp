@@ -48,6 +48,19 @@ protected:
         return count;
     }
 
+    // A hand on a table of its own: money 500, a bid of 10, these ranks, and `hits` Hits.
+    static void dealOwnHand(TableWindow &form, ScriptedServices &services,
+                            const std::array<int, 5> &dealer, const std::array<int, 5> &player,
+                            int hits = 0)
+    {
+        form.setMoney(500);
+        services.answerPrompt(QStringLiteral("10"));
+        services.queueDraws(dealOf(dealer, player));
+        form.startHand();
+        for (int i = 0; i < hits; ++i)
+            form.hit();
+    }
+
     // Lets the timers tick while every dialog is open, as a player who takes their time would.
     void tickWhileDialogsOpen()
     {
@@ -352,12 +365,7 @@ TEST_F(TableWindowTest, HoldSettlesEveryOutcome)
     for (const auto &c : cases) {
         ScriptedServices fresh;
         TableWindow form(fresh);
-        form.setMoney(500);
-        fresh.answerPrompt(QStringLiteral("10"));
-        fresh.queueDraws(dealOf(c.dealer, c.player));
-        form.startHand();
-        for (int i = 0; i < c.hits; ++i)
-            form.hit();
+        dealOwnHand(form, fresh, c.dealer, c.player, c.hits);
         QString totalAtMessage;
         int shownAtMessage = 0;
         bool holeUp = false;
@@ -423,12 +431,7 @@ TEST_F(TableWindowTest, HoldSettlesFromTheCardsBeforeAnyTimerTicks)
         SCOPED_TRACE(c.name);
         ScriptedServices fresh;
         TableWindow form(fresh);
-        form.setMoney(500);
-        fresh.answerPrompt(QStringLiteral("10"));
-        fresh.queueDraws(dealOf(c.dealer, c.player));
-        form.startHand();
-        for (int i = 0; i < c.hits; ++i)
-            form.hit();
+        dealOwnHand(form, fresh, c.dealer, c.player, c.hits);
         int playerCardsAtMessage = 0;
         bool holeUpAtMessage = false;
         bool bannerAtMessage = false;
@@ -469,10 +472,7 @@ TEST_F(TableWindowTest, AClickInsideADialogsStepDoesNothingToTheTable)
     };
     // A hand the player holds and wins: Hold on its cards again would pay it twice.
     const auto dealAWinner = [](TableWindow &form, ScriptedServices &services) {
-        form.setMoney(500);
-        services.answerPrompt(QStringLiteral("10"));
-        services.queueDraws(dealOf({10, 8, 2, 3, 4}, {10, 9, 2, 3, 4}));
-        form.startHand();
+        dealOwnHand(form, services, {10, 8, 2, 3, 4}, {10, 9, 2, 3, 4});
     };
     const auto nextHand = [](ScriptedServices &services) {
         services.answerPrompt(QStringLiteral("20"));
