@@ -12,9 +12,10 @@
 namespace tv {
 namespace {
 
-// One firstcards: the bid prompt answered by the scripted services, the deal with its redeals,
-// the slots written and the suit pictures read from the working directory.
-void BM_Firstcards(benchmark::State &state)
+// A new hand from start to deal: the table cleared, the bid prompt answered by the scripted
+// services, the bid moved into the pot, the deal with its redeals, the slots written with the suit
+// pictures read from the working directory, and what a screen reader hears brought up to date.
+void BM_NewHandBidAndDeal(benchmark::State &state)
 {
     ScriptedServices services;
     services.seedFallback(1);
@@ -27,7 +28,10 @@ void BM_Firstcards(benchmark::State &state)
     state.counters["picture_loads_per_deal"] =
         benchmark::Counter(services.pictureLoads(), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_Firstcards)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_NewHandBidAndDeal)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // One tick of the refresh on a dealt hand.
 void BM_RefreshTick(benchmark::State &state)

@@ -19,9 +19,9 @@ void checkRead(const QByteArray &input)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     SavedGame game{StoredValue::text(QStringLiteral("untouched")), StoredValue::whole(-7)};
-    const QString error = readSavedGame(buffer, &game);
+    const SavedGameResult error = readSavedGame(buffer, &game);
     FUZZ_REQUIRE(bytes == input);
-    if (!error.isEmpty()) {
+    if (error) {
         FUZZ_REQUIRE(game.name == StoredValue::text(QStringLiteral("untouched")));
         FUZZ_REQUIRE(game.money == StoredValue::whole(-7));
         return;
@@ -29,8 +29,8 @@ void checkRead(const QByteArray &input)
     // What was read fits its record again and is stored as the very bytes it came from.
     QByteArray name;
     QByteArray money;
-    FUZZ_REQUIRE(encodeValue(game.name, &name).isEmpty());
-    FUZZ_REQUIRE(encodeValue(game.money, &money).isEmpty());
+    FUZZ_REQUIRE(!encodeValue(game.name, &name));
+    FUZZ_REQUIRE(!encodeValue(game.money, &money));
     FUZZ_REQUIRE(input.mid(0, name.size()) == name);
     FUZZ_REQUIRE(input.mid(RecordSize, money.size()) == money);
 }
@@ -50,7 +50,7 @@ QByteArray checkWriteInPlace(const QByteArray &input, Write write, Span first, S
     QByteArray bytes = input;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadWrite);
-    FUZZ_REQUIRE(write(buffer).isEmpty());
+    FUZZ_REQUIRE(!write(buffer));
     buffer.close();
     FUZZ_REQUIRE(bytes.size() == std::max<qint64>(input.size(), second.from + second.count));
     for (qint64 i = 0; i < bytes.size(); ++i) {
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     again.setData(saved);
     again.open(QIODevice::ReadOnly);
     SavedGame game;
-    FUZZ_REQUIRE(readSavedGame(again, &game).isEmpty());
+    FUZZ_REQUIRE(!readSavedGame(again, &game));
     FUZZ_REQUIRE(game.name == StoredValue::text(name));
     FUZZ_REQUIRE(game.money == StoredValue::text(QStringLiteral("484.5")));
     return 0;

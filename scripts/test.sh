@@ -10,9 +10,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh" tests
 jobs=${JOBS:-$(nproc)}
-export QT_QPA_PLATFORM=offscreen
-# Qt warns in every program it starts without a runtime folder of the user's own (mode 0700);
-# the tests get a private one, which also keeps their sockets apart from a desktop session's.
+# The test presets (CMakePresets.json) give the tests their environment: the offscreen platform,
+# the sanitizers' options and the time limits. Qt warns in every program it starts without a
+# runtime folder of the user's own (mode 0700); the tests get a private one, which also keeps
+# their sockets apart from a desktop session's.
 XDG_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tallyvine-runtime.XXXXXX")
 export XDG_RUNTIME_DIR
 work=$(mktemp -d "${TMPDIR:-/tmp}/tallyvine-test.XXXXXX")
@@ -23,7 +24,7 @@ echo "== formatting"
 
 echo "== plain build"
 "$here/scripts/build.sh" ci
-ctest --test-dir "$here/out/ci" --output-on-failure -j "$jobs" --timeout 600
+(cd "$here" && ctest --preset ci -j "$jobs")
 
 echo "== the program alone with Unix Makefiles, in parallel"
 "$here/scripts/build.sh" makefiles >/dev/null
@@ -42,10 +43,7 @@ grep -q -- '-D_FORTIFY_SOURCE=[23]' "$here"/out/package/tallyvine-*/obj-*/CMakeF
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 "$here/scripts/build.sh" asan
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export LSAN_OPTIONS="suppressions=$here/tests/support/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir "$here/out/asan" --output-on-failure -j "$jobs" --timeout 900
+(cd "$here" && ctest --preset asan -j "$jobs")
 
 if [ -x "$here/scripts/fuzz.sh" ]; then
   echo "== fuzzing"

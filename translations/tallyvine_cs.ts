@@ -324,17 +324,18 @@
         <translation>Karty: %1</translation>
     </message>
     <message numerus="yes">
-        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
+        <extracomment>%1 the minimum bid.</extracomment>
         <translation>
-            <numerusform>Zbývá vám %n dolar. Minimální sázka 10 $. Zadejte sázku</numerusform>
-            <numerusform>Zbývají vám %n dolary. Minimální sázka 10 $. Zadejte sázku</numerusform>
-            <numerusform>Zbývá vám %n dolarů. Minimální sázka 10 $. Zadejte sázku</numerusform>
+            <numerusform>Zbývá vám %n dolar. Minimální sázka %1 $. Zadejte sázku</numerusform>
+            <numerusform>Zbývají vám %n dolary. Minimální sázka %1 $. Zadejte sázku</numerusform>
+            <numerusform>Zbývá vám %n dolarů. Minimální sázka %1 $. Zadejte sázku</numerusform>
         </translation>
     </message>
     <message>
-        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
-        <translation>Zbývá vám %1 dolaru. Minimální sázka 10 $. Zadejte sázku</translation>
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <translation>Zbývá vám %1 dolaru. Minimální sázka %2 $. Zadejte sázku</translation>
     </message>
     <message>
         <source>Welcome back %1</source>

@@ -322,16 +322,17 @@
         <translation>Hand von %1</translation>
     </message>
     <message numerus="yes">
-        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
+        <extracomment>%1 the minimum bid.</extracomment>
         <translation>
-            <numerusform>Sie haben noch %n Dollar. Mindesteinsatz 10 $. Ihr Einsatz, bitte</numerusform>
-            <numerusform>Sie haben noch %n Dollar. Mindesteinsatz 10 $. Ihr Einsatz, bitte</numerusform>
+            <numerusform>Sie haben noch %n Dollar. Mindesteinsatz %1 $. Ihr Einsatz, bitte</numerusform>
+            <numerusform>Sie haben noch %n Dollar. Mindesteinsatz %1 $. Ihr Einsatz, bitte</numerusform>
         </translation>
     </message>
     <message>
-        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
-        <translation>Sie haben noch %1 Dollar. Mindesteinsatz 10 $. Ihr Einsatz, bitte</translation>
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <translation>Sie haben noch %1 Dollar. Mindesteinsatz %2 $. Ihr Einsatz, bitte</translation>
     </message>
     <message>
         <source>Welcome back %1</source>

@@ -322,16 +322,17 @@
         <translation>Mano de %1</translation>
     </message>
     <message numerus="yes">
-        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
+        <extracomment>%1 the minimum bid.</extracomment>
         <translation>
-            <numerusform>Te queda %n dólar. Apuesta mínima: 10 $. Haz tu apuesta</numerusform>
-            <numerusform>Te quedan %n dólares. Apuesta mínima: 10 $. Haz tu apuesta</numerusform>
+            <numerusform>Te queda %n dólar. Apuesta mínima: %1 $. Haz tu apuesta</numerusform>
+            <numerusform>Te quedan %n dólares. Apuesta mínima: %1 $. Haz tu apuesta</numerusform>
         </translation>
     </message>
     <message>
-        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
-        <translation>Te quedan %1 dólares. Apuesta mínima: 10 $. Haz tu apuesta</translation>
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <translation>Te quedan %1 dólares. Apuesta mínima: %2 $. Haz tu apuesta</translation>
     </message>
     <message>
         <source>Welcome back %1</source>

@@ -322,16 +322,17 @@
         <translation>Main de %1</translation>
     </message>
     <message numerus="yes">
-        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
+        <extracomment>%1 the minimum bid.</extracomment>
         <translation>
-            <numerusform>Il vous reste %n dollar. Mise minimale&#xa0;: 10&#xa0;$. Faites votre mise</numerusform>
-            <numerusform>Il vous reste %n dollars. Mise minimale&#xa0;: 10&#xa0;$. Faites votre mise</numerusform>
+            <numerusform>Il vous reste %n dollar. Mise minimale&#xa0;: %1&#xa0;$. Faites votre mise</numerusform>
+            <numerusform>Il vous reste %n dollars. Mise minimale&#xa0;: %1&#xa0;$. Faites votre mise</numerusform>
         </translation>
     </message>
     <message>
-        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
-        <translation>Il vous reste %1 dollars. Mise minimale&#xa0;: 10&#xa0;$. Faites votre mise</translation>
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <translation>Il vous reste %1 dollars. Mise minimale&#xa0;: %2&#xa0;$. Faites votre mise</translation>
     </message>
     <message>
         <source>Welcome back %1</source>

@@ -322,16 +322,17 @@
         <translation>Mano di %1</translation>
     </message>
     <message numerus="yes">
-        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
+        <extracomment>%1 the minimum bid.</extracomment>
         <translation>
-            <numerusform>Ti resta %n dollaro. Puntata minima 10 $. Fai la tua puntata</numerusform>
-            <numerusform>Ti restano %n dollari. Puntata minima 10 $. Fai la tua puntata</numerusform>
+            <numerusform>Ti resta %n dollaro. Puntata minima %1 $. Fai la tua puntata</numerusform>
+            <numerusform>Ti restano %n dollari. Puntata minima %1 $. Fai la tua puntata</numerusform>
         </translation>
     </message>
     <message>
-        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
-        <translation>Ti restano %1 dollari. Puntata minima 10 $. Fai la tua puntata</translation>
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <translation>Ti restano %1 dollari. Puntata minima %2 $. Fai la tua puntata</translation>
     </message>
     <message>
         <source>Welcome back %1</source>

@@ -322,15 +322,16 @@
         <translation>%1の手札</translation>
     </message>
     <message numerus="yes">
-        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
+        <extracomment>%1 the minimum bid.</extracomment>
         <translation>
-            <numerusform>所持金は残り%nドルです。最低ベット額は10ドルです。ベット額を入力してください</numerusform>
+            <numerusform>所持金は残り%nドルです。最低ベット額は%1ドルです。ベット額を入力してください</numerusform>
         </translation>
     </message>
     <message>
-        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
-        <translation>所持金は残り%1ドルです。最低ベット額は10ドルです。ベット額を入力してください</translation>
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <translation>所持金は残り%1ドルです。最低ベット額は%2ドルです。ベット額を入力してください</translation>
     </message>
     <message>
         <source>Welcome back %1</source>

@@ -322,16 +322,17 @@
         <translation>Hand van %1</translation>
     </message>
     <message numerus="yes">
-        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
+        <extracomment>%1 the minimum bid.</extracomment>
         <translation>
-            <numerusform>Je hebt nog %n dollar. Minimale inzet $ 10. Plaats je inzet</numerusform>
-            <numerusform>Je hebt nog %n dollar. Minimale inzet $ 10. Plaats je inzet</numerusform>
+            <numerusform>Je hebt nog %n dollar. Minimale inzet $ %1. Plaats je inzet</numerusform>
+            <numerusform>Je hebt nog %n dollar. Minimale inzet $ %1. Plaats je inzet</numerusform>
         </translation>
     </message>
     <message>
-        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
-        <translation>Je hebt nog %1 dollar. Minimale inzet $ 10. Plaats je inzet</translation>
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <translation>Je hebt nog %1 dollar. Minimale inzet $ %2. Plaats je inzet</translation>
     </message>
     <message>
         <source>Welcome back %1</source>

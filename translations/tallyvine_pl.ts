@@ -324,17 +324,18 @@
         <translation>Ręka: %1</translation>
     </message>
     <message numerus="yes">
-        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
+        <extracomment>%1 the minimum bid.</extracomment>
         <translation>
-            <numerusform>Został ci %n dolar. Minimalna stawka 10 $. Podaj stawkę</numerusform>
-            <numerusform>Zostały ci %n dolary. Minimalna stawka 10 $. Podaj stawkę</numerusform>
-            <numerusform>Zostało ci %n dolarów. Minimalna stawka 10 $. Podaj stawkę</numerusform>
+            <numerusform>Został ci %n dolar. Minimalna stawka %1 $. Podaj stawkę</numerusform>
+            <numerusform>Zostały ci %n dolary. Minimalna stawka %1 $. Podaj stawkę</numerusform>
+            <numerusform>Zostało ci %n dolarów. Minimalna stawka %1 $. Podaj stawkę</numerusform>
         </translation>
     </message>
     <message>
-        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
-        <translation>Zostało ci %1 dolara. Minimalna stawka 10 $. Podaj stawkę</translation>
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <translation>Zostało ci %1 dolara. Minimalna stawka %2 $. Podaj stawkę</translation>
     </message>
     <message>
         <source>Welcome back %1</source>

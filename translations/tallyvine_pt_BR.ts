@@ -322,16 +322,17 @@
         <translation>Mão de %1</translation>
     </message>
     <message numerus="yes">
-        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
+        <extracomment>%1 the minimum bid.</extracomment>
         <translation>
-            <numerusform>Você tem %n dólar. Aposta mínima: $ 10. Faça sua aposta</numerusform>
-            <numerusform>Você tem %n dólares. Aposta mínima: $ 10. Faça sua aposta</numerusform>
+            <numerusform>Você tem %n dólar. Aposta mínima: $ %1. Faça sua aposta</numerusform>
+            <numerusform>Você tem %n dólares. Aposta mínima: $ %1. Faça sua aposta</numerusform>
         </translation>
     </message>
     <message>
-        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
-        <translation>Você tem %1 dólares. Aposta mínima: $ 10. Faça sua aposta</translation>
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <translation>Você tem %1 dólares. Aposta mínima: $ %2. Faça sua aposta</translation>
     </message>
     <message>
         <source>Welcome back %1</source>

@@ -324,17 +324,18 @@
         <translation>Рука: %1</translation>
     </message>
     <message numerus="yes">
-        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
+        <extracomment>%1 the minimum bid.</extracomment>
         <translation>
-            <numerusform>У вас остался %n доллар. Минимальная ставка 10 $. Сделайте ставку</numerusform>
-            <numerusform>У вас осталось %n доллара. Минимальная ставка 10 $. Сделайте ставку</numerusform>
-            <numerusform>У вас осталось %n долларов. Минимальная ставка 10 $. Сделайте ставку</numerusform>
+            <numerusform>У вас остался %n доллар. Минимальная ставка %1 $. Сделайте ставку</numerusform>
+            <numerusform>У вас осталось %n доллара. Минимальная ставка %1 $. Сделайте ставку</numerusform>
+            <numerusform>У вас осталось %n долларов. Минимальная ставка %1 $. Сделайте ставку</numerusform>
         </translation>
     </message>
     <message>
-        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
-        <translation>У вас осталось %1 доллара. Минимальная ставка 10 $. Сделайте ставку</translation>
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <translation>У вас осталось %1 доллара. Минимальная ставка %2 $. Сделайте ставку</translation>
     </message>
     <message>
         <source>Welcome back %1</source>

@@ -322,16 +322,17 @@
         <translation>Hand: %1</translation>
     </message>
     <message numerus="yes">
-        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
+        <extracomment>%1 the minimum bid.</extracomment>
         <translation>
-            <numerusform>Du har %n dollar kvar. Minsta insats 10 $. Lägg din insats</numerusform>
-            <numerusform>Du har %n dollar kvar. Minsta insats 10 $. Lägg din insats</numerusform>
+            <numerusform>Du har %n dollar kvar. Minsta insats %1 $. Lägg din insats</numerusform>
+            <numerusform>Du har %n dollar kvar. Minsta insats %1 $. Lägg din insats</numerusform>
         </translation>
     </message>
     <message>
-        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
-        <translation>Du har %1 dollar kvar. Minsta insats 10 $. Lägg din insats</translation>
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <translation>Du har %1 dollar kvar. Minsta insats %2 $. Lägg din insats</translation>
     </message>
     <message>
         <source>Welcome back %1</source>

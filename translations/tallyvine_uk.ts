@@ -324,17 +324,18 @@
         <translation>Карти: %1</translation>
     </message>
     <message numerus="yes">
-        <source>You have %n dollars left. Minimum Bid $10. Place your Bid</source>
+        <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
+        <extracomment>%1 the minimum bid.</extracomment>
         <translation>
-            <numerusform>У вас залишився %n долар. Мінімальна ставка 10 $. Зробіть ставку</numerusform>
-            <numerusform>У вас залишилося %n долари. Мінімальна ставка 10 $. Зробіть ставку</numerusform>
-            <numerusform>У вас залишилося %n доларів. Мінімальна ставка 10 $. Зробіть ставку</numerusform>
+            <numerusform>У вас залишився %n долар. Мінімальна ставка %1 $. Зробіть ставку</numerusform>
+            <numerusform>У вас залишилося %n долари. Мінімальна ставка %1 $. Зробіть ставку</numerusform>
+            <numerusform>У вас залишилося %n доларів. Мінімальна ставка %1 $. Зробіть ставку</numerusform>
         </translation>
     </message>
     <message>
-        <source>You have %1 dollars left. Minimum Bid $10. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count.</extracomment>
-        <translation>У вас залишилося %1 долара. Мінімальна ставка 10 $. Зробіть ставку</translation>
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <translation>У вас залишилося %1 долара. Мінімальна ставка %2 $. Зробіть ставку</translation>
     </message>
     <message>
         <source>Welcome back %1</source>

@@ -29,22 +29,34 @@ void appendWord(QByteArray *bytes, quint16 word)
     bytes->append(static_cast<char>(word >> 8));
 }
 
-QString writeFailure(const QIODevice &device)
+using Reason = SavedGameError::Reason;
+
+SavedGameError writeFailure(const QIODevice &device)
 {
-    return QCoreApplication::translate("SavedGame", "Writing the file failed: %1")
-        .arg(device.errorString());
+    return {Reason::WriteFailed,
+            QCoreApplication::translate("SavedGame", "Writing the file failed: %1")
+                .arg(device.errorString())};
 }
 
-QString readFailure(const QIODevice &device)
+SavedGameError readFailure(const QIODevice &device)
 {
-    return QCoreApplication::translate("SavedGame", "Reading the file failed: %1")
-        .arg(device.errorString());
+    return {Reason::ReadFailed,
+            QCoreApplication::translate("SavedGame", "Reading the file failed: %1")
+                .arg(device.errorString())};
 }
 
-QString notRandomAccess()
+SavedGameError notRandomAccess()
 {
-    return QCoreApplication::translate(
-        "SavedGame", "This is not an ordinary file, so it cannot hold a saved game.");
+    return {Reason::NotAFile,
+            QCoreApplication::translate(
+                "SavedGame", "This is not an ordinary file, so it cannot hold a saved game.")};
+}
+
+SavedGameError cannotOpen(const QFileDevice &file)
+{
+    return {Reason::CannotOpen,
+            QCoreApplication::translate("SavedGame", "The file cannot be opened: %1")
+                .arg(file.errorString())};
 }
 
 bool writeAll(QIODevice &device, const QByteArray &bytes)
@@ -52,17 +64,17 @@ bool writeAll(QIODevice &device, const QByteArray &bytes)
     return device.write(bytes) == bytes.size();
 }
 
-QString tooShort(int record)
+SavedGameError tooShort(int record)
 {
-    return QCoreApplication::translate(
-               "SavedGame", "The file ends before the value of record %1, so it is too short to be "
-                            "a saved game.")
-        .arg(record);
+    return {Reason::TooShort, QCoreApplication::translate(
+                                  "SavedGame", "The file ends before the value of record %1, so "
+                                               "it is too short to be a saved game.")
+                                  .arg(record)};
 }
 
 // Moves to the start of a record. A reader or writer that is already there does not seek, so a
 // device that cannot seek still gets as far as its first record and reports its own error.
-QString seekRecord(QIODevice &device, int record)
+SavedGameResult seekRecord(QIODevice &device, int record)
 {
     const qint64 offset = offsetOf(record);
     if (device.pos() == offset)
@@ -70,14 +82,15 @@ QString seekRecord(QIODevice &device, int record)
     if (device.isSequential())
         return notRandomAccess();
     if (!device.seek(offset))
-        return QCoreApplication::translate("SavedGame", "Moving to record %1 failed: %2")
-            .arg(record)
-            .arg(device.errorString());
+        return SavedGameError{Reason::ReadFailed, QCoreApplication::translate(
+                                                      "SavedGame", "Moving to record %1 failed: %2")
+                                                      .arg(record)
+                                                      .arg(device.errorString())};
     return {};
 }
 
 // Reads exactly `count` bytes of record `record`.
-QString readBytes(QIODevice &device, int record, qint64 count, QByteArray *bytes)
+SavedGameResult readBytes(QIODevice &device, int record, qint64 count, QByteArray *bytes)
 {
     bytes->resize(count);
     qint64 done = 0;
@@ -94,23 +107,25 @@ QString readBytes(QIODevice &device, int record, qint64 count, QByteArray *bytes
     return {};
 }
 
-QString readWord(QIODevice &device, int record, quint16 *word)
+SavedGameResult readWord(QIODevice &device, int record, quint16 *word)
 {
     QByteArray bytes;
-    const QString error = readBytes(device, record, 2, &bytes);
-    if (error.isEmpty())
+    SavedGameResult error = readBytes(device, record, 2, &bytes);
+    if (!error)
         *word = qFromLittleEndian<quint16>(bytes.constData());
     return error;
 }
 
-QString inFile(const QString &path, const QString &error)
+// The player is told which file it was.
+SavedGameError inFile(const QString &path, SavedGameError error)
 {
-    return QDir::toNativeSeparators(path) + QLatin1Char('\n') + error;
+    error.message = QDir::toNativeSeparators(path) + QLatin1Char('\n') + error.message;
+    return error;
 }
 
 // The errors a write leaves until the data reaches the system, checked before the file counts
 // as written. QFile::close() drops the error of its own flush, so flush first.
-QString finishWriting(QFile &file)
+SavedGameResult finishWriting(QFile &file)
 {
     if (!file.flush())
         return writeFailure(file);
@@ -120,16 +135,20 @@ QString finishWriting(QFile &file)
     return {};
 }
 
-QString encodeSavedGame(const StoredValue &name, const QString &money, QByteArray *nameBytes,
-                        QByteArray *moneyBytes)
+SavedGameResult encodeSavedGame(const StoredValue &name, const QString &money,
+                                QByteArray *nameBytes, QByteArray *moneyBytes)
 {
-    QString error = encodeValue(name, nameBytes);
-    if (!error.isEmpty())
-        return QCoreApplication::translate("SavedGame", "The player's name is too long. %1")
-            .arg(error);
-    error = encodeValue(StoredValue::text(money), moneyBytes);
-    if (!error.isEmpty())
-        return QCoreApplication::translate("SavedGame", "The money is too long. %1").arg(error);
+    if (SavedGameResult error = encodeValue(name, nameBytes)) {
+        error->message =
+            QCoreApplication::translate("SavedGame", "The player's name is too long. %1")
+                .arg(error->message);
+        return error;
+    }
+    if (SavedGameResult error = encodeValue(StoredValue::text(money), moneyBytes)) {
+        error->message = QCoreApplication::translate("SavedGame", "The money is too long. %1")
+                             .arg(error->message);
+        return error;
+    }
     return {};
 }
 
@@ -137,7 +156,7 @@ QString encodeSavedGame(const StoredValue &name, const QString &money, QByteArra
 // system's answer to each write (a full disk, say) comes back from that write.
 constexpr QIODevice::OpenMode WriteInPlace = QIODevice::ReadWrite | QIODevice::Unbuffered;
 
-using Write = std::function<QString(QIODevice &)>;
+using Write = std::function<SavedGameResult(QIODevice &)>;
 
 // The file a write lands in: the end of a chain of symbolic links, so that a saved game reached
 // through a link stays a link and its target gets the new bytes. A loop gives up after as many
@@ -156,17 +175,15 @@ QString linkTarget(const QString &path)
 
 // Something that is not a file cannot be replaced by one (a device, say): it is written in place,
 // and reports its own errors.
-QString writeInPlace(const QString &path, const Write &write)
+SavedGameResult writeInPlace(const QString &path, const Write &write)
 {
     QFile file(path);
     if (!file.open(WriteInPlace))
-        return inFile(path,
-                      QCoreApplication::translate("SavedGame", "The file cannot be opened: %1")
-                          .arg(file.errorString()));
-    if (const QString error = write(file); !error.isEmpty())
-        return inFile(path, error);
-    if (const QString error = finishWriting(file); !error.isEmpty())
-        return inFile(path, error);
+        return inFile(path, cannotOpen(file));
+    if (SavedGameResult error = write(file))
+        return inFile(path, *error);
+    if (SavedGameResult error = finishWriting(file))
+        return inFile(path, *error);
     return {};
 }
 
@@ -174,7 +191,7 @@ QString writeInPlace(const QString &path, const Write &write)
 // it does not write is kept, and the copy then takes the file's place in one step (with the
 // file's permissions): a write that cannot finish, for a full disk, an I/O error or a removed
 // stick, leaves the old file exactly as it was.
-QString writeWholeFile(const QString &path, const Write &write)
+SavedGameResult writeWholeFile(const QString &path, const Write &write)
 {
     const QString target = linkTarget(path);
     const QFileInfo info(target);
@@ -189,9 +206,7 @@ QString writeWholeFile(const QString &path, const Write &write)
         // write is refused as before, and not replaced by a copy.
         QFile old(target);
         if (!old.open(WriteInPlace))
-            return inFile(path,
-                          QCoreApplication::translate("SavedGame", "The file cannot be opened: %1")
-                              .arg(old.errorString()));
+            return inFile(path, cannotOpen(old));
         bytes = old.readAll();
         if (old.error() != QFileDevice::NoError)
             return inFile(path, readFailure(old));
@@ -199,8 +214,8 @@ QString writeWholeFile(const QString &path, const Write &write)
     }
     QBuffer copy(&bytes);
     copy.open(QIODevice::ReadWrite);
-    if (const QString error = write(copy); !error.isEmpty())
-        return inFile(path, error);
+    if (SavedGameResult error = write(copy))
+        return inFile(path, *error);
     copy.close();
 
     // Unbuffered, so that the system's answer to the write comes back from it: commit() would
@@ -208,18 +223,18 @@ QString writeWholeFile(const QString &path, const Write &write)
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (exists)
-            return inFile(path, QCoreApplication::translate(
-                                    "SavedGame", "The file cannot be replaced, since its folder "
-                                                 "cannot be written to: %1")
-                                    .arg(file.errorString()));
-        return inFile(path,
-                      QCoreApplication::translate("SavedGame", "The file cannot be opened: %1")
-                          .arg(file.errorString()));
+            return inFile(path, {Reason::CannotOpen,
+                                 QCoreApplication::translate(
+                                     "SavedGame", "The file cannot be replaced, since its folder "
+                                                  "cannot be written to: %1")
+                                     .arg(file.errorString())});
+        return inFile(path, cannotOpen(file));
     }
     if (exists && !file.setPermissions(permissions))
-        return inFile(path, QCoreApplication::translate("SavedGame",
-                                                        "The file's permissions cannot be kept: %1")
-                                .arg(file.errorString()));
+        return inFile(path, {Reason::WriteFailed,
+                             QCoreApplication::translate(
+                                 "SavedGame", "The file's permissions cannot be kept: %1")
+                                 .arg(file.errorString())});
     if (!writeAll(file, bytes) || !file.commit())
         return inFile(path, writeFailure(file));
     return {};
@@ -227,7 +242,7 @@ QString writeWholeFile(const QString &path, const Write &write)
 
 } // namespace
 
-QString encodeValue(const StoredValue &value, QByteArray *bytes)
+SavedGameResult encodeValue(const StoredValue &value, QByteArray *bytes)
 {
     bytes->clear();
     switch (value.kind()) {
@@ -241,10 +256,12 @@ QString encodeValue(const StoredValue &value, QByteArray *bytes)
     case StoredValue::Kind::Text: {
         const QByteArray text = toWindows1252(value.textValue());
         if (text.size() > MaxTextBytes)
-            return QCoreApplication::translate(
-                       "SavedGame", "It has %n characters, and a saved game holds at most %1.",
-                       nullptr, int(text.size()))
-                .arg(MaxTextBytes);
+            return SavedGameError{Reason::TooLong,
+                                  QCoreApplication::translate(
+                                      "SavedGame",
+                                      "It has %n characters, and a saved game holds at most %1.",
+                                      nullptr, int(text.size()))
+                                      .arg(MaxTextBytes)};
         appendWord(bytes, quint16(ValueTag::Text));
         appendWord(bytes, static_cast<quint16>(text.size()));
         bytes->append(text);
@@ -254,33 +271,34 @@ QString encodeValue(const StoredValue &value, QByteArray *bytes)
     return {};
 }
 
-QString writeRecord(QIODevice &device, int record, const QByteArray &bytes)
+SavedGameResult writeRecord(QIODevice &device, int record, const QByteArray &bytes)
 {
     const qint64 offset = offsetOf(record);
     if (device.pos() != offset && !device.isSequential() && device.size() < offset) {
         // Past the end: fill the gap, whatever the device would leave there by itself.
         if (!device.seek(device.size()))
-            return QCoreApplication::translate("SavedGame",
-                                               "Moving to the end of the file failed: %1")
-                .arg(device.errorString());
+            return SavedGameError{
+                Reason::WriteFailed,
+                QCoreApplication::translate("SavedGame", "Moving to the end of the file failed: %1")
+                    .arg(device.errorString())};
         if (!writeAll(device, QByteArray(offset - device.pos(), '\0')))
             return writeFailure(device);
     }
-    if (const QString error = seekRecord(device, record); !error.isEmpty())
+    if (SavedGameResult error = seekRecord(device, record))
         return error;
     if (!writeAll(device, bytes))
         return writeFailure(device);
     return {};
 }
 
-QString readRecord(QIODevice &device, int record, StoredValue *value)
+SavedGameResult readRecord(QIODevice &device, int record, StoredValue *value)
 {
     if (!device.isSequential() && device.size() < offsetOf(record))
         return tooShort(record);
-    if (const QString error = seekRecord(device, record); !error.isEmpty())
+    if (SavedGameResult error = seekRecord(device, record))
         return error;
     quint16 tag = 0;
-    if (const QString error = readWord(device, record, &tag); !error.isEmpty())
+    if (SavedGameResult error = readWord(device, record, &tag))
         return error;
     switch (ValueTag(tag)) {
     case ValueTag::Nothing:
@@ -288,63 +306,65 @@ QString readRecord(QIODevice &device, int record, StoredValue *value)
         return {};
     case ValueTag::Whole: {
         quint16 word = 0;
-        if (const QString error = readWord(device, record, &word); !error.isEmpty())
+        if (SavedGameResult error = readWord(device, record, &word))
             return error;
         *value = StoredValue::whole(static_cast<qint16>(word));
         return {};
     }
     case ValueTag::Text: {
         quint16 length = 0;
-        if (const QString error = readWord(device, record, &length); !error.isEmpty())
+        if (SavedGameResult error = readWord(device, record, &length))
             return error;
         // Read as a signed number the length would be negative from 0x8000 on; either way it
         // runs past the record.
         if (length > MaxTextBytes)
-            return QCoreApplication::translate("SavedGame",
-                                               "Record %1 of the file gives a text length of %n "
-                                               "bytes, which runs past the record, so it is not a "
-                                               "saved game.",
-                                               nullptr, length)
-                .arg(record);
+            return SavedGameError{
+                Reason::LengthPastRecord,
+                QCoreApplication::translate("SavedGame",
+                                            "Record %1 of the file gives a text length of %n "
+                                            "bytes, which runs past the record, so it is not a "
+                                            "saved game.",
+                                            nullptr, length)
+                    .arg(record)};
         QByteArray text;
-        if (const QString error = readBytes(device, record, length, &text); !error.isEmpty())
+        if (SavedGameResult error = readBytes(device, record, length, &text))
             return error;
         *value = StoredValue::text(fromWindows1252(text));
         return {};
     }
     }
-    return QCoreApplication::translate(
-               "SavedGame",
-               "Record %1 of the file holds a value of an unknown kind (tag %2), so it "
-               "is not a saved game.")
-        .arg(record)
-        .arg(tag);
+    return SavedGameError{Reason::UnknownKind,
+                          QCoreApplication::translate(
+                              "SavedGame",
+                              "Record %1 of the file holds a value of an unknown kind (tag %2), so "
+                              "it is not a saved game.")
+                              .arg(record)
+                              .arg(tag)};
 }
 
-QString writeSavedGame(QIODevice &device, const StoredValue &name, const QString &money)
+SavedGameResult writeSavedGame(QIODevice &device, const StoredValue &name, const QString &money)
 {
     QByteArray nameBytes;
     QByteArray moneyBytes;
-    if (const QString error = encodeSavedGame(name, money, &nameBytes, &moneyBytes);
-        !error.isEmpty())
+    if (SavedGameResult error = encodeSavedGame(name, money, &nameBytes, &moneyBytes))
         return error;
-    if (const QString error = writeRecord(device, NameRecord, nameBytes); !error.isEmpty())
+    if (SavedGameResult error = writeRecord(device, NameRecord, nameBytes))
         return error;
     return writeRecord(device, MoneyRecord, moneyBytes);
 }
 
-QString readSavedGame(QIODevice &device, SavedGame *game)
+SavedGameResult readSavedGame(QIODevice &device, SavedGame *game)
 {
     SavedGame read;
-    if (const QString error = readRecord(device, NameRecord, &read.name); !error.isEmpty())
+    if (SavedGameResult error = readRecord(device, NameRecord, &read.name))
         return error;
-    if (const QString error = readRecord(device, MoneyRecord, &read.money); !error.isEmpty())
+    if (SavedGameResult error = readRecord(device, MoneyRecord, &read.money))
         return error;
     *game = read;
     return {};
 }
 
-QString rewriteBankroll(QIODevice &device)
+SavedGameResult rewriteBankroll(QIODevice &device)
 {
     QByteArray bytes;
     // The player who ran out starts again from a new game's money.
@@ -352,36 +372,34 @@ QString rewriteBankroll(QIODevice &device)
     return writeRecord(device, MoneyRecord, bytes);
 }
 
-QString writeSavedGameFile(const QString &path, const StoredValue &name, const QString &money)
+SavedGameResult writeSavedGameFile(const QString &path, const StoredValue &name,
+                                   const QString &money)
 {
     // A value that does not fit is refused before the file is created or touched.
     QByteArray nameBytes;
     QByteArray moneyBytes;
-    if (const QString error = encodeSavedGame(name, money, &nameBytes, &moneyBytes);
-        !error.isEmpty())
+    if (SavedGameResult error = encodeSavedGame(name, money, &nameBytes, &moneyBytes))
         return error;
     return writeWholeFile(path,
                           [&](QIODevice &device) { return writeSavedGame(device, name, money); });
 }
 
-QString readSavedGameFile(const QString &path, SavedGame *game)
+SavedGameResult readSavedGameFile(const QString &path, SavedGame *game)
 {
     // Opening for reading alone creates nothing, and also lets a read-only saved game load.
     if (!QFileInfo::exists(path))
-        return inFile(path, QCoreApplication::translate(
-                                "SavedGame", "There is no saved game of this name: the file does "
-                                             "not exist."));
+        return inFile(path, {Reason::Missing, QCoreApplication::translate(
+                                                  "SavedGame", "There is no saved game of this "
+                                                               "name: the file does not exist.")});
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return inFile(path,
-                      QCoreApplication::translate("SavedGame", "The file cannot be opened: %1")
-                          .arg(file.errorString()));
-    if (const QString error = readSavedGame(file, game); !error.isEmpty())
-        return inFile(path, error);
+        return inFile(path, cannotOpen(file));
+    if (SavedGameResult error = readSavedGame(file, game))
+        return inFile(path, *error);
     return {};
 }
 
-QString rewriteBankrollFile(const QString &path)
+SavedGameResult rewriteBankrollFile(const QString &path)
 {
     return writeWholeFile(path, [](QIODevice &device) { return rewriteBankroll(device); });
 }

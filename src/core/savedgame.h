@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 class QIODevice;
 
@@ -16,8 +17,9 @@ namespace tv {
 // holds the player's name, record 2 the money.
 //
 // Records are written in place: a file is never truncated, and only the bytes of the values
-// written change. Every function here returns an error text for the player, empty on success,
-// and checks everything it can before it writes or hands back anything.
+// written change. Every function here returns nothing on success and otherwise why it failed,
+// with the words for the player, and checks everything it can before it writes or hands back
+// anything.
 
 constexpr int RecordSize = 128;
 constexpr int NameRecord = 1;
@@ -27,6 +29,28 @@ constexpr int MaxTextBytes = RecordSize - 4;
 
 enum class ValueTag : quint16 { Nothing = 0, Whole = 2, Text = 8 };
 
+// Why an operation on a saved game failed, and what the player is told of it.
+struct SavedGameError
+{
+    enum class Reason {
+        Missing,          // no file of that name to read
+        CannotOpen,       // the system will not open, create or replace the file
+        NotAFile,         // a device or a pipe, which cannot hold a saved game
+        TooShort,         // the file ends before a value
+        UnknownKind,      // a value with a tag other than 0, 2 and 8
+        LengthPastRecord, // a text whose length runs past its record
+        TooLong,          // a value that does not fit into its record
+        ReadFailed,       // the system refuses a read or a move within the file
+        WriteFailed,      // the system refuses a write, or keeping the file's permissions
+    };
+    Reason reason;
+    // The player's words; they name the file where one was opened.
+    QString message;
+};
+
+// Nothing on success.
+using SavedGameResult = std::optional<SavedGameError>;
+
 struct SavedGame
 {
     StoredValue name;
@@ -35,24 +59,25 @@ struct SavedGame
     friend bool operator==(const SavedGame &, const SavedGame &) = default;
 };
 
-// The bytes of a stored value in a record; an error when it does not fit into one.
-QString encodeValue(const StoredValue &value, QByteArray *bytes);
+// The bytes of a stored value in a record; TooLong when it does not fit into one.
+SavedGameResult encodeValue(const StoredValue &value, QByteArray *bytes);
 
 // Record level, on any random-access device open for the purpose. A record past the end of the
 // device is reached by filling the gap with zero bytes.
-QString writeRecord(QIODevice &device, int record, const QByteArray &bytes);
-QString readRecord(QIODevice &device, int record, StoredValue *value);
+SavedGameResult writeRecord(QIODevice &device, int record, const QByteArray &bytes);
+SavedGameResult readRecord(QIODevice &device, int record, StoredValue *value);
 
 // The three operations on a saved game, on a device.
-QString writeSavedGame(QIODevice &device, const StoredValue &name, const QString &money);
-QString readSavedGame(QIODevice &device, SavedGame *game);
-QString rewriteBankroll(QIODevice &device);
+SavedGameResult writeSavedGame(QIODevice &device, const StoredValue &name, const QString &money);
+SavedGameResult readSavedGame(QIODevice &device, SavedGame *game);
+SavedGameResult rewriteBankroll(QIODevice &device);
 
 // The same on a file by path. Writing opens the file for reading and writing (creating it when
 // missing, never truncating it); reading opens it for reading only and reports a missing file
-// instead of creating one. The error texts name the file.
-QString writeSavedGameFile(const QString &path, const StoredValue &name, const QString &money);
-QString readSavedGameFile(const QString &path, SavedGame *game);
-QString rewriteBankrollFile(const QString &path);
+// instead of creating one (Missing). Their messages name the file.
+SavedGameResult writeSavedGameFile(const QString &path, const StoredValue &name,
+                                   const QString &money);
+SavedGameResult readSavedGameFile(const QString &path, SavedGame *game);
+SavedGameResult rewriteBankrollFile(const QString &path);
 
 } // namespace tv

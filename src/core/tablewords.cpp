@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tablewords.h"
 
+#include "core/amount.h"
+#include "core/catalogue.h"
 #include "core/handrules.h"
 #include "core/suit.h"
 
@@ -12,11 +14,8 @@ namespace tv {
 
 namespace {
 
-// The words a screen reader hears, translated from the game's catalogue (context "TableWords").
-QString words(const char *text)
-{
-    return QCoreApplication::translate("TableWords", text);
-}
+// The words a screen reader hears, translated from the game's catalogue.
+constexpr Catalogue words{"TableWords"};
 
 // In the order of tv::Suit: the suit pictures' names, and the suits as a card's name says them.
 constexpr const char *SuitNames[] = {
@@ -322,14 +321,17 @@ QString TableText::bidPrompt(const QString &moneyText)
     bool whole = false;
     const int count = moneyText.toInt(&whole);
     if (whole && QString::number(count) == moneyText) {
+        //: %1 the minimum bid.
         return QCoreApplication::translate(
-            "TableText", "You have %n dollars left. Minimum Bid $10. Place your Bid", nullptr,
-            count);
+                   "TableText", "You have %n dollars left. Minimum Bid $%1. Place your Bid",
+                   nullptr, count)
+            .arg(MinimumBid);
     }
-    //: %1 an amount with a fraction of a dollar ("484.5"), or one too large to count.
+    //: %1 an amount with a fraction of a dollar ("484.5"), or one too large to count; %2 the
+    //: minimum bid.
     return QCoreApplication::translate("TableText",
-                                       "You have %1 dollars left. Minimum Bid $10. Place your Bid")
-        .arg(moneyText);
+                                       "You have %1 dollars left. Minimum Bid $%2. Place your Bid")
+        .arg(moneyText, QString::number(MinimumBid));
 }
 
 QString TableText::welcomeBack(const QString &playerName)

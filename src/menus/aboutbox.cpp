@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus/aboutbox.h"
 
+#include "core/catalogue.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
 
@@ -27,10 +28,7 @@ QString spoken()
 }
 } // namespace words
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("AboutBox", text);
-}
+constexpr Catalogue translated{"AboutBox"};
 
 } // namespace
 

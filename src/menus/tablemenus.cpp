@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus/tablemenus.h"
 
+#include "core/catalogue.h"
 #include "platform/controls.h"
 #include "table/tablewindow.h"
 
 #include <QActionGroup>
-#include <QCoreApplication>
 #include <QMenuBar>
 
 namespace tv {
@@ -26,10 +26,7 @@ constexpr const char *DefaultBid = QT_TRANSLATE_NOOP("TableMenus", "Default &Bid
 constexpr const char *About = QT_TRANSLATE_NOOP("TableMenus", "&About...");
 } // namespace words
 
-QString translated(const char *caption)
-{
-    return QCoreApplication::translate("TableMenus", caption);
-}
+constexpr Catalogue translated{"TableMenus"};
 
 QAction *addItem(QMenu *menu, const char *name, const QString &caption,
                  const QKeySequence &shortcut, const std::function<void()> &handler)
@@ -78,7 +75,7 @@ void createOptionsMenu(QMenuBar *bar, TableWindow &table)
                                 QKeySequence(Qt::SHIFT | Keys[i]),
                                 [&table, amount] { table.setDefaultBid(amount); });
         item->setCheckable(true);
-        item->setChecked(amount == 10);
+        item->setChecked(amount == MinimumBid);
         group->addAction(item);
     }
 }

@@ -57,6 +57,11 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
     return label;
 }
 
+QString indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
                         const QRect &place)
 {

@@ -24,6 +24,9 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
     return {twips(left), twips(top), twips(width), twips(height)};
 }
 
+// The object name of an element of a control array: its slot in parentheses, "dealer1(3)".
+QString indexed(const char *name, int index);
+
 // A plain-text label at a place in twips; transparent unless given a background.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
                   const QFont &font, Qt::Alignment alignment);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/pictures.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -13,14 +16,19 @@ namespace {
 
 QString g_sharedFolder;
 
-// Every image of an icon file; a null icon when the file is missing or holds no readable image.
-QIcon readIconFile(const QString &path)
+// The bytes of the icon file read last at each path, and the icon they made.
+struct ReadIcon
 {
-    // QImageReader given a missing file goes on to try the name with each format's suffix added
-    // ("misc34.ICO.png", ...); only the file of that very name counts.
-    if (!QFileInfo(path).isFile())
-        return {};
-    QImageReader reader(path);
+    QByteArray bytes;
+    QIcon icon;
+};
+
+QIcon decodeIcon(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     QIcon icon;
     const int count = std::max(reader.imageCount(), 1);
     for (int i = 0; i < count; ++i) {
@@ -31,6 +39,27 @@ QIcon readIconFile(const QString &path)
             icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
+}
+
+// Every image of an icon file; a null icon when the file is missing or holds no readable image.
+// The file is read at every use, so a picture put in, replaced or taken away shows with the next
+// card; only turning the same bytes into images again is spared, which costs far more than the
+// deal the picture is for.
+QIcon readIconFile(const QString &path)
+{
+    // Only the file of that very name counts, never one found by adding a format's suffix.
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    static QHash<QString, ReadIcon> lastRead;
+    // Given back with the application, while the pixmaps can still be freed.
+    if (lastRead.isEmpty())
+        qAddPostRoutine([] { lastRead.clear(); });
+    ReadIcon &last = lastRead[path];
+    if (last.bytes != bytes || bytes.isEmpty())
+        last = {bytes, decodeIcon(bytes)};
+    return last.icon;
 }
 
 } // namespace

@@ -39,7 +39,7 @@ void QtServices::returnActivation(QWidget *window)
     // The keys go on to the window the dialog was opened over. Left to itself, a desktop can end
     // with no window active when dialogs follow each other quickly, and the player's keys are
     // then lost until a click.
-    if (m_ending)
+    if (isEnding())
         return;
     if (!window || !window->isVisible()) {
         // That window has gone meanwhile, as the title does when the first hand's bid is asked:
@@ -56,7 +56,7 @@ void QtServices::returnActivation(QWidget *window)
 
 MessageAnswer QtServices::message(const QString &text, MessageButtons buttons)
 {
-    if (m_ending)
+    if (isEnding())
         return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     QMessageBox box(QMessageBox::NoIcon, ProgramName, text,
                     buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
@@ -79,7 +79,7 @@ MessageAnswer QtServices::message(const QString &text, MessageButtons buttons)
 
 QString QtServices::prompt(const QString &text, const QString &title, const QString &defaultAnswer)
 {
-    if (m_ending)
+    if (isEnding())
         return {};
     QInputDialog dialog(dialogParent());
     dialog.setObjectName(QStringLiteral("prompt"));
@@ -116,9 +116,9 @@ QIcon QtServices::picture(const QString &fileName)
 
 void QtServices::endProgram()
 {
-    if (m_ending)
+    if (isEnding())
         return;
-    m_ending = true;
+    setEnding(true);
     // Closes every window, hidden ones and open dialogs included, and leaves every event loop,
     // the nested loops of open dialogs too.
     QApplication::closeAllWindows();

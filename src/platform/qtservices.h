@@ -21,7 +21,6 @@ public:
     double draw() override;
     QIcon picture(const QString &fileName) override;
     void endProgram() override;
-    bool isEnding() const override { return m_ending; }
 
 private:
     // The window a dialog about to open gives the activation back to when it closes.
@@ -29,7 +28,6 @@ private:
     void returnActivation(QWidget *window);
 
     RandomSource m_random;
-    bool m_ending = false;
     QPointer<QWidget> m_returnTo;
 };
 

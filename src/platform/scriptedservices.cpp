@@ -12,12 +12,14 @@ void ScriptedServices::open(const Dialog &dialog)
     ModalScope scope;
     if (whileOpen)
         whileOpen(dialog);
+    if (asItCloses)
+        asItCloses(dialog);
 }
 
 MessageAnswer ScriptedServices::message(const QString &text, MessageButtons buttons)
 {
     const bool question = buttons == MessageButtons::YesNo;
-    if (m_ending)
+    if (isEnding())
         return question ? MessageAnswer::No : MessageAnswer::Ok;
     const Dialog dialog{
         question ? Kind::Question : Kind::Message, text, {}, {}, takeSpokenWithNextDialog()};
@@ -31,14 +33,14 @@ MessageAnswer ScriptedServices::message(const QString &text, MessageButtons butt
     }
     if (answerer)
         return answerer(dialog) ? MessageAnswer::Yes : MessageAnswer::No;
-    m_ending = true;
+    setEnding(true);
     return MessageAnswer::No;
 }
 
 QString ScriptedServices::prompt(const QString &text, const QString &title,
                                  const QString &defaultAnswer)
 {
-    if (m_ending)
+    if (isEnding())
         return {};
     const Dialog dialog{Kind::Prompt, text, title, defaultAnswer, takeSpokenWithNextDialog()};
     open(dialog);
@@ -51,7 +53,7 @@ QString ScriptedServices::prompt(const QString &text, const QString &title,
         if (auto answer = answerer(dialog))
             return *answer;
     }
-    m_ending = true;
+    setEnding(true);
     return {};
 }
 
@@ -88,7 +90,7 @@ QIcon ScriptedServices::picture(const QString &fileName)
 
 void ScriptedServices::endProgram()
 {
-    m_ending = true;
+    setEnding(true);
 }
 
 QStringList ScriptedServices::texts() const

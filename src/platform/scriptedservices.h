@@ -39,7 +39,6 @@ public:
     double draw() override;
     QIcon picture(const QString &fileName) override;
     void endProgram() override;
-    bool isEnding() const override { return m_ending; }
 
     // Queues the answer of the next prompt; std::nullopt cancels it.
     void answerPrompt(std::optional<QString> answer) { m_prompts.push_back(std::move(answer)); }
@@ -50,6 +49,9 @@ public:
     std::function<std::optional<QString>(const Dialog &)> answerer;
     // Runs while each message or prompt is open.
     std::function<void(const Dialog &)> whileOpen;
+    // Runs as each message or prompt closes, before the code that opened it goes on: where the
+    // window system hands over the clicks a busy program found queued behind the dialog's own.
+    std::function<void(const Dialog &)> asItCloses;
 
     // Queues draws; once they are used up, draws come from a generator with a fixed seed.
     void queueDraws(std::initializer_list<double> draws);
@@ -57,7 +59,7 @@ public:
     void seedFallback(std::uint64_t seed) { m_fallback.seed(seed); }
 
     // Lets a test play on after the program was ended by an unanswered dialog.
-    void resume() { m_ending = false; }
+    void resume() { setEnding(false); }
     // Forgets the recorded dialogs.
     void clearLog() { m_log.clear(); }
 
@@ -68,7 +70,7 @@ public:
     int pictureLoads() const { return m_pictureLoads; }
     // The names of the picture files asked for, in order.
     const QStringList &pictureFiles() const { return m_pictureFiles; }
-    bool ended() const { return m_ending; }
+    bool ended() const { return isEnding(); }
 
 private:
     void open(const Dialog &dialog);
@@ -81,7 +83,6 @@ private:
     int m_reseeds = 0;
     int m_pictureLoads = 0;
     QStringList m_pictureFiles;
-    bool m_ending = false;
 };
 
 } // namespace tv

@@ -42,7 +42,7 @@ public:
     // Ends the program: every window closes and the event loop is left. Code that comes back
     // from a modal dialog checks isEnding() and stops playing.
     virtual void endProgram() = 0;
-    virtual bool isEnding() const = 0;
+    bool isEnding() const { return m_ending; }
 
     // A whole number from 1 to n: the whole part of a draw times n, plus 1.
     int drawWhole(int n);
@@ -55,9 +55,12 @@ public:
 protected:
     // The words for the dialog about to open, once: the next dialog has none unless given.
     QString takeSpokenWithNextDialog() { return std::exchange(m_spokenWithNextDialog, {}); }
+    // What endProgram() sets; tests may take it back to play on.
+    void setEnding(bool ending) { m_ending = ending; }
 
 private:
     QString m_spokenWithNextDialog;
+    bool m_ending = false;
 };
 
 // Shows a window without blocking the windows already open, bringing it to the front, and back

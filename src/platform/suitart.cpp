@@ -3,8 +3,10 @@
 
 #include "suitartdata.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
+#include <vector>
 
 namespace tv {
 
@@ -23,6 +25,24 @@ QIcon iconOf(const suitart::Picture &picture)
     return icon;
 }
 
+// The built-in pictures never change: each is made once while the application lives, and
+// given back with it, while the pixmaps can still be freed.
+std::vector<QIcon> &builtInIcons()
+{
+    static std::vector<QIcon> icons;
+    if (icons.empty()) {
+        for (int i = 0; i < suitart::pictureCount; ++i)
+            icons.push_back(iconOf(suitart::pictures[i]));
+        qAddPostRoutine([] { builtInIcons().clear(); });
+    }
+    return icons;
+}
+
+const QIcon &builtInIcon(int index)
+{
+    return builtInIcons()[static_cast<std::size_t>(index)];
+}
+
 } // namespace
 
 QIcon builtInSuitPicture(Suit suit)
@@ -30,14 +50,14 @@ QIcon builtInSuitPicture(Suit suit)
     const int index = static_cast<int>(suit);
     if (index < 0 || index >= suitart::pictureCount)
         return {};
-    return iconOf(suitart::pictures[index]);
+    return builtInIcon(index);
 }
 
 QIcon builtInPicture(const QString &fileName)
 {
     for (int i = 0; i < suitart::pictureCount; ++i) {
         if (fileName == QLatin1String(suitart::pictures[i].fileName))
-            return iconOf(suitart::pictures[i]);
+            return builtInIcon(i);
     }
     return {};
 }

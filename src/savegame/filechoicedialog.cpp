@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savegame/filechoicedialog.h"
 
+#include "core/catalogue.h"
 #include "core/namecheck.h"
 #include "core/savedgame.h"
 #include "platform/accessibility.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
+#include "platform/periodictimer.h"
 #include "platform/services.h"
 #include "savegame/directorylist.h"
 #include "savegame/filelist.h"
@@ -60,10 +62,7 @@ QString saved(const QString &fileName, const QString &folder)
 }
 } // namespace words
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("FileChoiceDialog", text);
-}
+constexpr Catalogue translated{"FileChoiceDialog"};
 
 // The text the name box and the file list's pattern start with.
 constexpr const char *StartPattern = "*.sve";
@@ -235,6 +234,10 @@ std::optional<QString> FileChoiceDialog::checkedTarget()
 
 void FileChoiceDialog::act()
 {
+    // A Load handed over behind the click that closed a message or prompt would start a hand
+    // inside the step still going on; it does nothing, and the dialog stays as it is.
+    if (m_mode == Mode::Load && ModalScope::isOpen())
+        return;
     const std::optional<QString> target = checkedTarget();
     if (!target)
         return;
@@ -244,10 +247,10 @@ void FileChoiceDialog::act()
 
 bool FileChoiceDialog::save(const QString &target)
 {
-    const QString error = writeSavedGameFile(target, m_table.playerName(), m_table.moneyText());
-    if (!error.isEmpty()) {
+    if (const SavedGameResult error =
+            writeSavedGameFile(target, m_table.playerName(), m_table.moneyText())) {
         // The dialog stays open, so the player can pick another name or folder.
-        m_services.message(translated(words::NotSaved).arg(error));
+        m_services.message(translated(words::NotSaved).arg(error->message));
         return false;
     }
     // Said before the dialog hides, so that the table's focus is heard after it.

@@ -15,10 +15,9 @@ bool openSavedGame(TableWindow &table, Services &services, const QString &path,
     // Nothing on the table changes, the remembered file included, before the whole file has
     // been read and checked.
     SavedGame game;
-    const QString error = readSavedGameFile(path, &game);
-    if (!error.isEmpty()) {
-        services.message(
-            QCoreApplication::translate("OpenGame", "The game was not loaded.\n%1").arg(error));
+    if (const SavedGameResult error = readSavedGameFile(path, &game)) {
+        services.message(QCoreApplication::translate("OpenGame", "The game was not loaded.\n%1")
+                             .arg(error->message));
         return false;
     }
     if (beforeWelcome)

@@ -28,11 +28,6 @@ using namespace colours;
 // The money on view before any game is started or loaded.
 constexpr int MoneyBeforeAnyGame = 100;
 
-QString indexed(const char *name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 // The table holds its controls const so that nothing changes one by mistake. It made every one
 // of them; its writers, and the marks a screen reader reads, take a control back through here.
 template <typename Control> Control *writable(const Control *control)
@@ -261,11 +256,6 @@ void TableWindow::setPlayerName(const StoredValue &name)
     captionHand();
 }
 
-bool TableWindow::isEnding() const
-{
-    return m_services.isEnding();
-}
-
 bool TableWindow::tell(const QString &text)
 {
     return unlessEnding(m_services.message(text)).has_value();
@@ -468,14 +458,22 @@ void TableWindow::turnHoleCardUp()
     setShown(m_view.dealerPicture[1], true);
 }
 
-void TableWindow::refresh()
+HandTotal TableWindow::writeTotals()
 {
     const HandTotal player = handTotal(playerSide());
     writeText(m_view.playerTotal, QString::number(player.total));
-    const HandTotal dealer = handTotal(dealerSide());
-    writeText(m_view.dealerTotal, QString::number(dealer.total));
-    if (!isNatural(player))
-        return;
+    writeText(m_view.dealerTotal, QString::number(handTotal(dealerSide()).total));
+    return player;
+}
+
+void TableWindow::refresh()
+{
+    if (isNatural(writeTotals()))
+        payNatural();
+}
+
+void TableWindow::payNatural()
+{
     setShown(m_view.naturalBanner, true);
     if (tellResult(TableText::naturalMessage()))
         win();
@@ -488,8 +486,25 @@ void TableWindow::win()
     startHand();
 }
 
+bool TableWindow::isInsideDialogStep()
+{
+    return ModalScope::isOpen();
+}
+
+bool TableWindow::isDecided() const
+{
+    const HandTotal player = handTotal(playerSide());
+    return isNatural(player) || player.total > TwentyOne;
+}
+
 void TableWindow::hit()
 {
+    // A click the window system handed over after a message or prompt closed, while the step
+    // that opened it is still going on, belongs to no hand on the table. Nor does one on a hand
+    // its cards have ended already, a natural or a bust the timers have not yet told: its
+    // message follows, on the cards as they were dealt or drawn.
+    if (isInsideDialogStep() || isDecided())
+        return;
     int slot = 3;
     while (slot < SlotCount && isShown(m_view.playerSlot[slot]))
         ++slot;
@@ -506,18 +521,34 @@ void TableWindow::hit()
 
 void TableWindow::bustWatch()
 {
-    if (readAmount(m_view.playerTotal->text()) <= TwentyOne)
-        return;
+    if (readAmount(m_view.playerTotal->text()) > TwentyOne)
+        tellBust();
+}
+
+void TableWindow::tellBust()
+{
     if (tellResult(TableText::bustMessage()))
         startHand();
 }
 
 void TableWindow::hold()
 {
-    const int playerTotal = handTotal(playerSide()).total;
-    writeText(m_view.playerTotal, QString::number(playerTotal));
+    if (isInsideDialogStep())
+        return;
+    // The hand is judged from its cards, whatever the timers have seen of them yet: a natural
+    // the refresh has not yet paid is paid, and a total over 21 the bust watch has not yet
+    // found is the bust it is, with the table as those timers would have left it.
+    const HandTotal player = writeTotals();
+    if (isNatural(player)) {
+        payNatural();
+        return;
+    }
+    if (player.total > TwentyOne) {
+        tellBust();
+        return;
+    }
     turnHoleCardUp();
-    settle(playerTotal, playDealer());
+    settle(player.total, playDealer());
 }
 
 int TableWindow::playDealer()
@@ -609,6 +640,10 @@ void TableWindow::captionHand()
 
 void TableWindow::newGame(const std::function<void()> &beforeFirstHand)
 {
+    // A New Game handed over behind the click that closed a message or prompt would start a
+    // game inside the step still going on.
+    if (isInsideDialogStep())
+        return;
     if (!startGame(NameAnswer::MayBeEmpty))
         return;
     if (beforeFirstHand)
@@ -642,8 +677,8 @@ void TableWindow::lose()
 {
     const QString path = m_savedGameFile.toText();
     if (!path.isEmpty() && m_rewriteBankroll) {
-        const QString error = m_rewriteBankroll(path);
-        if (!error.isEmpty() && !tell(TableText::savedGameNotUpdated(error)))
+        const SavedGameResult error = m_rewriteBankroll(path);
+        if (error && !tell(TableText::savedGameNotUpdated(error->message)))
             return;
     }
     const std::optional<MessageAnswer> answer =

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "core/handrules.h"
+#include "core/savedgame.h"
 #include "core/storedvalue.h"
 #include "core/tablewords.h"
+#include "platform/services.h"
 #include "table/tableview.h"
 
 #include <QColor>
@@ -15,8 +17,6 @@
 class QIcon;
 
 namespace tv {
-
-class Services;
 
 // The card table, the program's main window. Its controls are the game's state: which cards are
 // in play is which frames are shown, ranks are label texts and amounts are label texts. Every
@@ -31,8 +31,8 @@ class TableWindow : public QMainWindow
 
 public:
     // Puts the starting bankroll back into the saved game at `path` when its player runs out of
-    // money; gives an error text, empty on success.
-    using RewriteBankroll = std::function<QString(const QString &path)>;
+    // money; nothing on success, otherwise why it failed.
+    using RewriteBankroll = std::function<SavedGameResult(const QString &path)>;
 
     // Unless `rewriteBankroll` is given, running out of money writes no saved game.
     explicit TableWindow(Services &services, RewriteBankroll rewriteBankroll = {},
@@ -132,7 +132,16 @@ private:
     // its total; then the hand is settled, announced and the next one dealt.
     int playDealer();
     void settle(int playerTotal, int dealerTotal);
-    bool isEnding() const;
+    // Both totals as the hand-total rule gives them, written to their labels; the player's back.
+    HandTotal writeTotals();
+    void payNatural();
+    void tellBust();
+    // Whether the cards on the table have ended the hand already: a natural, or a player's total
+    // over 21.
+    bool isDecided() const;
+    // Whether the program is still inside the step that opened a message or prompt: the dialog
+    // may have closed, but the code that opened it has not yet gone on.
+    static bool isInsideDialogStep();
 
     // What a screen reader hears, brought up to date.
     void speakChange(const QWidget *control);
@@ -144,7 +153,7 @@ private:
     // player may end it while the dialog is open, and then no hand may go on.
     template <typename Answer> std::optional<Answer> unlessEnding(Answer answer) const
     {
-        if (isEnding())
+        if (m_services.isEnding())
             return std::nullopt;
         return answer;
     }

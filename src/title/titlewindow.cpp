@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "title/titlewindow.h"
 
+#include "core/catalogue.h"
 #include "core/suit.h"
 #include "platform/accessibility.h"
 #include "platform/appearance.h"
@@ -46,19 +47,11 @@ QString howToStart()
 
 // The studio's and the game's names, the title's letters and the maker's name are not in the
 // catalogues and come back as they are.
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("TitleWindow", text);
-}
+constexpr Catalogue translated{"TitleWindow"};
 
 constexpr int PictureSize = 32;
 constexpr char16_t Escape = 27;
 constexpr char16_t Space = 32;
-
-QString indexed(const char *name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
 
 // A shown label or picture box keeps a click to itself, so that only a click on the window's own
 // surface skips the reveal; a QLabel would otherwise hand the click on to the window.

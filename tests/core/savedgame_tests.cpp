@@ -2,6 +2,7 @@
 #include "core/savedgame.h"
 #include "core/windows1252.h"
 #include "support/helpers.h"
+#include "support/savedgameresult.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -42,23 +43,23 @@ std::string shown(const QByteArray &bytes)
 }
 
 // Runs a write on a buffer that starts with `before` and gives the bytes it leaves.
-QByteArray afterWriting(const QByteArray &before, const std::function<QString(QIODevice &)> &write,
-                        QString *error)
+QByteArray afterWriting(const QByteArray &before,
+                        const std::function<SavedGameResult(QIODevice &)> &write, QString *error)
 {
     QByteArray bytes = before;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadWrite);
-    *error = write(buffer);
+    *error = told(write(buffer));
     buffer.close();
     return bytes;
 }
 
-std::function<QString(QIODevice &)> saving(StoredValue name, QString money)
+std::function<SavedGameResult(QIODevice &)> saving(StoredValue name, QString money)
 {
     return [=](QIODevice &device) { return writeSavedGame(device, name, money); };
 }
 
-std::function<QString(QIODevice &)> rewriting()
+std::function<SavedGameResult(QIODevice &)> rewriting()
 {
     return [](QIODevice &device) { return rewriteBankroll(device); };
 }
@@ -67,7 +68,7 @@ struct WriteCase
 {
     const char *what;
     QByteArray before;
-    std::function<QString(QIODevice &)> write;
+    std::function<SavedGameResult(QIODevice &)> write;
     QByteArray after;
 };
 
@@ -166,8 +167,8 @@ TEST(SavedGameWrite, ReportsADeviceThatRefusesTheWrite)
     QByteArray bytes = AnnFile;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    EXPECT_FALSE(writeSavedGame(buffer, StoredValue::text("Jo"), "500").isEmpty());
-    EXPECT_FALSE(rewriteBankroll(buffer).isEmpty());
+    EXPECT_TRUE(writeSavedGame(buffer, StoredValue::text("Jo"), "500").has_value());
+    EXPECT_TRUE(rewriteBankroll(buffer).has_value());
     EXPECT_EQ(bytes, AnnFile);
 }
 
@@ -193,7 +194,7 @@ TEST_P(ReadBytes, GivesBothValuesAsFound)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     SavedGame game;
-    const QString error = readSavedGame(buffer, &game);
+    const QString error = told(readSavedGame(buffer, &game));
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(game, GetParam().game);
 }
@@ -218,32 +219,41 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SavedGameRead, RefusesAFileThatIsNotASavedGameAndHandsBackNothing)
 {
+    using Reason = SavedGameError::Reason;
     const struct
     {
         const char *what;
         QByteArray bytes;
+        Reason reason;
         const char *says;
     } cases[] = {
-        {"an empty file", {}, "too short"},
-        {"one byte", hex("08"), "too short"},
-        {"no record 2", hex("0800030041 6E6E"), "too short"},
-        {"record 2 cut inside its tag", hex("0000") + zeros(126) + hex("08"), "too short"},
-        {"a text cut short", hex("0800 0500 416E6E"), "too short"},
-        {"a whole number cut short", hex("0200 F4"), "too short"},
-        {"an unknown tag in record 1", hex("0300 0000") + zeros(124) + hex("0000"), "tag 3"},
-        {"an unknown tag in record 2", AnnFile.left(128) + hex("0B00 0100"), "tag 11"},
-        {"a length past the record", hex("0800 7D00") + QByteArray(200, 'x'), "125"},
-        {"a length that reads as negative", hex("0800 FFFF") + QByteArray(200, 'x'), "runs past"},
+        {"an empty file", {}, Reason::TooShort, "too short"},
+        {"one byte", hex("08"), Reason::TooShort, "too short"},
+        {"no record 2", hex("0800030041 6E6E"), Reason::TooShort, "too short"},
+        {"record 2 cut inside its tag", hex("0000") + zeros(126) + hex("08"), Reason::TooShort,
+         "too short"},
+        {"a text cut short", hex("0800 0500 416E6E"), Reason::TooShort, "too short"},
+        {"a whole number cut short", hex("0200 F4"), Reason::TooShort, "too short"},
+        {"an unknown tag in record 1", hex("0300 0000") + zeros(124) + hex("0000"),
+         Reason::UnknownKind, "tag 3"},
+        {"an unknown tag in record 2", AnnFile.left(128) + hex("0B00 0100"), Reason::UnknownKind,
+         "tag 11"},
+        {"a length past the record", hex("0800 7D00") + QByteArray(200, 'x'),
+         Reason::LengthPastRecord, "125"},
+        {"a length that reads as negative", hex("0800 FFFF") + QByteArray(200, 'x'),
+         Reason::LengthPastRecord, "runs past"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         QByteArray bytes = c.bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         SavedGame game{StoredValue::text("kept"), StoredValue::text("kept")};
-        const QString error = readSavedGame(buffer, &game);
-        EXPECT_TRUE(error.contains(QLatin1String(c.says))) << c.what << ": " << error.toStdString();
-        EXPECT_EQ(game, (SavedGame{StoredValue::text("kept"), StoredValue::text("kept")}))
-            << c.what;
+        const SavedGameResult error = readSavedGame(buffer, &game);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->reason, c.reason);
+        EXPECT_TRUE(error->message.contains(QLatin1String(c.says))) << error->message.toStdString();
+        EXPECT_EQ(game, (SavedGame{StoredValue::text("kept"), StoredValue::text("kept")}));
     }
 }
 
@@ -307,28 +317,31 @@ protected:
 TEST_F(SavedGameFile, WritesReadsAndRewritesInPlace)
 {
     const QString game = path("ann.sve");
-    ASSERT_EQ(writeSavedGameFile(game, StoredValue::text("Ann"), "500"), QString());
+    ASSERT_EQ(told(writeSavedGameFile(game, StoredValue::text("Ann"), "500")), QString());
     EXPECT_EQ(shown(contents(game)), shown(AnnFile));
 
     // A longer file is not shortened by saving over it.
     put(game, AnnFile + QByteArray(50, 'z'));
-    ASSERT_EQ(writeSavedGameFile(game, StoredValue::text("Jo"), "484.5"), QString());
+    ASSERT_EQ(told(writeSavedGameFile(game, StoredValue::text("Jo"), "484.5")), QString());
     EXPECT_EQ(shown(contents(game)), shown(hex("08000200 4A6F 6E") + zeros(121) +
                                            hex("0800 0500 3438342E35") + QByteArray(48, 'z')));
 
-    ASSERT_EQ(rewriteBankrollFile(game), QString());
+    ASSERT_EQ(told(rewriteBankrollFile(game)), QString());
     EXPECT_EQ(shown(contents(game)), shown(hex("08000200 4A6F 6E") + zeros(121) +
                                            hex("0200 F401 3438342E35") + QByteArray(48, 'z')));
 
     SavedGame read;
-    ASSERT_EQ(readSavedGameFile(game, &read), QString());
+    ASSERT_EQ(told(readSavedGameFile(game, &read)), QString());
     EXPECT_EQ(read, (SavedGame{StoredValue::text("Jo"), StoredValue::whole(500)}));
 }
 
 TEST_F(SavedGameFile, ReadingAFileThatDoesNotExistSaysSoAndCreatesNone)
 {
     SavedGame read;
-    const QString error = readSavedGameFile(path("none.sve"), &read);
+    const SavedGameResult result = readSavedGameFile(path("none.sve"), &read);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->reason, SavedGameError::Reason::Missing);
+    const QString error = told(result);
     EXPECT_TRUE(error.contains(QLatin1String("does not exist"))) << error.toStdString();
     EXPECT_TRUE(error.contains(QLatin1String("none.sve"))) << error.toStdString();
     EXPECT_FALSE(QFile::exists(path("none.sve")));
@@ -336,8 +349,10 @@ TEST_F(SavedGameFile, ReadingAFileThatDoesNotExistSaysSoAndCreatesNone)
 
 TEST_F(SavedGameFile, AValueThatDoesNotFitCreatesNoFile)
 {
-    EXPECT_FALSE(writeSavedGameFile(path("long.sve"), StoredValue::text(QString(200, 'x')), "500")
-                     .isEmpty());
+    const SavedGameResult error =
+        writeSavedGameFile(path("long.sve"), StoredValue::text(QString(200, 'x')), "500");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->reason, SavedGameError::Reason::TooLong);
     EXPECT_FALSE(QFile::exists(path("long.sve")));
 }
 
@@ -348,10 +363,10 @@ TEST_F(SavedGameFile, ReportsWhatTheSystemRefuses)
     const QString nowhere = path("missing/game.sve");
     SavedGame read;
     for (const QString &target : {folder, nowhere}) {
-        EXPECT_FALSE(writeSavedGameFile(target, StoredValue::text("Ann"), "500").isEmpty())
+        EXPECT_TRUE(writeSavedGameFile(target, StoredValue::text("Ann"), "500").has_value())
             << target.toStdString();
-        EXPECT_FALSE(rewriteBankrollFile(target).isEmpty()) << target.toStdString();
-        EXPECT_FALSE(readSavedGameFile(target, &read).isEmpty()) << target.toStdString();
+        EXPECT_TRUE(rewriteBankrollFile(target).has_value()) << target.toStdString();
+        EXPECT_TRUE(readSavedGameFile(target, &read).has_value()) << target.toStdString();
     }
     EXPECT_FALSE(QFile::exists(nowhere));
 }
@@ -362,10 +377,12 @@ TEST_F(SavedGameFile, AFullDiskIsAFailedWriteNotASuccess)
         GTEST_SKIP() << "no /dev/full here";
     const QString full = path("full.sve");
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), full));
-    const QString error = writeSavedGameFile(full, StoredValue::text("Ann"), "500");
-    EXPECT_TRUE(error.contains(QLatin1String("No space"))) << error.toStdString();
+    const SavedGameResult error = writeSavedGameFile(full, StoredValue::text("Ann"), "500");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->reason, SavedGameError::Reason::WriteFailed);
+    EXPECT_TRUE(error->message.contains(QLatin1String("No space"))) << error->message.toStdString();
     // The money record lies past the start of the device, which cannot seek.
-    EXPECT_FALSE(rewriteBankrollFile(full).isEmpty());
+    EXPECT_TRUE(rewriteBankrollFile(full).has_value());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "core/savedgame.h"
 #include "support/helpers.h"
+#include "support/savedgameresult.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ const QByteArray Old = hex("0800 0300 416E6E") + QByteArray(121, '\xAA') + hex("
 struct Operation
 {
     const char *what;
-    std::function<QString(const QString &)> run;
+    std::function<SavedGameResult(const QString &)> run;
     QByteArray after;
 };
 
@@ -100,7 +101,7 @@ TEST(SavedGameDevice, AWriteThatStopsShortIsAFailureAtEveryByte)
     const struct
     {
         const char *what;
-        std::function<QString(QIODevice &)> write;
+        std::function<SavedGameResult(QIODevice &)> write;
         qint64 needs;
     } writes[] = {
         {"save",
@@ -116,10 +117,10 @@ TEST(SavedGameDevice, AWriteThatStopsShortIsAFailureAtEveryByte)
              {qint64(0), qint64(1), qint64(6), qint64(7), qint64(127), qint64(128), w.needs - 1}) {
             SCOPED_TRACE(std::string(w.what) + " stopped after " + std::to_string(limit));
             FailingDevice device(limit);
-            EXPECT_TRUE(w.write(device).contains(QLatin1String("Writing the file failed")));
+            EXPECT_TRUE(told(w.write(device)).contains(QLatin1String("Writing the file failed")));
         }
         FailingDevice device(w.needs);
-        EXPECT_EQ(w.write(device), QString()) << w.what;
+        EXPECT_EQ(told(w.write(device)), QString()) << w.what;
     }
 }
 
@@ -167,7 +168,7 @@ TEST_F(SavedGameFileWrite, AWriteThatCannotFinishLeavesTheFileByteForByte)
             {
                 FileSizeLimit full(limit);
                 ASSERT_TRUE(full.isSet());
-                error = op.run(game);
+                error = told(op.run(game));
             }
             EXPECT_TRUE(error.contains(QLatin1String("Writing the file failed")))
                 << error.toStdString();
@@ -180,7 +181,7 @@ TEST_F(SavedGameFileWrite, AWriteThatCannotFinishLeavesTheFileByteForByte)
         }
         // With room for the whole file it completes.
         FileSizeLimit room(Old.size());
-        EXPECT_EQ(op.run(game), QString()) << op.what;
+        EXPECT_EQ(told(op.run(game)), QString()) << op.what;
         EXPECT_EQ(shown(contents(game)), shown(op.after)) << op.what;
     }
 }
@@ -200,7 +201,7 @@ TEST_F(SavedGameFileWrite, KeepsThePermissionsAndEveryByteItDoesNotWrite)
                          QString::number(int(permissions), 16).toStdString());
             put(game, Old);
             ASSERT_TRUE(QFile::setPermissions(game, permissions));
-            EXPECT_EQ(op.run(game), QString());
+            EXPECT_EQ(told(op.run(game)), QString());
             EXPECT_EQ(shown(contents(game)), shown(op.after));
             // The owner's, the group's and the others' bits (Qt's "user" bits say what this
             // process may do).
@@ -223,7 +224,7 @@ TEST_F(SavedGameFileWrite, AGameReachedThroughALinkStaysALink)
         // A relative link, reached through a second, absolute one.
         ASSERT_EQ(::symlink("games/real.sve", link.toLocal8Bit().constData()), 0);
         ASSERT_TRUE(QFile::link(link, second));
-        EXPECT_EQ(op.run(second), QString());
+        EXPECT_EQ(told(op.run(second)), QString());
         EXPECT_TRUE(QFileInfo(second).isSymLink());
         EXPECT_TRUE(QFileInfo(link).isSymLink());
         EXPECT_EQ(QFile::symLinkTarget(second), link);
@@ -235,8 +236,8 @@ TEST_F(SavedGameFileWrite, AGameReachedThroughALinkStaysALink)
     // folder would have it.
     const QString dangling = path("new-link.sve");
     ASSERT_TRUE(QFile::link(path("games/new.sve"), dangling));
-    EXPECT_EQ(writeSavedGameFile(dangling, StoredValue::text(QStringLiteral("Ann")),
-                                 QStringLiteral("500")),
+    EXPECT_EQ(told(writeSavedGameFile(dangling, StoredValue::text(QStringLiteral("Ann")),
+                                      QStringLiteral("500"))),
               QString());
     EXPECT_TRUE(QFileInfo(dangling).isSymLink());
     EXPECT_EQ(contents(path("games/new.sve")).left(7), hex("0800 0300 416E6E"));
@@ -320,7 +321,7 @@ TEST_F(SavedGameFileWrite, AReadOnlyFileOrFolderIsRefusedAndKeptAsItWas)
                 AsAnOrdinaryUser user;
                 if (!user.isOk())
                     GTEST_SKIP() << "cannot act as an ordinary user here";
-                error = op.run(game);
+                error = told(op.run(game));
             }
             EXPECT_TRUE(error.contains(QLatin1String(c.says))) << error.toStdString();
             EXPECT_TRUE(error.contains(QLatin1String("ann.sve"))) << error.toStdString();

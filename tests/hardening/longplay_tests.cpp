@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Long play: thousands of hands driven through the table with scripted services, random bids
 // (good, too high, empty, cancelled and garbage), random Hit and Hold, new games and default bids,
-// with the timers let tick while messages and prompts are open. After every step the test checks
-// what must always hold: the amounts are plain decimal text, each hand ends exactly once, the
+// with the timers let tick while messages and prompts are open and clicks handled as they close.
+// After every step the test checks what must always hold: the amounts are plain decimal text,
+// each hand ends exactly once, with the result its cards give by the test's own count, and the
 // money moves only by the bid, the pot, a push, a new game, and agrees with the test's own ledger.
 //
 // The seed is printed; TALLYVINE_SEED=N replays a run, TALLYVINE_HANDS=N sets its length.
@@ -12,6 +13,8 @@
 #include "menus/aboutbox.h"
 #include "menus/tablemenus.h"
 #include "savegame/filechoicedialog.h"
+#include "support/handjudge.h"
+#include "support/savedgameresult.h"
 #include "support/tablefixture.h"
 
 #include <QAction>
@@ -26,17 +29,6 @@
 
 namespace tv::testing {
 namespace {
-
-bool isWinMessage(const QString &text)
-{
-    return text == QLatin1String("Tallyvine You Win") || text == QLatin1String("You Win") ||
-           text == QLatin1String("Dealer Bust. You Win");
-}
-
-bool isLossMessage(const QString &text)
-{
-    return text == QLatin1String("You Lose") || text == QLatin1String("You Bust. Dealer Wins");
-}
 
 quint64 seedFromEnvironment()
 {
@@ -66,6 +58,7 @@ public:
             std::make_unique<FileChoiceDialog>(FileChoiceDialog::Mode::Load, *m_table, m_services);
         createMenus(*m_table, MenuCommands{{}, {}, [this] { m_about.show(); }, {}});
         m_services.whileOpen = [this](const ScriptedServices::Dialog &dialog) { opened(dialog); };
+        m_services.asItCloses = [this](const ScriptedServices::Dialog &dialog) { closing(dialog); };
         m_services.answerer = [this](const ScriptedServices::Dialog &dialog) {
             return answer(dialog);
         };
@@ -88,6 +81,7 @@ public:
     int steps() const { return m_steps; }
     int naturals() const { return m_naturals; }
     int busts() const { return m_busts; }
+    int lateClicks() const { return m_lateClicks; }
     int newGames() const { return m_newGames; }
     int saves() const { return m_saves; }
     int loads() const { return m_loads; }
@@ -195,7 +189,8 @@ private:
             // The game last loaded is put back to 500 before the question.
             m_saved[m_table->savedGameFile().toText()].money = QStringLiteral("500");
             SavedGame onDisk;
-            EXPECT_EQ(readSavedGameFile(m_table->savedGameFile().toText(), &onDisk), QString());
+            EXPECT_EQ(told(readSavedGameFile(m_table->savedGameFile().toText(), &onDisk)),
+                      QString());
             EXPECT_EQ(onDisk.money, StoredValue::whole(500));
         }
         checkTable(dialog.text);
@@ -208,23 +203,41 @@ private:
             m_expectHandEnding = false;
             m_newGameRequested = false;
             m_endings = 0;
-        } else if (isWinMessage(dialog.text) || isLossMessage(dialog.text) ||
-                   dialog.text == QLatin1String("PUSH")) {
+        } else if (isResultMessage(dialog.text)) {
             ++m_endings;
-            if (dialog.text == QLatin1String("Tallyvine You Win"))
+            // The result is the one the cards give, whatever the message says, and the ledger
+            // pays what the cards earned.
+            const JudgedHand judged = judgeFromCards(m_table->view());
+            EXPECT_EQ(dialog.text, judged.message) << "hand " << m_handsDealt;
+            if (judged.message == QLatin1String("Tallyvine You Win"))
                 ++m_naturals;
-            if (dialog.text == QLatin1String("You Bust. Dealer Wins"))
+            if (judged.message == QLatin1String("You Bust. Dealer Wins"))
                 ++m_busts;
             // The pot is twice the bid, and comes back on a win; a push gives the bid back.
             EXPECT_EQ(m_table->pot(), 2 * m_bid);
-            if (isWinMessage(dialog.text))
+            if (judged.pays == JudgedHand::Pays::Pot)
                 m_ledger += 2 * cents(m_bid);
-            else if (dialog.text == QLatin1String("PUSH"))
+            else if (judged.pays == JudgedHand::Pays::Bid)
                 m_ledger += cents(m_bid);
         }
         // Let the table's timers come due while the dialog is open: they must hold their ticks.
         if (chance(0.2))
             letTimersRun(6);
+        --m_depth;
+    }
+
+    // The dialog has closed and the step that opened it has not gone on: a busy program hands
+    // over the clicks queued behind the dialog's own here. They must change nothing.
+    void closing(const ScriptedServices::Dialog &)
+    {
+        if (!chance(0.3))
+            return;
+        ++m_lateClicks;
+        ++m_depth; // whatever opens a dialog now opens it inside this one
+        if (chance(0.5))
+            m_table->hold();
+        else
+            m_table->hit();
         --m_depth;
     }
 
@@ -324,6 +337,7 @@ private:
     int m_steps = 0;
     int m_naturals = 0;
     int m_busts = 0;
+    int m_lateClicks = 0;
     int m_newGames = 0;
 };
 
@@ -342,9 +356,9 @@ TEST(LongPlay, ThousandsOfHandsKeepTheLedger)
         LongPlay play(seed);
         play.run(hands);
         std::printf("long play: %d hands in %d steps, %d naturals, %d busts, %d new games, "
-                    "%d saves, %d loads\n",
+                    "%d saves, %d loads, %d clicks as dialogs closed\n",
                     play.handsDealt(), play.steps(), play.naturals(), play.busts(), play.newGames(),
-                    play.saves(), play.loads());
+                    play.saves(), play.loads(), play.lateClicks());
         EXPECT_GE(play.handsDealt(), hands);
         EXPECT_GT(play.loads(), 0);
     }

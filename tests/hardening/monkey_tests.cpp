@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Monkey test: for a bounded time, random clicks, key presses and menu shortcuts on every visible
 // window of the real program, its real dialogs answered at random. It must end without a crash,
-// a hang or a sanitizer report, and with the money agreeing with a ledger to the cent.
+// a hang or a sanitizer report, with every result the one the hand's cards give by the test's
+// own count, and with the money agreeing with a ledger to the cent. The Save and Load dialogs are
+// kept inside a folder of the test's own, and nothing is written outside it.
 //
 // TALLYVINE_MONKEY_SECONDS sets the time (default 20), TALLYVINE_SEED the seed.
 
 #include "core/amount.h"
 #include "platform/qtservices.h"
 #include "program.h"
+#include "savegame/directorylist.h"
+#include "savegame/filechoicedialog.h"
+#include "support/handjudge.h"
 #include "table/tablewindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QKeySequence>
@@ -24,10 +30,14 @@
 #include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
+#include <set>
 
 namespace tv {
 namespace {
+
+using testing::JudgedHand;
 
 qint64 cents(double amount)
 {
@@ -35,7 +45,7 @@ qint64 cents(double amount)
 }
 
 // The desktop's own services, with a ledger watching every message and prompt go by.
-class WatchedServices : public Services
+class WatchedServices : public QtServices
 {
 public:
     std::function<TableWindow *()> table;
@@ -61,11 +71,19 @@ public:
     MessageAnswer message(const QString &text, MessageButtons buttons) override
     {
         opened(text);
-        const MessageAnswer answer = m_real.message(text, buttons);
-        if (text == QLatin1String("Tallyvine You Win") || text == QLatin1String("You Win") ||
-            text == QLatin1String("Dealer Bust. You Win"))
+        // A result is judged from the cards on the table as it is told, and the ledger pays
+        // what the cards earned, whatever the message says.
+        std::optional<JudgedHand> judged;
+        if (testing::isResultMessage(text) && table && table()) {
+            judged = testing::judgeFromCards(table()->view());
+            if (judged->message != text)
+                mismatch(QStringLiteral("\"%1\" told for a hand that is \"%2\"")
+                             .arg(text, judged->message));
+        }
+        const MessageAnswer answer = QtServices::message(text, buttons);
+        if (judged && judged->pays == JudgedHand::Pays::Pot)
             ledger += 2 * m_bid;
-        else if (text == QLatin1String("PUSH"))
+        else if (judged && judged->pays == JudgedHand::Pays::Bid)
             ledger += m_bid;
         note(QStringLiteral("message \"%1\" answered %2").arg(text).arg(int(answer)));
         return answer;
@@ -79,8 +97,8 @@ public:
             ledgerKnown = true;
         }
         opened(text);
-        const QString answer = m_real.prompt(text, title, defaultAnswer);
-        if (title == QLatin1String("BID") && !m_real.isEnding() && ledgerKnown) {
+        const QString answer = QtServices::prompt(text, title, defaultAnswer);
+        if (title == QLatin1String("BID") && !isEnding() && ledgerKnown) {
             TableWindow *form = table();
             double bid = answer.isEmpty() ? 10 : readAmount(answer);
             if (bid < 10)
@@ -95,28 +113,27 @@ public:
         return answer;
     }
 
-    void reseed() override { m_real.reseed(); }
-    double draw() override { return m_real.draw(); }
-    QIcon picture(const QString &fileName) override { return m_real.picture(fileName); }
-    void endProgram() override { m_real.endProgram(); }
-    bool isEnding() const override { return m_real.isEnding(); }
-
     void check(const char *when)
     {
         // Once the program is ending, the steps after an open dialog stop where they are: a
         // win whose message was on the screen when the time ran out is never paid, and the
         // table, which nothing saves, goes with the program.
         TableWindow *form = table();
-        if (!form || !ledgerKnown || m_real.isEnding())
+        if (!form || !ledgerKnown || isEnding())
             return;
         if (cents(form->money()) != ledger) {
-            if (mismatches++ == 0)
-                firstMismatch = QStringLiteral("%1: money %2, ledger %3, after:\n  %4")
-                                    .arg(QLatin1String(when), form->moneyText())
-                                    .arg(ledger / 100.0)
-                                    .arg(m_trail.join(QStringLiteral("\n  ")));
+            mismatch(QStringLiteral("%1: money %2, ledger %3")
+                         .arg(QLatin1String(when), form->moneyText())
+                         .arg(ledger / 100.0));
             ledger = cents(form->money());
         }
+    }
+
+    void mismatch(const QString &what)
+    {
+        if (mismatches++ == 0)
+            firstMismatch =
+                QStringLiteral("%1, after:\n  %2").arg(what, m_trail.join(QStringLiteral("\n  ")));
     }
 
 private:
@@ -131,7 +148,6 @@ private:
         check("a dialog opened");
     }
 
-    QtServices m_real;
     qint64 m_bid = 0;
     QStringList m_trail;
 };
@@ -139,12 +155,16 @@ private:
 class Monkey
 {
 public:
-    Monkey(quint64 seed, WatchedServices &services) : m_random(seed), m_services(services) {}
+    Monkey(quint64 seed, WatchedServices &services, const QString &folder)
+        : m_random(seed), m_services(services), m_folder(folder)
+    {
+    }
 
     // One random act on whatever is on the screen.
     void act()
     {
         ++m_events;
+        keepDialogsInFolder();
         if (QWidget *modal = QApplication::activeModalWidget()) {
             answer(modal);
             return;
@@ -210,8 +230,26 @@ public:
     }
 
     int events() const { return m_events; }
+    int confinements() const { return m_confinements; }
 
 private:
+    // The Save and Load dialogs let a player go to any folder, and the monkey goes wherever its
+    // clicks lead; before each act a dialog that has left the test's folder is put back there,
+    // so that whatever it saves lands inside.
+    void keepDialogsInFolder()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<FileChoiceDialog *>(window);
+            if (!dialog)
+                continue;
+            const QString path = QDir::cleanPath(dialog->directoryList()->path());
+            if (path != m_folder && !path.startsWith(m_folder + u'/')) {
+                ++m_confinements;
+                dialog->directoryList()->setPath(m_folder);
+            }
+        }
+    }
+
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
 
     static QString nameOf(const QWidget *widget)
@@ -249,8 +287,29 @@ private:
 
     std::mt19937_64 m_random;
     WatchedServices &m_services;
+    const QString m_folder;
     int m_events = 0;
+    int m_confinements = 0;
 };
+
+// Every saved game under `folder`, in the folder that holds it, and in the places a stray write was
+// found in before: the root, the program's folder and the working folder (a build tree). Hidden
+// ones too: a name of dots and spaces makes one.
+std::set<QString> savedGamesIn(const QString &folder, const QString &workingFolder)
+{
+    std::set<QString> found;
+    const QStringList patterns{QStringLiteral("*.sve"), QStringLiteral("*.SVE")};
+    const auto add = [&](const QString &place, QDirIterator::IteratorFlags flags) {
+        QDirIterator it(place, patterns, QDir::Files | QDir::Hidden | QDir::System, flags);
+        while (it.hasNext())
+            found.insert(it.next());
+    };
+    add(folder, QDirIterator::Subdirectories);
+    for (const QString &place : {QFileInfo(folder).absolutePath(), QDir::rootPath(),
+                                 QCoreApplication::applicationDirPath(), workingFolder})
+        add(place, QDirIterator::NoIteratorFlags);
+    return found;
+}
 
 TEST(Monkey, RandomEventsOnTheRealWindows)
 {
@@ -263,11 +322,18 @@ TEST(Monkey, RandomEventsOnTheRealWindows)
         seconds = 20;
     std::printf("monkey: seed %llu, %d s\n", static_cast<unsigned long long>(seed), seconds);
 
-    // Saved games go into a folder of the test's own.
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
+    // Saved games go into a folder of the test's own, where the dialogs start. It lies inside
+    // another of the test's own, so that a dialog that got one step out would still write where
+    // the test looks.
+    QTemporaryDir outer;
+    ASSERT_TRUE(outer.isValid());
+    const QString outerPath = QFileInfo(outer.path()).canonicalFilePath();
+    const QString folderPath = outerPath + QStringLiteral("/play");
+    ASSERT_TRUE(QDir().mkdir(folderPath));
     const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
+    const std::set<QString> savedBefore = savedGamesIn(outerPath, previous);
+    QDir::setCurrent(folderPath);
+    int confinements = 0;
 
     int runs = 0;
     int events = 0;
@@ -285,7 +351,7 @@ TEST(Monkey, RandomEventsOnTheRealWindows)
         services.table = [&program]() -> TableWindow * {
             return program.isTableLoaded() ? &program.table() : nullptr;
         };
-        Monkey monkey(seeds(), services);
+        Monkey monkey(seeds(), services, folderPath);
         program.start();
         ++runs;
 
@@ -307,6 +373,7 @@ TEST(Monkey, RandomEventsOnTheRealWindows)
         QCoreApplication::processEvents();
 
         events += monkey.events();
+        confinements += monkey.confinements();
         hands += services.hands;
         dialogs += services.dialogs;
         EXPECT_EQ(services.mismatches, 0) << services.firstMismatch.toStdString();
@@ -314,9 +381,18 @@ TEST(Monkey, RandomEventsOnTheRealWindows)
             break;
     }
     QDir::setCurrent(previous);
-    std::printf("monkey: %d runs of the program, %d events, %d dialogs, %d hands\n", runs, events,
-                dialogs, hands);
+    std::printf("monkey: %d runs of the program, %d events, %d dialogs, %d hands, "
+                "%d times a file dialog was brought back to the test's folder\n",
+                runs, events, dialogs, hands, confinements);
     EXPECT_GT(events, 0);
+    std::set<QString> strays;
+    for (const QString &file : savedGamesIn(outerPath, previous)) {
+        if (!savedBefore.count(file) && !file.startsWith(folderPath + u'/'))
+            strays.insert(file);
+    }
+    EXPECT_TRUE(strays.empty())
+        << "saved outside the test's folder: "
+        << QStringList(strays.begin(), strays.end()).join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace

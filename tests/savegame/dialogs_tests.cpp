@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
+#include <array>
+#include <vector>
 
 namespace tv::testing {
 namespace {
@@ -28,42 +30,86 @@ QWidget *nextTabStop(QWidget *control)
     return next;
 }
 
-void expectPlaces(const QWidget &dialog, std::initializer_list<Place> places)
+TEST_F(SaveLoadTest, EachDialogIsLaidOutAsDesigned)
 {
-    std::vector<QWidget *> chain;
-    for (const Place &place : places) {
-        auto *control = dialog.findChild<QWidget *>(QLatin1String(place.name));
-        ASSERT_NE(control, nullptr) << place.name;
-        EXPECT_EQ(control->geometry(), place.rect) << place.name;
-        chain.push_back(control);
+    struct Design
+    {
+        FileChoiceDialog::Mode mode;
+        const char *objectName;
+        const char *title;
+        // Save is a fixed tool window without minimize and maximize buttons; Load is an ordinary
+        // window the player may resize.
+        bool fixedToolWindow;
+        QRect geometry;
+        // In tab order: the folders, the files, the name box, the action button, Cancel.
+        std::array<Place, 5> places;
+        const char *actionText;
+        // Load sets its buttons in bold 9.75-point MS Sans Serif and its name box on white; Save
+        // keeps the platform's own.
+        bool ownFontsAndWhiteBox;
+    };
+    const Design designs[] = {
+        {FileChoiceDialog::Mode::Save,
+         "saveit",
+         "Save",
+         true,
+         {96, 50, 308, 270},
+         {{{"Dir1", {16, 72, 129, 122}},
+           {"File1", {160, 72, 129, 121}},
+           {"savefile", {16, 24, 273, 25}},
+           {"command", {40, 216, 81, 33}},
+           {"Command2", {184, 216, 81, 33}}}},
+         "Save",
+         false},
+        {FileChoiceDialog::Mode::Load,
+         "loadit",
+         "Load",
+         false,
+         {100, 70, 311, 275},
+         {{{"Dir1", {16, 72, 129, 137}},
+           {"File1", {160, 72, 129, 134}},
+           {"loadfile", {16, 32, 273, 25}},
+           {"Command1", {48, 232, 65, 33}},
+           {"Command2", {192, 232, 65, 33}}}},
+         "Load",
+         true},
+    };
+    for (const Design &design : designs) {
+        SCOPED_TRACE(design.objectName);
+        FileChoiceDialog &dialog =
+            design.mode == FileChoiceDialog::Mode::Save ? saveDialog() : loadDialog();
+        EXPECT_EQ(dialog.objectName(), QLatin1String(design.objectName));
+        EXPECT_EQ(dialog.windowTitle(), QLatin1String(design.title));
+        EXPECT_EQ(dialog.windowType(), design.fixedToolWindow ? Qt::Tool : Qt::Window);
+        EXPECT_EQ(dialog.minimumSize() == dialog.maximumSize(), design.fixedToolWindow);
+        if (design.fixedToolWindow) {
+            EXPECT_FALSE(dialog.windowFlags() &
+                         (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        }
+        EXPECT_EQ(dialog.geometry(), design.geometry);
+        EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0, 128, 0));
+        std::vector<QWidget *> chain;
+        for (const Place &place : design.places) {
+            auto *control = dialog.findChild<QWidget *>(QLatin1String(place.name));
+            ASSERT_NE(control, nullptr) << place.name;
+            EXPECT_EQ(control->geometry(), place.rect) << place.name;
+            chain.push_back(control);
+        }
+        for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+            EXPECT_EQ(nextTabStop(chain[i]), chain[i + 1]) << design.places[i].name;
+        EXPECT_EQ(dialog.actionButton()->text(), QLatin1String(design.actionText));
+        EXPECT_EQ(dialog.cancelButton()->text(), QLatin1String("Cancel"));
+        if (design.ownFontsAndWhiteBox) {
+            EXPECT_TRUE(dialog.actionButton()->font().bold());
+            EXPECT_EQ(dialog.actionButton()->font().pointSizeF(), 9.75);
+            EXPECT_EQ(dialog.nameBox()->palette().color(QPalette::Base), QColor(255, 255, 255));
+        }
+        // Both start on the saved games of the working directory.
+        EXPECT_EQ(dialog.nameBox()->text(), QLatin1String("*.sve"));
+        EXPECT_EQ(dialog.fileList()->pattern(), QLatin1String("*.sve"));
+        EXPECT_EQ(dialog.fileList()->directory(), QDir::currentPath());
+        EXPECT_EQ(dialog.directoryList()->path(), QDir::currentPath());
     }
-    // The tab order is the order of the table above.
-    for (std::size_t i = 0; i + 1 < chain.size(); ++i)
-        EXPECT_EQ(nextTabStop(chain[i]), chain[i + 1]) << places.begin()[i].name;
-}
-
-TEST_F(SaveLoadTest, SaveDialogIsLaidOutAsDesigned)
-{
-    FileChoiceDialog &dialog = saveDialog();
-    EXPECT_EQ(dialog.objectName(), QLatin1String("saveit"));
-    EXPECT_EQ(dialog.windowTitle(), QLatin1String("Save"));
-    EXPECT_EQ(dialog.windowType(), Qt::Tool);
-    EXPECT_FALSE(dialog.windowFlags() &
-                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(dialog.geometry(), QRect(96, 50, 308, 270));
-    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-    EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0, 128, 0));
-    expectPlaces(dialog, {{"Dir1", {16, 72, 129, 122}},
-                          {"File1", {160, 72, 129, 121}},
-                          {"savefile", {16, 24, 273, 25}},
-                          {"command", {40, 216, 81, 33}},
-                          {"Command2", {184, 216, 81, 33}}});
-    EXPECT_EQ(dialog.actionButton()->text(), QLatin1String("Save"));
-    EXPECT_EQ(dialog.cancelButton()->text(), QLatin1String("Cancel"));
-    EXPECT_EQ(dialog.nameBox()->text(), QLatin1String("*.sve"));
-    EXPECT_EQ(dialog.fileList()->pattern(), QLatin1String("*.sve"));
-    EXPECT_EQ(dialog.fileList()->directory(), QDir::currentPath());
-    EXPECT_EQ(dialog.directoryList()->path(), QDir::currentPath());
 }
 
 TEST_F(SaveLoadTest, AScreenReaderFindsTheNameBoxAndBothListsByName)
@@ -104,29 +150,6 @@ TEST_F(SaveLoadTest, TheFolderTreeSaysWhichFoldersAreOpenAndWhichIsCurrent)
     EXPECT_EQ(current->child(0)->text(0), QLatin1String("games"));
     EXPECT_FALSE(current->child(0)->isExpanded());
     EXPECT_TRUE(current->child(0)->data(0, Qt::AccessibleDescriptionRole).isNull());
-}
-
-TEST_F(SaveLoadTest, LoadDialogIsLaidOutAsDesigned)
-{
-    FileChoiceDialog &dialog = loadDialog();
-    EXPECT_EQ(dialog.objectName(), QLatin1String("loadit"));
-    EXPECT_EQ(dialog.windowTitle(), QLatin1String("Load"));
-    EXPECT_EQ(dialog.windowType(), Qt::Window);
-    EXPECT_EQ(dialog.geometry(), QRect(100, 70, 311, 275));
-    EXPECT_NE(dialog.minimumSize(), dialog.maximumSize());
-    EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0, 128, 0));
-    expectPlaces(dialog, {{"Dir1", {16, 72, 129, 137}},
-                          {"File1", {160, 72, 129, 134}},
-                          {"loadfile", {16, 32, 273, 25}},
-                          {"Command1", {48, 232, 65, 33}},
-                          {"Command2", {192, 232, 65, 33}}});
-    EXPECT_EQ(dialog.actionButton()->text(), QLatin1String("Load"));
-    EXPECT_TRUE(dialog.actionButton()->font().bold());
-    EXPECT_EQ(dialog.actionButton()->font().pointSizeF(), 9.75);
-    EXPECT_EQ(dialog.nameBox()->palette().color(QPalette::Base), QColor(255, 255, 255));
-    EXPECT_EQ(dialog.nameBox()->text(), QLatin1String("*.sve"));
-    EXPECT_EQ(dialog.fileList()->pattern(), QLatin1String("*.sve"));
-    EXPECT_EQ(dialog.directoryList()->path(), QDir::currentPath());
 }
 
 // Saving --------------------------------------------------------------------------------------

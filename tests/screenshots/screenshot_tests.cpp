@@ -3,7 +3,7 @@
 // the pictures under reference/. A change that moves, recolours or redraws anything a player sees
 // fails here. After a change that is meant to be seen, write new references with
 //   TALLYVINE_WRITE_SCREENSHOTS=tests/screenshots/reference
-//   build/tests/screenshots/screenshot_tests
+//   out/dev/tests/screenshots/screenshot_tests
 // and look at them before committing.
 
 #include "screenshots/windowstates.h"

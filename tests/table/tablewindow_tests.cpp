@@ -48,6 +48,19 @@ protected:
         return count;
     }
 
+    // A hand on a table of its own: money 500, a bid of 10, these ranks, and `hits` Hits.
+    static void dealOwnHand(TableWindow &form, ScriptedServices &services,
+                            const std::array<int, 5> &dealer, const std::array<int, 5> &player,
+                            int hits = 0)
+    {
+        form.setMoney(500);
+        services.answerPrompt(QStringLiteral("10"));
+        services.queueDraws(dealOf(dealer, player));
+        form.startHand();
+        for (int i = 0; i < hits; ++i)
+            form.hit();
+    }
+
     // Lets the timers tick while every dialog is open, as a player who takes their time would.
     void tickWhileDialogsOpen()
     {
@@ -352,12 +365,7 @@ TEST_F(TableWindowTest, HoldSettlesEveryOutcome)
     for (const auto &c : cases) {
         ScriptedServices fresh;
         TableWindow form(fresh);
-        form.setMoney(500);
-        fresh.answerPrompt(QStringLiteral("10"));
-        fresh.queueDraws(dealOf(c.dealer, c.player));
-        form.startHand();
-        for (int i = 0; i < c.hits; ++i)
-            form.hit();
+        dealOwnHand(form, fresh, c.dealer, c.player, c.hits);
         QString totalAtMessage;
         int shownAtMessage = 0;
         bool holeUp = false;
@@ -378,6 +386,165 @@ TEST_F(TableWindowTest, HoldSettlesEveryOutcome)
         EXPECT_EQ(totalAtMessage.toStdString(), c.dealerTotal) << c.name;
         EXPECT_EQ(shownAtMessage, c.dealerCardsShown) << c.name;
         EXPECT_TRUE(holeUp) << c.name;
+    }
+}
+
+// Clicks a busy program hands over together reach Hold before the refresh or the bust watch has
+// ticked on the cards they changed. No event loop runs here, so no timer ticks at all.
+TEST_F(TableWindowTest, HoldSettlesFromTheCardsBeforeAnyTimerTicks)
+{
+    struct Case
+    {
+        const char *name;
+        std::array<int, 5> dealer, player;
+        int hits;
+        const char *message;
+        const char *money;
+        bool holeCardUp;
+    };
+    const Case cases[] = {
+        {"a busting Hit",
+         {10, 9, 2, 3, 4},
+         {10, 6, K, 2, 3},
+         1,
+         "You Bust. Dealer Wins",
+         "490",
+         false},
+        {"two Hits, the second past the bust",
+         {10, 9, 2, 3, 4},
+         {10, 6, K, 2, 3},
+         2,
+         "You Bust. Dealer Wins",
+         "490",
+         false},
+        {"a natural", {10, 9, 2, 3, 4}, {A, K, 5, 6, 7}, 0, "Tallyvine You Win", "510", false},
+        {"a Hit on a natural",
+         {10, 9, 2, 3, 4},
+         {K, A, 5, 6, 7},
+         1,
+         "Tallyvine You Win",
+         "510",
+         false},
+        {"a Hit to 21", {10, 9, 2, 3, 4}, {5, 6, K, 2, 3}, 1, "You Win", "510", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedServices fresh;
+        TableWindow form(fresh);
+        dealOwnHand(form, fresh, c.dealer, c.player, c.hits);
+        int playerCardsAtMessage = 0;
+        bool holeUpAtMessage = false;
+        bool bannerAtMessage = false;
+        fresh.whileOpen = [&](const ScriptedServices::Dialog &dialog) {
+            if (dialog.kind != ScriptedServices::Kind::Message)
+                return;
+            for (int i = 1; i <= 5; ++i)
+                playerCardsAtMessage += TableWindow::isShown(form.view().playerSlot[i]);
+            holeUpAtMessage = TableWindow::backColour(form.view().dealerSlot[1]) == colours::White;
+            bannerAtMessage = TableWindow::isShown(form.view().naturalBanner);
+        };
+        form.hold();
+        ASSERT_GE(fresh.log().size(), 3u);
+        EXPECT_EQ(fresh.log()[1].text.toStdString(), c.message);
+        EXPECT_EQ(fresh.log()[2].title, BidPrompt);
+        EXPECT_EQ(fresh.log().size(), 3u) << "one result, then the next bid";
+        EXPECT_EQ(form.moneyText().toStdString(), c.money);
+        EXPECT_EQ(holeUpAtMessage, c.holeCardUp);
+        const bool natural = QLatin1String(c.message) == QLatin1String("Tallyvine You Win");
+        EXPECT_EQ(bannerAtMessage, natural);
+        // A Hit changes nothing on a hand its cards have ended: the message shows the cards
+        // that ended it.
+        EXPECT_EQ(playerCardsAtMessage, natural ? 2 : 2 + std::min(c.hits, 1));
+    }
+}
+
+// A click the window system hands over after a message or prompt has closed, while the step that
+// opened it has not gone on, does nothing to the table: each moment is played once as a player
+// who waits plays it and once with a Hold or a Hit Me handled as the dialog closes, and the two
+// must end alike, dialogs and table.
+TEST_F(TableWindowTest, AClickInsideADialogsStepDoesNothingToTheTable)
+{
+    struct Moment
+    {
+        const char *name;
+        const char *dialog; // the text of the dialog whose closing the click comes with
+        std::function<void(TableWindow &, ScriptedServices &)> play;
+    };
+    // A hand the player holds and wins: Hold on its cards again would pay it twice.
+    const auto dealAWinner = [](TableWindow &form, ScriptedServices &services) {
+        dealOwnHand(form, services, {10, 8, 2, 3, 4}, {10, 9, 2, 3, 4});
+    };
+    const auto nextHand = [](ScriptedServices &services) {
+        services.answerPrompt(QStringLiteral("20"));
+        services.queueDraws(dealOf({9, 7, 2, 3, 4}, {5, 6, 2, 3, 4}));
+    };
+    const Moment moments[] = {
+        {"the bid prompt closing", "You have 510 dollars left. Minimum Bid $10. Place your Bid",
+         [&](TableWindow &form, ScriptedServices &services) {
+             dealAWinner(form, services);
+             nextHand(services);
+             form.hold();
+         }},
+        {"a result closing", "You Win",
+         [&](TableWindow &form, ScriptedServices &services) {
+             dealAWinner(form, services);
+             nextHand(services);
+             form.hold();
+         }},
+        {"the name prompt closing", "Enter Your Name",
+         [&](TableWindow &form, ScriptedServices &services) {
+             dealAWinner(form, services);
+             services.answerPrompt(QStringLiteral("Ann"));
+             nextHand(services);
+             form.newGame();
+         }},
+        {"a Welcome back closing", "Welcome back Ann",
+         [&](TableWindow &form, ScriptedServices &services) {
+             dealAWinner(form, services);
+             nextHand(services);
+             form.loadGame(QStringLiteral("ann.sve"), StoredValue::text(QStringLiteral("Ann")),
+                           QStringLiteral("300"));
+         }},
+    };
+    // Everything the player can see of the table, and the dialogs shown.
+    const auto play = [](const Moment &moment, void (TableWindow::*click)()) {
+        ScriptedServices services;
+        TableWindow form(services);
+        bool clicked = false;
+        services.asItCloses = [&](const ScriptedServices::Dialog &dialog) {
+            if (click && !clicked && dialog.text == QLatin1String(moment.dialog)) {
+                clicked = true;
+                (form.*click)();
+            }
+        };
+        moment.play(form, services);
+        QStringList seen = services.texts();
+        const TableView &view = form.view();
+        for (const QLabel *label : {view.moneyLabel, view.potLabel, view.playerTotal,
+                                    view.dealerTotal, view.playerHandCaption})
+            seen << label->objectName() + u'=' + label->text();
+        for (int i = 1; i <= 5; ++i) {
+            seen << QStringLiteral("%1 %2 %3 %4")
+                        .arg(view.playerRank[i]->text(), view.dealerRank[i]->text())
+                        .arg(TableWindow::isShown(view.playerSlot[i]))
+                        .arg(TableWindow::isShown(view.dealerSlot[i]));
+        }
+        seen << QStringLiteral("hole %1, banner %2, bust watch %3")
+                    .arg(TableWindow::backColour(view.dealerSlot[1]).name())
+                    .arg(TableWindow::isShown(view.naturalBanner))
+                    .arg(view.bustWatchTimer->isEnabled());
+        return seen;
+    };
+    for (const Moment &moment : moments) {
+        SCOPED_TRACE(moment.name);
+        const QStringList waited = play(moment, nullptr);
+        ASSERT_TRUE(waited.contains(QLatin1String(moment.dialog)))
+            << waited.join(u'\n').toStdString();
+        for (const auto &[clickName, click] :
+             {std::pair{"Hold", &TableWindow::hold}, std::pair{"Hit Me", &TableWindow::hit}}) {
+            SCOPED_TRACE(clickName);
+            EXPECT_EQ(play(moment, click), waited);
+        }
     }
 }
 
@@ -421,7 +588,7 @@ TEST_F(TableWindowTest, LoseWithYesAsksForANameUntilOneIsGiven)
         // The file is put back to 500 before the question is asked.
         EXPECT_EQ(services.texts(), QStringList{welcome});
         rewritten << path;
-        return QString();
+        return SavedGameResult();
     });
     services.answerQuestion(true);
     services.answerPrompt(QString());
@@ -457,8 +624,9 @@ TEST_F(TableWindowTest, LoseWithNoEndsTheProgram)
 
 TEST_F(TableWindowTest, LoseSaysWhenTheSavedGameCouldNotBeUpdated)
 {
-    table = std::make_unique<TableWindow>(
-        services, [](const QString &) { return QStringLiteral("No such file"); });
+    table = std::make_unique<TableWindow>(services, [](const QString &) -> SavedGameResult {
+        return SavedGameError{SavedGameError::Reason::Missing, QStringLiteral("No such file")};
+    });
     services.answerQuestion(false);
     table->loadGame(QStringLiteral("/nowhere/game.sve"), StoredValue(), QStringLiteral("0"));
     ASSERT_EQ(services.log().size(), 3u);
@@ -471,7 +639,7 @@ TEST_F(TableWindowTest, LoseWithoutALoadedGameWritesNothing)
     bool called = false;
     table = std::make_unique<TableWindow>(services, [&](const QString &) {
         called = true;
-        return QString();
+        return SavedGameResult();
     });
     table->setMoney(0);
     services.answerQuestion(false);
