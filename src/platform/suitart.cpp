@@ -3,6 +3,7 @@
 
 #include "suitartdata.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
 
@@ -40,6 +41,18 @@ QIcon builtInPicture(const QString &fileName)
             return iconOf(suitart::pictures[i]);
     }
     return {};
+}
+
+bool isBuiltInPictureFile(const QString &fileName, const QByteArray &bytes)
+{
+    for (int i = 0; i < suitart::pictureCount; ++i) {
+        const suitart::Picture &picture = suitart::pictures[i];
+        if (fileName == QLatin1String(picture.fileName))
+            return bytes ==
+                   QByteArray::fromRawData(reinterpret_cast<const char *>(picture.fileBytes),
+                                           picture.fileSize);
+    }
+    return false;
 }
 
 } // namespace tv

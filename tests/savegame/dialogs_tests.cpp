@@ -113,7 +113,8 @@ TEST_F(SaveLoadTest, LoadDialogIsLaidOutAsDesigned)
     EXPECT_EQ(dialog.windowTitle(), QLatin1String("Load"));
     EXPECT_EQ(dialog.windowType(), Qt::Window);
     EXPECT_EQ(dialog.geometry(), QRect(100, 70, 311, 275));
-    EXPECT_NE(dialog.minimumSize(), dialog.maximumSize());
+    // Fixed, so that a tiling desktop does not stretch it.
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0, 128, 0));
     expectPlaces(dialog, {{"Dir1", {16, 72, 129, 137}},
                           {"File1", {160, 72, 129, 134}},
@@ -184,15 +185,15 @@ TEST_F(SaveLoadTest, EnterInTheNameBoxDoesWhatTheButtonDoes)
 TEST_F(SaveLoadTest, SaveBeforeAnyGameHoldsNothingAndTheLoadedMoney)
 {
     FileChoiceDialog &save = saveDialog();
-    typeAndClick(save.nameBox(), save.actionButton(), "");
-    EXPECT_EQ(save.nameBox()->text(), QLatin1String(".sve"));
-    EXPECT_EQ(contents(path(".sve")), savedGame(hex("0000"), hex("0800 0300 313030")));
+    typeAndClick(save.nameBox(), save.actionButton(), "first");
+    EXPECT_EQ(save.nameBox()->text(), QLatin1String("first.sve"));
+    EXPECT_EQ(contents(path("first.sve")), savedGame(hex("0000"), hex("0800 0300 313030")));
     EXPECT_FALSE(table->savedGameFile().toText().size());
 
     // The next showing lists it, and keeps the name, folder and pattern of the last one.
     save.show();
-    EXPECT_EQ(save.nameBox()->text(), QLatin1String(".sve"));
-    EXPECT_TRUE(save.fileList()->names().contains(QLatin1String(".sve")))
+    EXPECT_EQ(save.nameBox()->text(), QLatin1String("first.sve"));
+    EXPECT_TRUE(save.fileList()->names().contains(QLatin1String("first.sve")))
         << save.fileList()->names().join(u' ').toStdString();
 }
 
@@ -209,6 +210,22 @@ TEST_F(SaveLoadTest, APatternFiltersTheListAndSavesNothing)
     EXPECT_TRUE(save.isVisible());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
     EXPECT_EQ(services.texts(), QStringList());
+}
+
+// An emptied or blank name box is a bad name, as one with two dots is: no hidden ".sve" is
+// written, and the next such save would not overwrite it unseen.
+TEST_F(SaveLoadTest, AnEmptyOrBlankNameIsABadNameAndSavesNothing)
+{
+    FileChoiceDialog &save = saveDialog();
+    for (const char *name : {"", "   ", ".sve", "a.b.c"}) {
+        SCOPED_TRACE(name);
+        services.clearLog();
+        typeAndClick(save.nameBox(), save.actionButton(), name);
+        EXPECT_EQ(services.texts(), QStringList{QStringLiteral("Invalid File Name")});
+        EXPECT_EQ(save.nameBox()->text(), QLatin1String(name));
+        EXPECT_TRUE(save.isVisible());
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 // Loading -------------------------------------------------------------------------------------
