@@ -297,7 +297,9 @@ void TableWindow::fitFigure(QLabel *figure)
     // it: the box grows to the right, as far as the table reaches, and is back to its designed
     // width (its minimum width) for an amount that fits.
     const int needed = figure->fontMetrics().horizontalAdvance(figure->text()) + 2;
-    const int room = figure->parentWidget()->width() - figure->x();
+    // Before the table is first shown its ground is not laid out yet, and the window has its
+    // designed size.
+    const int room = std::max(figure->parentWidget()->width(), width()) - figure->x();
     figure->resize(
         std::clamp(needed, figure->minimumWidth(), std::max(room, figure->minimumWidth())),
         figure->height());
