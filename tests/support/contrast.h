@@ -61,7 +61,8 @@ inline std::optional<TextOnGround> textOnGround(const QWidget *control)
     // A label or frame stands on the theme's ground where that is the theme's window colour,
     // as on Qt's own dialogs.
     const auto onGround = [](const QColor &text, const QColor &ground) {
-        return TextOnGround{text, ground, ground == QApplication::palette().color(QPalette::Window)};
+        return TextOnGround{text, ground,
+                            ground == QApplication::palette().color(QPalette::Window)};
     };
     const auto onRole = [&](QPalette::ColorRole text, QPalette::ColorRole ground) {
         const QColor groundColour = palette.color(ground);
@@ -78,7 +79,8 @@ inline std::optional<TextOnGround> textOnGround(const QWidget *control)
         return onGround(palette.color(QPalette::WindowText), groundOf(frame->parentWidget()));
     if (qobject_cast<const QPushButton *>(control))
         return onRole(QPalette::ButtonText, QPalette::Button);
-    if (qobject_cast<const QLineEdit *>(control) || qobject_cast<const QAbstractItemView *>(control))
+    if (qobject_cast<const QLineEdit *>(control) ||
+        qobject_cast<const QAbstractItemView *>(control))
         return onRole(QPalette::Text, QPalette::Base);
     return std::nullopt;
 }
