@@ -73,8 +73,8 @@ struct Design
 {
     const char *objectName;
     const char *title;
-    // Save is a fixed tool window: a small caption with a close box, no task-bar entry, no
-    // resizing. Load is an ordinary resizable window; resizing leaves the controls where they are.
+    // Save is a fixed tool window: a small caption with a close box, no task-bar entry. Load is an
+    // ordinary window with a task-bar entry. Neither can be resized.
     bool fixedToolWindow;
     QRect geometry;
     int directoryListHeight;
@@ -88,7 +88,7 @@ struct Design
     int actionLeft;
     int cancelLeft;
     // Load sets its name box and buttons in MS Sans Serif (the buttons bold) on a white box;
-    // Save keeps the platform's own font and colours.
+    // Save keeps the platform's default font and the theme's colours.
     bool ownFontsAndWhiteBox;
 };
 
