@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -245,7 +246,11 @@ TEST_F(HighDpiTest, InstalledCardPicturesAreAsSharpAsTheBuildsAndThePlayersOwnSt
         expectDrawnFromTheFineArt(pictureIn(grab, table.get(), table->view().playerPicture[2]),
                                   Suit::Spade, colours::White);
     }
-    // The player's heart, a plain blue square, in the working folder.
+    // The player's heart, a plain blue square, in a working folder of this test's own (the
+    // screenshot tests, which may run meanwhile, share the usual one).
+    QTemporaryDir ownFolder;
+    ASSERT_TRUE(ownFolder.isValid());
+    QDir::setCurrent(ownFolder.path());
     QImage own(32, 32, QImage::Format_ARGB32);
     own.fill(QColor(0, 0, 255));
     ASSERT_TRUE(own.save(heartFile, "ICO"));
@@ -259,7 +264,6 @@ TEST_F(HighDpiTest, InstalledCardPicturesAreAsSharpAsTheBuildsAndThePlayersOwnSt
         EXPECT_GT(mean.b, 200);
         EXPECT_LT(mean.r, 50);
     }
-    QFile::remove(heartFile);
 }
 
 TEST_F(HighDpiTest, TitlePicturesAreDrawnFromTheFineArt)
