@@ -43,7 +43,7 @@ QString standsOver(const QWidget *dialog)
 {
     const QWindow *parent =
         dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
-    return parent && parent->isExposed() ? parent->objectName() : QString();
+    return parent && parent->isVisible() ? parent->objectName() : QString();
 }
 
 // Ends the run at a dialog that stands over no window on view.
