@@ -262,6 +262,15 @@ std::string baseName(const std::string &path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+void writeBytes(std::ostringstream &out, const std::string &name,
+                const std::vector<std::uint8_t> &bytes)
+{
+    out << "const unsigned char " << name << "[] = {";
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        out << (i % 16 == 0 ? "\n   " : "") << ' ' << unsigned(bytes[i]) << ',';
+    out << "\n};\n\n";
+}
+
 std::string compiledSource(const std::vector<std::string> &fileNames,
                            const std::vector<Description> &descriptions)
 {
@@ -273,11 +282,12 @@ std::string compiledSource(const std::vector<std::string> &fileNames,
         writeArray(out, "large" + std::to_string(i), descriptions[i].large);
         writeArray(out, "small" + std::to_string(i), descriptions[i].small);
         writeArray(out, "dense" + std::to_string(i), descriptions[i].dense);
+        writeBytes(out, "file" + std::to_string(i), iconFile(descriptions[i]));
     }
     out << "} // namespace\n\nconst Picture pictures[] = {\n";
     for (std::size_t i = 0; i < descriptions.size(); ++i) {
         out << "    {\"" << baseName(fileNames[i]) << "\", {{32, large" << i << "}, {16, small" << i
-            << "}, {64, dense" << i << "}}},\n";
+            << "}, {64, dense" << i << "}}, file" << i << ", int(sizeof file" << i << ")},\n";
     }
     out << "};\n\nconst int pictureCount = " << descriptions.size()
         << ";\n\n} // namespace tv::suitart\n";

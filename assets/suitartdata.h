@@ -17,11 +17,14 @@ struct Image
 
 // The images of one picture, the 32 by 32 one first, then the 16 by 16 one, both as the picture
 // file holds them, and the 64 by 64 one that only the compiled copy carries, for dense screens;
-// and the name of that file.
+// the name of that file, and the file's bytes as the build writes it, by which the program knows
+// its own file from a picture of the player's under the same name.
 struct Picture
 {
     const char *fileName;
     Image images[3];
+    const unsigned char *fileBytes;
+    int fileSize;
 };
 
 // Heart, club, spade and diamond, in this order.

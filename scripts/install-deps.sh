@@ -32,14 +32,14 @@ package=("${game[@]}" build-essential dpkg-dev debhelper file libgtest-dev libgm
 # the menu entry from odd paths; file, of the package set, also reads the icons' sizes; Orca,
 # speech-dispatcher, at-spi and pyatspi with a private D-Bus for the screen-reader tests; Google
 # Benchmark and xev for bench/measure.sh; GIO's tools and the databases of file types and menu
-# entries for the saved-game type, weston and Qt's Wayland platform for the game on Wayland; Qt's
-# private GUI headers, with which a test queues clicks in the window system's queue.
+# entries for the saved-game type, weston, mutter (GNOME's compositor) and Qt's Wayland platform for the game
+# on Wayland; Qt's private GUI headers, with which a test queues clicks in the window system's queue.
 tests=("${package[@]}" libgtest-dev libgmock-dev
        xvfb openbox xdotool imagemagick clang-14 libclang-rt-14-dev clang-format
        desktop-file-utils appstream lintian devscripts libglib2.0-bin
        orca speech-dispatcher speech-dispatcher-audio-plugins libao4 at-spi2-core python3-pyatspi dbus
        libbenchmark-dev x11-utils
-       libglib2.0-bin shared-mime-info weston qt6-wayland qt6-base-private-dev)
+       libglib2.0-bin shared-mime-info weston mutter qt6-wayland qt6-base-private-dev)
 
 # Rough cost on a fresh minimal Debian 12 (debootstrap --variant=minbase), counting what each set
 # pulls in with it; apt's summary below gives the figures for this machine.

@@ -19,15 +19,18 @@ Program::Program(std::unique_ptr<Services> services)
     : m_services(std::move(services)),
       m_saveDialog(
           [this] {
-              return new FileChoiceDialog(FileChoiceDialog::Mode::Save, table(), *m_services);
+              return new FileChoiceDialog(FileChoiceDialog::Mode::Save, table(), *m_services,
+                                          &table());
           },
           [this] { return home(); }),
       m_loadDialog(
           [this] {
-              return new FileChoiceDialog(FileChoiceDialog::Mode::Load, table(), *m_services);
+              return new FileChoiceDialog(FileChoiceDialog::Mode::Load, table(), *m_services,
+                                          &table());
           },
           [this] { return home(); }),
-      m_aboutBox([] { return new AboutBox; }, [this] { return home(); })
+      // The windows of the table's menu belong to the table: each compositor keeps them above it.
+      m_aboutBox([this] { return new AboutBox(&table()); }, [this] { return home(); })
 {
 }
 

@@ -10,7 +10,7 @@ struct NameCheck
 {
     enum class Outcome {
         Pattern, // the text begins with "*": it becomes the file list's pattern
-        Invalid, // more than one dot: "Invalid File Name"
+        Invalid, // more than one dot, or no name before the dot: "Invalid File Name"
         Target,  // a file to write or read
     };
 

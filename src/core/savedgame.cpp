@@ -387,10 +387,15 @@ SavedGameResult writeSavedGameFile(const QString &path, const StoredValue &name,
 SavedGameResult readSavedGameFile(const QString &path, SavedGame *game)
 {
     // Opening for reading alone creates nothing, and also lets a read-only saved game load.
-    if (!QFileInfo::exists(path))
+    const QFileInfo info(path);
+    if (!info.exists())
         return inFile(path, {Reason::Missing, QCoreApplication::translate(
                                                   "SavedGame", "There is no saved game of this "
                                                                "name: the file does not exist.")});
+    // Opening a pipe waits for a writer, and a device or a folder holds no saved game: each is
+    // refused before anything opens it. A symbolic link counts as what it leads to.
+    if (!info.isFile())
+        return inFile(path, notRandomAccess());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return inFile(path, cannotOpen(file));

@@ -37,7 +37,9 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("Readme"));
     setWindowTitle(translated(words::Caption));
     setGeometry(twipsRect(1515, 660, 5100, 4935));
-    setOpaqueBackground(this, colours::AboutPurple);
+    // A tiling compositor would otherwise stretch the box over half the screen.
+    setFixedSize(size());
+    setOwnGround(this, colours::AboutPurple);
     setFont(windowFont(TimesNewRoman, 14.25));
 
     m_titleLabel = makeLabel(this, QStringLiteral("Label1"), QLatin1String(words::Title),

@@ -27,6 +27,17 @@ void setOpaqueBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
+QFont platformDefaultFont()
+{
+    return windowFont(QStringLiteral("Sans Serif"), 9);
+}
+
+void setOwnGround(QWidget *widget, const QColor &colour)
+{
+    setOpaqueBackground(widget, colour);
+    setTextColour(widget, colours::Black);
+}
+
 void setTextColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();

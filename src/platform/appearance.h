@@ -17,6 +17,8 @@ inline const QString Playbill = QStringLiteral("Playbill");
 
 // Every colour the windows are drawn in, in one place, so that a window's look is read here.
 namespace colours {
+// The standard text colour of the design, where the game paints the ground itself.
+inline const QColor Black{0, 0, 0};
 inline const QColor White{255, 255, 255};
 inline const QColor Red{255, 0, 0};
 inline const QColor Green{0, 255, 0};
@@ -38,8 +40,18 @@ inline const QColor AboutPurple{106, 80, 177};
 enum class FontStyle { Normal, Bold, Italic };
 QFont windowFont(const QString &face, qreal points, FontStyle style = FontStyle::Normal);
 
+// The font of a control the design leaves in the platform's default font: the face and size Qt
+// falls back on where the desktop names none, so that a desktop's larger font does not cut the
+// words of a control whose size is fixed.
+QFont platformDefaultFont();
+
 // Gives a widget an opaque background of its own.
 void setOpaqueBackground(QWidget *widget, const QColor &colour);
+// Makes a widget a ground the game paints itself (the table, the title, the About box): its
+// colour, and black as the text colour of every control on it that has no colour of its own.
+// A dark desktop theme's light text would be lost on it; the controls that stand on the theme's
+// own ground (buttons, lists, name boxes) keep the theme's colours.
+void setOwnGround(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour);
 
 } // namespace tv

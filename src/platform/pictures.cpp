@@ -23,12 +23,12 @@ struct ReadIcon
     QIcon icon;
 };
 
-QIcon decodeIcon(const QByteArray &bytes)
+QIcon decodeIcon(const QByteArray &bytes, const QByteArray &format)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
     QIcon icon;
     const int count = std::max(reader.imageCount(), 1);
     for (int i = 0; i < count; ++i) {
@@ -44,21 +44,26 @@ QIcon decodeIcon(const QByteArray &bytes)
 // Every image of an icon file; a null icon when the file is missing or holds no readable image.
 // The file is read at every use, so a picture put in, replaced or taken away shows with the next
 // card; only turning the same bytes into images again is spared, which costs far more than the
-// deal the picture is for.
-QIcon readIconFile(const QString &path)
+// deal the picture is for. The game's own picture file, byte for byte, is shown from the built-in
+// copy, which has the same 32 and 16 pixel images and a 64 pixel one besides: an installed game,
+// which finds its files in the shared folder, is then as sharp on a dense screen as a build that
+// finds none.
+QIcon readIconFile(const QString &path, const QString &fileName)
 {
     // Only the file of that very name counts, never one found by adding a format's suffix.
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
+    if (isBuiltInPictureFile(fileName, bytes))
+        return builtInPicture(fileName);
     static QHash<QString, ReadIcon> lastRead;
     // Given back with the application, while the pixmaps can still be freed.
     if (lastRead.isEmpty())
         qAddPostRoutine([] { lastRead.clear(); });
     ReadIcon &last = lastRead[path];
     if (last.bytes != bytes || bytes.isEmpty())
-        last = {bytes, decodeIcon(bytes)};
+        last = {bytes, decodeIcon(bytes, QFileInfo(path).suffix().toLower().toLatin1())};
     return last.icon;
 }
 
@@ -79,9 +84,9 @@ void setSharedPictureFolder(const QString &folder)
 
 QIcon loadSuitPicture(const QString &fileName)
 {
-    QIcon icon = readIconFile(fileName);
+    QIcon icon = readIconFile(fileName, fileName);
     if (icon.isNull())
-        icon = readIconFile(QDir(sharedPictureFolder()).filePath(fileName));
+        icon = readIconFile(QDir(sharedPictureFolder()).filePath(fileName), fileName);
     if (icon.isNull())
         return builtInPicture(fileName);
     return icon;

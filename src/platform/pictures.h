@@ -10,7 +10,9 @@ namespace tv {
 
 // Reads a suit picture file by name from the working directory. When it is missing or cannot be
 // read there, the installed copy in the shared picture folder is read instead, and failing that
-// the built-in copy of the same picture is returned, so a card never loses its suit.
+// the built-in copy of the same picture is returned, so a card never loses its suit. A file that
+// is the game's own picture is shown from the built-in copy, which carries a finer image for
+// dense screens.
 QIcon loadSuitPicture(const QString &fileName);
 
 // The folder an installed program keeps its suit picture files in: share/tallyvine beside the
@@ -26,5 +28,9 @@ QIcon builtInSuitPicture(Suit suit);
 // The program's own copy of a suit picture file ("misc34.ICO" to "misc37.ICO"); a null icon for
 // any other name.
 QIcon builtInPicture(const QString &fileName);
+
+// Whether `bytes` are the very file the build writes under `fileName`: the game's own picture,
+// not one the player put in its place.
+bool isBuiltInPictureFile(const QString &fileName, const QByteArray &bytes);
 
 } // namespace tv

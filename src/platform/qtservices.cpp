@@ -17,9 +17,33 @@ namespace {
 
 const QString ProgramName = QStringLiteral("Tallyvine");
 
+bool isOnView(const QWidget *window)
+{
+    return window && window->isVisible() && !window->isModal();
+}
+
+// The window a message or prompt belongs to, the table or the title: it is the dialog's parent,
+// so that the desktop keeps the dialog above it (on Wayland a dialog without one can open behind
+// the table, with the keys going to the table). It is the window the player is at, or the window
+// of the menu the player is at stands above; while the desktop has activated none, as when the
+// title has just given way to the table, it is the table on view, else the title.
 QWidget *dialogParent()
 {
-    return QApplication::activeWindow();
+    QWidget *active = QApplication::activeWindow();
+    while (active && active->parentWidget())
+        active = active->parentWidget()->window();
+    if (isOnView(active))
+        return active;
+    QWidget *parent = nullptr;
+    for (QWidget *candidate : QApplication::topLevelWidgets()) {
+        if (!isOnView(candidate) || candidate->parentWidget() ||
+            candidate->windowType() != Qt::Window)
+            continue;
+        if (qobject_cast<QMainWindow *>(candidate))
+            return candidate;
+        parent = candidate;
+    }
+    return parent;
 }
 
 } // namespace

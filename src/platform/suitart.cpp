@@ -3,6 +3,7 @@
 
 #include "suitartdata.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
@@ -60,6 +61,18 @@ QIcon builtInPicture(const QString &fileName)
             return builtInIcon(i);
     }
     return {};
+}
+
+bool isBuiltInPictureFile(const QString &fileName, const QByteArray &bytes)
+{
+    for (int i = 0; i < suitart::pictureCount; ++i) {
+        const suitart::Picture &picture = suitart::pictures[i];
+        if (fileName == QLatin1String(picture.fileName))
+            return bytes ==
+                   QByteArray::fromRawData(reinterpret_cast<const char *>(picture.fileBytes),
+                                           picture.fileSize);
+    }
+    return false;
 }
 
 } // namespace tv

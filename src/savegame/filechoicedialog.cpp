@@ -72,8 +72,8 @@ struct Design
 {
     const char *objectName;
     const char *title;
-    // Save is a fixed tool window: a small caption with a close box, no task-bar entry, no
-    // resizing. Load is an ordinary resizable window; resizing leaves the controls where they are.
+    // Save is a fixed tool window: a small caption with a close box, no task-bar entry. Load is an
+    // ordinary window with a task-bar entry. Neither can be resized.
     bool fixedToolWindow;
     QRect geometry;
     int directoryListHeight;
@@ -87,7 +87,7 @@ struct Design
     int actionLeft;
     int cancelLeft;
     // Load sets its name box and buttons in MS Sans Serif (the buttons bold) on a white box;
-    // Save keeps the platform's own font and colours.
+    // Save keeps the platform's default font and the theme's colours.
     bool ownFontsAndWhiteBox;
 };
 
@@ -140,8 +140,9 @@ FileChoiceDialog::FileChoiceDialog(Mode mode, TableWindow &table, Services &serv
         setWindowFlags(Qt::Window);
     }
     setGeometry(design.geometry);
-    if (design.fixedToolWindow)
-        setFixedSize(size());
+    // Both keep their size: a tiling compositor would otherwise stretch Load over half the
+    // screen, with its controls in one corner.
+    setFixedSize(size());
     // The close box removes the dialog, so the next opening starts afresh.
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
@@ -171,16 +172,26 @@ void FileChoiceDialog::createControls()
         makeButton(this, QStringLiteral("Command2"), translated(words::CancelButton),
                    twipsRect(design.cancelLeft, design.buttonTop, design.buttonWidth, 495));
 
+    // The lists, and Save's name box and buttons, are in the platform's default font: the size of
+    // every control is fixed, and a desktop's larger font would cut their words.
+    m_directoryList->setFont(platformDefaultFont());
+    m_fileList->setFont(platformDefaultFont());
     if (design.ownFontsAndWhiteBox) {
         m_nameBox->setFont(windowFont(MsSansSerif, 9.75));
         const QFont buttonFont = windowFont(MsSansSerif, 9.75, FontStyle::Bold);
         m_actionButton->setFont(buttonFont);
         m_cancelButton->setFont(buttonFont);
+    } else {
+        for (QWidget *control :
+             std::initializer_list<QWidget *>{m_nameBox, m_actionButton, m_cancelButton})
+            control->setFont(platformDefaultFont());
     }
     paintDialogBackground(this);
     if (design.ownFontsAndWhiteBox) {
+        // The white box is the game's own ground, so its text keeps the standard black.
         QPalette white = m_nameBox->palette();
         white.setColor(QPalette::Base, colours::White);
+        white.setColor(QPalette::Text, colours::Black);
         m_nameBox->setPalette(white);
     }
 

@@ -58,7 +58,7 @@ void TableWindow::createControls()
 {
     auto *table = new QWidget(this);
     table->setObjectName(QStringLiteral("table"));
-    setOpaqueBackground(table, Green);
+    setOwnGround(table, Green);
     setCentralWidget(table);
 
     const auto label = [table](const char *name, const QString &text, QRect place, QFont font,
@@ -94,6 +94,7 @@ void TableWindow::createControls()
     setTextColour(potCaption, Red);
     m_view.potCaption = potCaption;
     m_view.potLabel = figure("pot", {}, twipsRect(4200, 2640, 1215, 255), Yellow, Qt::AlignHCenter);
+    writable(m_view.potLabel)->setMinimumWidth(m_view.potLabel->width());
     QLabel *moneyCaption = figure("Label23", TableText::moneyCaption(),
                                   twipsRect(3840, 3600, 1215, 255), Blue, Qt::AlignLeft);
     setTextColour(moneyCaption, White);
@@ -101,6 +102,8 @@ void TableWindow::createControls()
     QLabel *money = figure("money", QString::number(MoneyBeforeAnyGame),
                            twipsRect(5040, 3600, 855, 255), Blue, Qt::AlignRight);
     setTextColour(money, Yellow);
+    // The designed width, which fitFigure() never goes below.
+    money->setMinimumWidth(money->width());
     m_view.moneyLabel = money;
     QLabel *banner = label("tvlabel", TableText::naturalBanner(), twipsRect(960, 2280, 7935, 1215),
                            windowFont(TimesNewRoman, 48), Qt::AlignLeft);
@@ -275,7 +278,23 @@ void TableWindow::writeText(const QLabel *label, const QString &text)
     if (label->text() == text)
         return;
     writable(label)->setText(text);
+    if (label == m_view.moneyLabel || label == m_view.potLabel)
+        fitFigure(writable(label));
     changed(label);
+}
+
+void TableWindow::fitFigure(QLabel *figure)
+{
+    // An amount wider than its box would be cut at the box's left edge, under the caption beside
+    // it: the box grows to the right, as far as the table reaches, and is back to its designed
+    // width (its minimum width) for an amount that fits.
+    const int needed = figure->fontMetrics().horizontalAdvance(figure->text()) + 2;
+    // Before the table is first shown its ground is not laid out yet, and the window has its
+    // designed size.
+    const int room = std::max(figure->parentWidget()->width(), width()) - figure->x();
+    figure->resize(
+        std::clamp(needed, figure->minimumWidth(), std::max(room, figure->minimumWidth())),
+        figure->height());
 }
 
 void TableWindow::setShown(const QWidget *control, bool shown)

@@ -110,6 +110,7 @@ private:
 
     // What every writer does after changing a control.
     void changed(const QWidget *control);
+    void fitFigure(QLabel *figure);
     void setPicture(const QLabel *box, const QIcon &picture, Suit suit);
 
     void turnHoleCardDown();

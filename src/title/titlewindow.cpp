@@ -95,7 +95,7 @@ TitleWindow::TitleWindow(Services &services, std::function<TableWindow &()> tabl
     // A screen reader says a window's description as the window opens.
     setAccessibleDescription(words::howToStart());
     setGeometry(twipsRect(-75, 705, 9075, 5985));
-    setOpaqueBackground(this, DarkRed);
+    setOwnGround(this, DarkRed);
     setWindowIcon(builtInSuitPicture(Suit::Heart));
     createLabels();
     createPictures();
@@ -176,6 +176,7 @@ void TitleWindow::createButtons()
                                   twipsRect(5280, 5160, 1095, 495));
     // A language may set a caption on two lines to fit the button; it is read as one.
     for (QPushButton *button : {m_newGameButton, m_loadGameButton}) {
+        button->setFont(platformDefaultFont());
         if (button->text().contains(QLatin1Char('\n')))
             button->setAccessibleName(button->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }

@@ -47,7 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"*.txt", Outcome::Pattern, "*.txt", ""},
                       // A pattern may hold any number of dots: the "*" is looked at first.
                       NameCase{"*.a.b", Outcome::Pattern, "*.a.b", ""},
-                      NameCase{"", Outcome::Target, ".sve", "/games/here/.sve"},
+                      // No name, or blanks alone, before the dot: no hidden ".sve".
+                      NameCase{"", Outcome::Invalid, "", ""},
+                      NameCase{"   ", Outcome::Invalid, "   ", ""},
+                      NameCase{".sve", Outcome::Invalid, ".sve", ""},
+                      NameCase{" \t.sve", Outcome::Invalid, " \t.sve", ""},
+                      NameCase{"sub/ ", Outcome::Invalid, "sub/ ", ""},
+                      NameCase{" a ", Outcome::Target, " a .sve", "/games/here/ a .sve"},
                       NameCase{"a name far longer than twenty", Outcome::Target,
                                "a name far longer than twenty.sve",
                                "/games/here/a name far longer than twenty.sve"},

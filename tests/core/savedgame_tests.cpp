@@ -7,9 +7,15 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tv {
 
@@ -369,6 +375,37 @@ TEST_F(SavedGameFile, ReportsWhatTheSystemRefuses)
         EXPECT_TRUE(readSavedGameFile(target, &read).has_value()) << target.toStdString();
     }
     EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+// A pipe, a device or a folder is refused by name before it is opened: opening a pipe to read
+// would wait for a writer for ever, with the whole game stopped.
+TEST_F(SavedGameFile, WhatIsNotAnOrdinaryFileIsRefusedUnopened)
+{
+    const QString pipe = path("pipe.sve");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.sve")));
+    const QString linkToPipe = path("link.sve");
+    ASSERT_TRUE(QFile::link(pipe, linkToPipe));
+    QStringList targets = {pipe, linkToPipe, path("folder.sve")};
+    if (QFileInfo::exists(QStringLiteral("/dev/null")))
+        targets << QStringLiteral("/dev/null");
+    for (const QString &target : targets) {
+        auto reading = std::async(std::launch::async, [target] {
+            SavedGame read;
+            return readSavedGameFile(target, &read);
+        });
+        if (reading.wait_for(std::chrono::seconds(3)) == std::future_status::timeout) {
+            ADD_FAILURE() << target.toStdString() << " was opened and blocked the read";
+            // A writer that comes and goes lets the blocked open return.
+            const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        const QString error = reading.get();
+        EXPECT_TRUE(error.startsWith(QDir::toNativeSeparators(target)) &&
+                    error.contains(QLatin1String("not an ordinary file")))
+            << target.toStdString() << ": " << error.toStdString();
+    }
 }
 
 TEST_F(SavedGameFile, AFullDiskIsAFailedWriteNotASuccess)

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -36,9 +37,30 @@ QWidget *shown(const char *name)
     return nullptr;
 }
 
+// The window a dialog asks the compositor to keep it above: its transient parent, which must be
+// a window on view (a dialog without one can open behind the table, with the keys going there).
+QString standsOver(const QWidget *dialog)
+{
+    const QWindow *parent =
+        dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
+    return parent && parent->isVisible() ? parent->objectName() : QString();
+}
+
+// Ends the run at a dialog that stands over no window on view.
+void requireParent(const QWidget *dialog)
+{
+    if (dialog && standsOver(dialog).isEmpty()) {
+        std::printf("FAIL: the dialog \"%s\" stands over no window on view\n",
+                    qPrintable(dialog->windowTitle()));
+        std::exit(1);
+    }
+}
+
 template <typename Dialog> Dialog *openDialog()
 {
-    return qobject_cast<Dialog *>(QApplication::activeModalWidget());
+    auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+    requireParent(dialog);
+    return dialog;
 }
 
 // Clicks later, from the event loop: a click that opens a modal dialog returns only once the
@@ -61,8 +83,9 @@ bool answerPrompt(const char *text, const QString &answer)
     auto *prompt = openDialog<QInputDialog>();
     if (!prompt || !prompt->labelText().startsWith(QLatin1String(text)))
         return false;
-    say(QStringLiteral("  prompt \"%1\": %2 -> %3")
-            .arg(prompt->windowTitle(), prompt->labelText().simplified(), answer));
+    say(QStringLiteral("  prompt \"%1\" over %2: %3 -> %4")
+            .arg(prompt->windowTitle(), standsOver(prompt), prompt->labelText().simplified(),
+                 answer));
     auto *field = prompt->findChild<QLineEdit *>();
     field->selectAll();
     field->insert(answer);
@@ -75,7 +98,7 @@ bool answerMessage(const QString &startsWith)
     auto *box = openDialog<QMessageBox>();
     if (!box || !box->text().startsWith(startsWith))
         return false;
-    say(QStringLiteral("  message: %1").arg(box->text().simplified()));
+    say(QStringLiteral("  message over %1: %2").arg(standsOver(box), box->text().simplified()));
     box->button(QMessageBox::Ok)->click();
     return true;
 }
@@ -155,6 +178,8 @@ int main(int argc, char *argv[])
              QWidget *dialog = shown("saveit");
              if (!dialog)
                  return false;
+             requireParent(dialog);
+             say(QStringLiteral("  Save over %1").arg(standsOver(dialog)));
              dialog->findChild<QLineEdit *>(QStringLiteral("savefile"))
                  ->setText(QStringLiteral("wayland"));
              clickSoon(dialog->findChild<QPushButton *>(QStringLiteral("command")));
@@ -177,6 +202,8 @@ int main(int argc, char *argv[])
              QWidget *dialog = shown("loadit");
              if (!dialog)
                  return false;
+             requireParent(dialog);
+             say(QStringLiteral("  Load over %1").arg(standsOver(dialog)));
              dialog->findChild<QLineEdit *>(QStringLiteral("loadfile"))
                  ->setText(QStringLiteral("wayland.sve"));
              clickSoon(dialog->findChild<QPushButton *>(QStringLiteral("Command1")));

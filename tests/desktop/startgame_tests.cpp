@@ -95,7 +95,7 @@ TEST_F(StartWithASavedGame, AFileThatDoesNotLoadIsToldAndTheTitleFollows)
         {"missing.sve", "does not exist"},
         {"short.sve", "too short"},
         {"tag.sve", "tag 3"},
-        {"folder.sve", "cannot be opened"},
+        {"folder.sve", "not an ordinary file"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -325,6 +325,9 @@ TEST_F(KeyboardTest, AMinimizedWindowComesBackWhenItsMenuItemIsChosen)
                  {"loadit", Qt::Key_L, Qt::ControlModifier}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.window);
+        // The table counts as active for Qt while the focus is still in a window of its own,
+        // the box hidden a moment ago; the keys go to the table once the desktop has moved it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &table; }, 3000));
         QTest::keyClick(&table, c.key, c.modifiers);
         QWidget *window = shown<QWidget>(c.window);
         ASSERT_NE(window, nullptr);

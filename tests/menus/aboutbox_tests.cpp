@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -117,12 +118,39 @@ TEST_F(MenuWindowsTest, EveryWayOutHandsTheKeysBackToTheTable)
             window->findChild<QPushButton *>(QLatin1String(way.button))->click();
         else
             window->close();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&table()));
+        // Qt counts the table as active while the focus is in a window of its own, so the active
+        // window itself is asked.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &table(); }));
         // The buttons only hide the window; the close box removes it.
         EXPECT_TRUE(QTest::qWaitFor([&] { return way.button ? !watch.isNull() : watch.isNull(); }));
         if (watch) {
             EXPECT_TRUE(watch->isHidden());
         }
+    }
+}
+
+// The windows of the menu belong to the table: it is their parent and their transient parent,
+// so that every compositor keeps them above it, and each keeps its size, so that a tiling one
+// does not stretch it over half the screen.
+TEST_F(MenuWindowsTest, EachStandsOverTheTableAtItsOwnFixedSize)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(Program &)> open;
+    } windows[] = {{"Readme", &Program::showAbout},
+                   {"saveit", &Program::showSaveDialog},
+                   {"loadit", &Program::showLoadDialog}};
+    for (const auto &each : windows) {
+        SCOPED_TRACE(each.name);
+        each.open(program);
+        QWidget *window = shown(each.name);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->parentWidget(), &table());
+        ASSERT_NE(window->windowHandle(), nullptr);
+        EXPECT_EQ(window->windowHandle()->transientParent(), table().windowHandle());
+        EXPECT_EQ(window->minimumSize(), window->maximumSize());
+        EXPECT_EQ(window->size(), window->minimumSize());
     }
 }
 

@@ -38,7 +38,7 @@ TEST_F(SaveLoadTest, EachDialogIsLaidOutAsDesigned)
         const char *objectName;
         const char *title;
         // Save is a fixed tool window without minimize and maximize buttons; Load is an ordinary
-        // window the player may resize.
+        // window. Both keep their size, so that a tiling desktop does not stretch them.
         bool fixedToolWindow;
         QRect geometry;
         // In tab order: the folders, the files, the name box, the action button, Cancel.
@@ -81,7 +81,7 @@ TEST_F(SaveLoadTest, EachDialogIsLaidOutAsDesigned)
         EXPECT_EQ(dialog.objectName(), QLatin1String(design.objectName));
         EXPECT_EQ(dialog.windowTitle(), QLatin1String(design.title));
         EXPECT_EQ(dialog.windowType(), design.fixedToolWindow ? Qt::Tool : Qt::Window);
-        EXPECT_EQ(dialog.minimumSize() == dialog.maximumSize(), design.fixedToolWindow);
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
         if (design.fixedToolWindow) {
             EXPECT_FALSE(dialog.windowFlags() &
                          (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -207,15 +207,15 @@ TEST_F(SaveLoadTest, EnterInTheNameBoxDoesWhatTheButtonDoes)
 TEST_F(SaveLoadTest, SaveBeforeAnyGameHoldsNothingAndTheLoadedMoney)
 {
     FileChoiceDialog &save = saveDialog();
-    typeAndClick(save.nameBox(), save.actionButton(), "");
-    EXPECT_EQ(save.nameBox()->text(), QLatin1String(".sve"));
-    EXPECT_EQ(contents(path(".sve")), savedGame(hex("0000"), hex("0800 0300 313030")));
+    typeAndClick(save.nameBox(), save.actionButton(), "first");
+    EXPECT_EQ(save.nameBox()->text(), QLatin1String("first.sve"));
+    EXPECT_EQ(contents(path("first.sve")), savedGame(hex("0000"), hex("0800 0300 313030")));
     EXPECT_FALSE(table->savedGameFile().toText().size());
 
     // The next showing lists it, and keeps the name, folder and pattern of the last one.
     save.show();
-    EXPECT_EQ(save.nameBox()->text(), QLatin1String(".sve"));
-    EXPECT_TRUE(save.fileList()->names().contains(QLatin1String(".sve")))
+    EXPECT_EQ(save.nameBox()->text(), QLatin1String("first.sve"));
+    EXPECT_TRUE(save.fileList()->names().contains(QLatin1String("first.sve")))
         << save.fileList()->names().join(u' ').toStdString();
 }
 
@@ -232,6 +232,22 @@ TEST_F(SaveLoadTest, APatternFiltersTheListAndSavesNothing)
     EXPECT_TRUE(save.isVisible());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
     EXPECT_EQ(services.texts(), QStringList());
+}
+
+// An emptied or blank name box is a bad name, as one with two dots is: no hidden ".sve" is
+// written, and the next such save would not overwrite it unseen.
+TEST_F(SaveLoadTest, AnEmptyOrBlankNameIsABadNameAndSavesNothing)
+{
+    FileChoiceDialog &save = saveDialog();
+    for (const char *name : {"", "   ", ".sve", "a.b.c"}) {
+        SCOPED_TRACE(name);
+        services.clearLog();
+        typeAndClick(save.nameBox(), save.actionButton(), name);
+        EXPECT_EQ(services.texts(), QStringList{QStringLiteral("Invalid File Name")});
+        EXPECT_EQ(save.nameBox()->text(), QLatin1String(name));
+        EXPECT_TRUE(save.isVisible());
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 // Loading -------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -221,6 +222,48 @@ TEST_F(HighDpiTest, CardPicturesAreDrawnFromTheFineArt)
                               Suit::Spade, colours::White);
     EXPECT_EQ(table->view().playerPicture[1]->size(), QSize(33, 33))
         << "the box keeps its logical size";
+}
+
+// The installed game finds the build's picture files in its shared folder (the install test
+// checks they are the same bytes), and shows them as sharp as the build that finds none; a
+// picture of the player's own under the same name is shown as it is.
+TEST_F(HighDpiTest, InstalledCardPicturesAreAsSharpAsTheBuildsAndThePlayersOwnStayTheirs)
+{
+    setSharedPictureFolder(QStringLiteral(TALLYVINE_RUN_DIR));
+    const QString heartFile = suitFile(Suit::Heart);
+    ASSERT_TRUE(QFileInfo::exists(QDir(QStringLiteral(TALLYVINE_RUN_DIR)).filePath(heartFile)));
+    const auto dealAceOfHeartsAndFiveOfSpades = [this](TableWindow &table) {
+        startHand(table, dealDraws({{{K, 1}, {9, 1}, {5, 1}, {4, 1}, {3, 1}}},
+                                   {{{A, 1}, {5, 3}, {2, 1}, {10, 1}, {6, 1}}}));
+        letTimersRun(20);
+    };
+    {
+        auto table = makeTable();
+        dealAceOfHeartsAndFiveOfSpades(*table);
+        const QImage grab = grabWindow(table.get());
+        expectDrawnFromTheFineArt(pictureIn(grab, table.get(), table->view().playerPicture[1]),
+                                  Suit::Heart, colours::White);
+        expectDrawnFromTheFineArt(pictureIn(grab, table.get(), table->view().playerPicture[2]),
+                                  Suit::Spade, colours::White);
+    }
+    // The player's heart, a plain blue square, in a working folder of this test's own (the
+    // screenshot tests, which may run meanwhile, share the usual one).
+    QTemporaryDir ownFolder;
+    ASSERT_TRUE(ownFolder.isValid());
+    QDir::setCurrent(ownFolder.path());
+    QImage own(32, 32, QImage::Format_ARGB32);
+    own.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(own.save(heartFile, "ICO"));
+    {
+        services.resume();
+        auto table = makeTable();
+        dealAceOfHeartsAndFiveOfSpades(*table);
+        const QImage shown =
+            pictureIn(grabWindow(table.get()), table.get(), table->view().playerPicture[1]);
+        const Mean mean = meanOf(shown, QRect(QPoint(0, 0), shown.size() / 2));
+        EXPECT_GT(mean.b, 200);
+        EXPECT_LT(mean.r, 50);
+    }
 }
 
 TEST_F(HighDpiTest, TitlePicturesAreDrawnFromTheFineArt)

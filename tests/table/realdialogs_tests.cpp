@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qtservices.h"
+#include "savegame/filechoicedialog.h"
 #include "table/tablewindow.h"
 
 #include <QApplication>
@@ -8,7 +9,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace tv {
@@ -64,6 +67,55 @@ TEST(RealDialogs, BidPromptAndMessagesOnRealQtDialogs)
               QLatin1String("BID|You have 500 dollars left. Minimum Bid $10. Place your Bid|10"));
     EXPECT_TRUE(seen[1].startsWith(QLatin1String("Tallyvine|"))) << seen[1].toStdString();
     EXPECT_TRUE(seen[2].startsWith(QLatin1String("BID|"))) << seen[2].toStdString();
+}
+
+// Each message and prompt has the window it belongs to as its parent and, for the desktop, as
+// its transient parent, so that every compositor keeps it above that window: the window the
+// player is at, the table over a window of its menu, and the table on view while the desktop has
+// activated no window yet, as when the title has just given way to it.
+TEST(RealDialogs, EachDialogStandsOverTheWindowItBelongsTo)
+{
+    QtServices real;
+    Services &services = real;
+    TableWindow table(services);
+    QWidget title;
+    title.setObjectName(QStringLiteral("intro"));
+    FileChoiceDialog save(FileChoiceDialog::Mode::Save, table, services, &table);
+
+    QStringList seen;
+    answerDialogs([&](QWidget *dialog) {
+        const QWidget *parent = dialog->parentWidget();
+        const QWindow *transient = dialog->windowHandle()->transientParent();
+        seen << (parent ? parent->objectName() : QStringLiteral("none")) + QLatin1Char('/') +
+                    (transient ? transient->objectName() : QStringLiteral("none"));
+        if (auto *prompt = qobject_cast<QInputDialog *>(dialog))
+            prompt->reject();
+        else
+            static_cast<QMessageBox *>(dialog)->button(QMessageBox::Ok)->click();
+        return true;
+    });
+    const auto activate = [](QWidget *window) {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    };
+
+    // The name prompt of a new game, over the title.
+    activate(&title);
+    services.prompt(QStringLiteral("Name?"));
+    // The table shows and the title hides; the desktop has not activated the table yet.
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    activate(&title);
+    title.hide();
+    ASSERT_NE(QApplication::activeWindow(), &table);
+    services.prompt(QStringLiteral("Bid?"));
+    // A result while the player is at the Save window.
+    activate(&save);
+    services.message(QStringLiteral("You Win"));
+    const QString onTitle = QStringLiteral("intro/introWindow");
+    const QString onTable = QStringLiteral("Form1/Form1Window");
+    EXPECT_EQ(seen, QStringList({onTitle, onTable, onTable}));
 }
 
 TEST(RealDialogs, YesNoQuestionOnARealMessageBox)

@@ -107,6 +107,37 @@ TEST_F(TableWindowTest, LoadsWithTheDesignState)
     EXPECT_EQ(text(table->view().dealerTotal), QLatin1String("0"));
 }
 
+// An amount too wide for its box is shown whole: the box grows to the right within the table
+// (never under the caption on its left) and is back to its designed width for a short one.
+TEST_F(TableWindowTest, AnAmountTooWideForItsBoxIsShownWhole)
+{
+    const QLabel *money = table->view().moneyLabel;
+    const QLabel *pot = table->view().potLabel;
+    const QRect moneyPlace = money->geometry();
+    const QRect potPlace = pot->geometry();
+    const QWidget *window = table.get();
+    const auto expectWhole = [window](const QLabel *figure, const QRect &designed) {
+        SCOPED_TRACE(figure->text().toStdString());
+        const int needed = figure->fontMetrics().horizontalAdvance(figure->text());
+        EXPECT_GE(figure->contentsRect().width(), needed);
+        EXPECT_EQ(figure->geometry().topLeft(), designed.topLeft());
+        EXPECT_EQ(figure->height(), designed.height());
+        EXPECT_LE(figure->geometry().right(), window->width() - 1);
+    };
+    for (const char *amount : {"12345678.5", "123456789012345", "-12345678901.25"}) {
+        table->loadGame(QStringLiteral("/nowhere/ann.sve"), StoredValue::text("Ann"),
+                        QLatin1String(amount));
+        EXPECT_EQ(text(money), QLatin1String(amount));
+        expectWhole(money, moneyPlace);
+        table->setPot(readAmount(QString::fromLatin1(amount)) * 2);
+        expectWhole(pot, potPlace);
+    }
+    table->setMoney(500);
+    table->setPot(20);
+    EXPECT_EQ(money->geometry(), moneyPlace);
+    EXPECT_EQ(pot->geometry(), potPlace);
+}
+
 TEST_F(TableWindowTest, BidPromptAsksWithTheMoneyAndTheDefaultBid)
 {
     table->setMoney(484.5);

@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/translations.h"
 #include "screenshots/windowstates.h"
+#include "support/contrast.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -178,6 +179,31 @@ Misfits misfitsOf(const QString &state, QWidget *window)
     return misfits;
 }
 
+// Shows each message and prompt as the real standard dialog, to `see`.
+void showDialogs(const std::vector<ScriptedServices::Dialog> &dialogs,
+                 const std::function<void(const QString &state, QWidget *dialog)> &see)
+{
+    for (const ScriptedServices::Dialog &dialog : dialogs) {
+        if (dialog.kind == ScriptedServices::Kind::Prompt) {
+            QInputDialog prompt;
+            prompt.setWindowTitle(dialog.title);
+            prompt.setLabelText(dialog.text);
+            prompt.setTextValue(dialog.defaultAnswer);
+            prompt.show();
+            letTimersRun(5);
+            see(QStringLiteral("prompt"), &prompt);
+        } else {
+            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tallyvine"), dialog.text,
+                            dialog.kind == ScriptedServices::Kind::Question
+                                ? QMessageBox::Yes | QMessageBox::No
+                                : QMessageBox::Ok);
+            box.show();
+            letTimersRun(5);
+            see(QStringLiteral("message"), &box);
+        }
+    }
+}
+
 class Fit : public WindowStates, public ::testing::WithParamInterface<QString>
 {
 protected:
@@ -215,25 +241,9 @@ protected:
     // The messages and prompts the states opened, as the real dialogs show them.
     void measureDialogs()
     {
-        for (const ScriptedServices::Dialog &dialog : m_dialogs) {
-            if (dialog.kind == ScriptedServices::Kind::Prompt) {
-                QInputDialog prompt;
-                prompt.setWindowTitle(dialog.title);
-                prompt.setLabelText(dialog.text);
-                prompt.setTextValue(dialog.defaultAnswer);
-                prompt.show();
-                letTimersRun(5);
-                m_misfits << misfitsOf(QStringLiteral("prompt"), &prompt);
-            } else {
-                QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tallyvine"), dialog.text,
-                                dialog.kind == ScriptedServices::Kind::Question
-                                    ? QMessageBox::Yes | QMessageBox::No
-                                    : QMessageBox::Ok);
-                box.show();
-                letTimersRun(5);
-                m_misfits << misfitsOf(QStringLiteral("message"), &box);
-            }
-        }
+        showDialogs(m_dialogs, [this](const QString &state, QWidget *dialog) {
+            m_misfits << misfitsOf(state, dialog);
+        });
     }
 
     Misfits m_misfits;
@@ -263,6 +273,150 @@ QStringList languagesWithEnglish()
 INSTANTIATE_TEST_SUITE_P(Languages, Fit, ::testing::ValuesIn(languagesWithEnglish()),
                          [](const ::testing::TestParamInfo<QString> &info) {
                              return info.param.toStdString();
+                         });
+
+// The windows on desktops of other looks: a dark and a high-contrast theme, with a desktop font
+// of 11 and of 16 points. Where the game paints the ground (the table, its cards and figures, the
+// title, the About box, Load's white name box), every text and card border reads at least as well
+// as in the default look; on the theme's own ground (buttons, lists, name boxes, Qt's dialogs) the
+// theme's colours stand and read at 4.5 to 1. Every text still fits its control, and each file
+// list shows as many rows as in the default look.
+
+QPalette paletteOf(const QColor &window, const QColor &text, const QColor &base,
+                   const QColor &button, const QColor &highlight, const QColor &highlighted)
+{
+    QPalette palette(button, window);
+    for (const auto &[role, colour] : {std::pair{QPalette::Window, window},
+                                       {QPalette::WindowText, text},
+                                       {QPalette::Base, base},
+                                       {QPalette::AlternateBase, base},
+                                       {QPalette::Text, text},
+                                       {QPalette::Button, button},
+                                       {QPalette::ButtonText, text},
+                                       {QPalette::ToolTipBase, base},
+                                       {QPalette::ToolTipText, text},
+                                       {QPalette::Highlight, highlight},
+                                       {QPalette::HighlightedText, highlighted},
+                                       {QPalette::PlaceholderText, text}})
+        palette.setColor(role, colour);
+    return palette;
+}
+
+struct Look
+{
+    const char *name;
+    QPalette palette;
+};
+
+// Adwaita's dark colours, and a high-contrast theme's white on black.
+const Look OtherLooks[] = {
+    {"dark", paletteOf({53, 53, 53}, {238, 238, 236}, {45, 45, 45}, {60, 60, 60}, {21, 83, 158},
+                       {255, 255, 255})},
+    {"high contrast",
+     paletteOf({0, 0, 0}, {255, 255, 255}, {0, 0, 0}, {0, 0, 0}, {0, 255, 255}, {0, 0, 0})},
+};
+
+// How each text of a state reads, by state, place among the window's controls and name.
+struct Reading
+{
+    double contrast = 0;
+    bool themeGround = false;
+    int rows = -1; // for a list: the rows on view
+};
+using Readings = QMap<QString, Reading>;
+
+void read(const QString &state, QWidget *window, Readings &readings)
+{
+    const QList<QWidget *> controls = window->findChildren<QWidget *>();
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QWidget *control = controls[i];
+        if (!control->isVisibleTo(window))
+            continue;
+        const std::optional<TextOnGround> seen = textOnGround(control);
+        if (!seen)
+            continue;
+        Reading reading{contrastRatio(seen->text, seen->ground), seen->themeGround};
+        auto *view = qobject_cast<QAbstractItemView *>(control);
+        if (view && view->model()->rowCount() > 0)
+            reading.rows = view->viewport()->height() / std::max(1, view->sizeHintForRow(0));
+        readings.insert(describe(state + QStringLiteral(" #%1").arg(i), control, {}), reading);
+    }
+}
+
+class DesktopLook : public WindowStates, public ::testing::WithParamInterface<int>
+{
+protected:
+    void TearDown() override
+    {
+        whenGrabbed = nullptr;
+        QApplication::setPalette(m_palette);
+        QApplication::setFont(m_font);
+        WindowStates::TearDown();
+    }
+
+    // Every window in every state the screenshot tests grab, and the messages and prompts they
+    // open, each shown to `see`.
+    void runStates(const std::function<void(const QString &, QWidget *)> &see)
+    {
+        whenGrabbed = see;
+        std::vector<ScriptedServices::Dialog> dialogs;
+        for (const auto &states : std::initializer_list<std::function<void()>>{
+                 [this] { titleShots(); }, [this] { tableAtLoadShots(); },
+                 [this] { tableMidHandShots(); }, [this] { tableAfterHoldShots(); },
+                 [this] { tableNaturalShots(); }, [this] { saveAndLoadShots(); },
+                 [this] { aboutShots(); }}) {
+            states();
+            dialogs.insert(dialogs.end(), services.log().begin(), services.log().end());
+            services.clearLog();
+            services.resume();
+        }
+        whenGrabbed = nullptr;
+        showDialogs(dialogs, see);
+    }
+
+    const QPalette m_palette = QApplication::palette();
+    const QFont m_font = QApplication::font();
+};
+
+TEST_P(DesktopLook, EveryTextReadsOnItsGroundAndFitsUnderDarkThemesAndLargerFonts)
+{
+    Readings yardstick;
+    runStates([&](const QString &state, QWidget *window) { read(state, window, yardstick); });
+    ASSERT_FALSE(yardstick.isEmpty());
+
+    QFont desktopFont = m_font;
+    desktopFont.setPointSize(GetParam());
+    QApplication::setFont(desktopFont);
+    for (const Look &look : OtherLooks) {
+        SCOPED_TRACE(look.name);
+        QApplication::setPalette(look.palette);
+        Readings readings;
+        Misfits misfits;
+        runStates([&](const QString &state, QWidget *window) {
+            read(state, window, readings);
+            misfits << misfitsOf(state, window);
+        });
+        QStringList faults = misfits;
+        for (auto seen = readings.cbegin(); seen != readings.cend(); ++seen) {
+            const Reading &reading = seen.value();
+            const Reading before = yardstick.value(seen.key());
+            const double least = reading.themeGround ? 4.5 : before.contrast - 0.01;
+            if (reading.contrast < least)
+                faults << seen.key() + QStringLiteral(" reads at %1 to 1, less than %2")
+                                           .arg(reading.contrast, 0, 'f', 2)
+                                           .arg(least, 0, 'f', 2);
+            if (reading.rows >= 0 && reading.rows < before.rows)
+                faults << seen.key() + QStringLiteral(" shows %1 rows of %2")
+                                           .arg(reading.rows)
+                                           .arg(before.rows);
+        }
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopFonts, DesktopLook, ::testing::Values(11, 16),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::to_string(info.param) + "pt";
                          });
 
 } // namespace
