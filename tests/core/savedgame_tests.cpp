@@ -401,10 +401,12 @@ TEST_F(SavedGameFile, WhatIsNotAnOrdinaryFileIsRefusedUnopened)
             if (writer >= 0)
                 ::close(writer);
         }
-        const QString error = reading.get();
-        EXPECT_TRUE(error.startsWith(QDir::toNativeSeparators(target)) &&
-                    error.contains(QLatin1String("not an ordinary file")))
-            << target.toStdString() << ": " << error.toStdString();
+        const SavedGameResult error = reading.get();
+        ASSERT_TRUE(error.has_value()) << target.toStdString();
+        EXPECT_EQ(error->reason, SavedGameError::Reason::NotAFile) << target.toStdString();
+        EXPECT_TRUE(error->message.startsWith(QDir::toNativeSeparators(target)) &&
+                    error->message.contains(QLatin1String("not an ordinary file")))
+            << target.toStdString() << ": " << error->message.toStdString();
     }
 }
 
