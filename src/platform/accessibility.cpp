@@ -517,6 +517,16 @@ void announce(QWidget *window, const QString &words)
     if (!QAccessible::isActive() || !window || words.isEmpty())
         return;
     QAccessibleInterface *object = focusedObject(window->window());
+    if (!object)
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's bridge sends an announcement as AT-SPI's own event of that name, which a screen
+    // reader speaks as it comes. Assertive: the words are about the move just made, so they
+    // cut off whatever the reader was still saying.
+    QAccessibleAnnouncementEvent event(object, words);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#else
     // Orca speaks a new description of the object under its focus, taken from the event; Qt's
     // bridge sends none with its events, so this one is sent as Qt would send it, with the
     // words. Qt's own event then makes the reader forget the words as the object's
@@ -525,6 +535,7 @@ void announce(QWidget *window, const QString &words)
                     QStringLiteral("accessible-description"), 0, words);
     QAccessibleEvent forget(object, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&forget);
+#endif
 }
 
 void readAsOneObject(QWidget *control)
