@@ -18,6 +18,8 @@ import subprocess
 import sys
 import time
 
+from pyatspi import (ROLE_ALERT, ROLE_FILLER, ROLE_FRAME, ROLE_PUSH_BUTTON)
+
 from atspiclient import (CARD, Failure, application, check, find, on_view, role, run, showing,
                          wait_for, window)
 
@@ -175,7 +177,7 @@ def start_orca(home, debug_file):
 def table_truth():
     """What the table holds, read through AT-SPI: the cards on view by side and slot, and the
     amounts by caption ("Player's total": "Player's total: 18")."""
-    table = window("Tallyvine 1.0", ("frame",))
+    table = window("Tallyvine 1.0", (ROLE_FRAME,))
     cards, amounts = {}, {}
     for obj in on_view(table):
         match = CARD.match(obj.name)
@@ -206,7 +208,7 @@ def alert_open():
     app = application()
     for i in range(app.childCount if app else 0):
         top = app.getChildAtIndex(i)
-        if top is not None and role(top) == "alert" and showing(top):
+        if top is not None and role(top) == ROLE_ALERT and showing(top):
             return top
     return None
 
@@ -335,11 +337,11 @@ def play(talk):
     game = Game(talk)
     talk.step("title")
     subprocess.Popen([os.environ["TV_START_GAME"]])
-    title = wait_for(lambda: window("Tallyvine 1.0", ("filler", "frame")), "the title window")
+    title = wait_for(lambda: window("Tallyvine 1.0", (ROLE_FILLER, ROLE_FRAME)), "the title window")
     talk.wait_said(r"Tallyvine 1.0", 0, "Orca to say the title")
     talk.wait_quiet(0)
     game.step("skip", "Escape", None, None, quiet=0.5)
-    wait_for(lambda: find(title, "push button", "New Game"), "the title's buttons after Escape")
+    wait_for(lambda: find(title, ROLE_PUSH_BUTTON, "New Game"), "the title's buttons after Escape")
     game.step("to New Game", "Tab", r"New Game push button", "the New Game button")
     game.step("name prompt", "space", r"Enter Your Name", "the name prompt")
     talk.type("Ann")
