@@ -13,11 +13,13 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QValidator>
 
 namespace tv {
@@ -535,6 +537,49 @@ void announce(QWidget *window, const QString &words)
                     QStringLiteral("accessible-description"), 0, words);
     QAccessibleEvent forget(object, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&forget);
+#endif
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+namespace {
+
+// Announces its window's description when the window first becomes active, and goes.
+class DescriptionOnOpening : public QObject
+{
+public:
+    explicit DescriptionOnOpening(QWidget *window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::ActivationChange &&
+            m_window->isActiveWindow()) {
+            m_window->removeEventFilter(this);
+            // Later in the event loop, so that the reader has heard from Qt's bridge that the
+            // window is active, and says its name first.
+            QTimer::singleShot(0, m_window, [window = m_window] {
+                announce(window, window->accessibleDescription());
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+#endif
+
+void sayDescriptionAsItOpens(QWidget *window)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    new DescriptionOnOpening(window);
+#else
+    Q_UNUSED(window);
 #endif
 }
 
