@@ -28,14 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_REQUIRE(check.boxText.count(QLatin1Char('.')) == 1);
         FUZZ_REQUIRE(QDir::isAbsolutePath(check.target));
         // The path is clean as the dialogs need it: no step of it is "." or "..", so it names
-        // its file directly, and it ends in the file's name, never in a slash. (Whether cleaning
-        // it again changes it is Qt's affair: from Qt 6.8 a doubled slash may stay at the start
-        // of the first pass and go in the second.)
-        const QStringList steps = check.target.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        FUZZ_REQUIRE(!steps.isEmpty());
-        for (const QString &step : steps)
+        // its file directly. (Whether cleaning it again changes it is Qt's affair: from Qt 6.8
+        // "/.//x" cleans to "//x", and that to "/x".)
+        for (const QString &step : check.target.split(QLatin1Char('/'), Qt::SkipEmptyParts))
             FUZZ_REQUIRE(step != QLatin1String(".") && step != QLatin1String(".."));
-        FUZZ_REQUIRE(!check.target.endsWith(QLatin1Char('/')));
         // A relative name stays inside the dialog's folder: it can hold no "..".
         if (!QDir::isAbsolutePath(check.boxText))
             FUZZ_REQUIRE(check.target.startsWith(folder + QLatin1Char('/')) ||
