@@ -33,6 +33,8 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s?(?:\{.*\}|\[.*\]|No
 # ("push button" up to Orca 43, "button" in Orca 48), and the table window as it is named, with
 # its role up to Orca 43 and mostly without in Orca 48.
 BUTTON = r"(?:push )?button"
+# How long Orca 48 keeps the words it made of an object (its generator's cache), in seconds.
+ORCA_WORDS_KEPT = 2.2
 TABLE = r"Tallyvine 1\.0(?: frame)?"
 # The time of day Orca writes at the start of each line of its debug file.
 CLOCK = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
@@ -277,6 +279,11 @@ class Game:
     def after_result(self):
         name = "after result %d" % self.hands
         self.step(name, "Return", r"Place your Bid", "the next bid prompt")
+        if re.search(r"(^| )Hold " + BUTTON, " ".join(self.talk.of_step(name))):
+            # Orca 48 caught the table between the message and the prompt, and keeps the words
+            # it made of Hold for up to 2 s, whatever changes: the deal's hand, told to it at
+            # once, would be said as the hand before.
+            time.sleep(ORCA_WORDS_KEPT)
         _, amounts = table_truth()
         self.facts[name].update(kind="payment", money=figure(amounts, "Money left"),
                                 pot=figure(amounts, "Pot"))
