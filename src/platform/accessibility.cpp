@@ -13,11 +13,13 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QValidator>
 
 namespace tv {
@@ -517,6 +519,16 @@ void announce(QWidget *window, const QString &words)
     if (!QAccessible::isActive() || !window || words.isEmpty())
         return;
     QAccessibleInterface *object = focusedObject(window->window());
+    if (!object)
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's bridge sends an announcement as AT-SPI's own event of that name, which a screen
+    // reader speaks as it comes. Assertive: the words are about the move just made, so they
+    // cut off whatever the reader was still saying.
+    QAccessibleAnnouncementEvent event(object, words);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#else
     // Orca speaks a new description of the object under its focus, taken from the event; Qt's
     // bridge sends none with its events, so this one is sent as Qt would send it, with the
     // words. Qt's own event then makes the reader forget the words as the object's
@@ -525,6 +537,50 @@ void announce(QWidget *window, const QString &words)
                     QStringLiteral("accessible-description"), 0, words);
     QAccessibleEvent forget(object, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&forget);
+#endif
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+namespace {
+
+// Announces its window's description when the window first becomes active, and goes.
+class DescriptionOnOpening : public QObject
+{
+public:
+    explicit DescriptionOnOpening(QWidget *window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::ActivationChange &&
+            m_window->isActiveWindow()) {
+            m_window->removeEventFilter(this);
+            // Later in the event loop, so that the reader has heard from Qt's bridge that the
+            // window is active, and says its name first.
+            QTimer::singleShot(0, m_window, [window = m_window] {
+                announce(window, window->accessibleDescription());
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+#endif
+
+void sayDescriptionAsItOpens(QWidget *window)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    new DescriptionOnOpening(window);
+#else
+    Q_UNUSED(window);
+#endif
 }
 
 void readAsOneObject(QWidget *control)

@@ -51,4 +51,9 @@ void holdBackEventsOfHiddenControls();
 // just before it. Costs nothing while no screen reader listens.
 void announce(QWidget *window, const QString &words);
 
+// The window's description is said as the window first becomes active: a screen reader reads
+// it there while no control of the window has the focus. Orca 48 no longer does, so from Qt 6.8
+// on the description is also announced then, once. Call once, as the window is made.
+void sayDescriptionAsItOpens(QWidget *window);
+
 } // namespace tv

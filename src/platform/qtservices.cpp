@@ -87,6 +87,13 @@ MessageAnswer QtServices::message(const QString &text, MessageButtons buttons)
                                                      : QMessageBox::Ok,
                     dialogParent());
     box.setObjectName(QStringLiteral("message"));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A screen reader says a message's labels as it opens, but Orca 48 leaves out one of fewer
+    // than three words ("PUSH", "You Lose"), taking it for the label of a control; it says the
+    // message's description in their place. Orca 43 says both, once each, so the text goes in
+    // the description only where Qt is as new as Orca 48's (Debian 13's Qt 6.8).
+    box.setAccessibleDescription(text);
+#endif
     // A screen reader says a button's description when the focus lands on it, after the text.
     const QString spoken = takeSpokenWithNextDialog();
     for (QAbstractButton *button : box.buttons())

@@ -94,6 +94,7 @@ TitleWindow::TitleWindow(Services &services, std::function<TableWindow &()> tabl
     setWindowTitle(QLatin1String(words::Caption));
     // A screen reader says a window's description as the window opens.
     setAccessibleDescription(words::howToStart());
+    sayDescriptionAsItOpens(this);
     setGeometry(twipsRect(-75, 705, 9075, 5985));
     setOwnGround(this, DarkRed);
     setWindowIcon(builtInSuitPicture(Suit::Heart));

@@ -9,6 +9,8 @@ import sys
 import time
 
 import pyatspi
+from pyatspi import (ROLE_ALERT, ROLE_DIALOG, ROLE_FILLER, ROLE_FRAME, ROLE_LABEL,
+                    ROLE_PUSH_BUTTON, ROLE_TEXT, ROLE_WINDOW)
 
 APP_NAME = "tallyvine"
 
@@ -58,6 +60,13 @@ def showing(obj):
 
 
 def role(obj):
+    """The object's role as AT-SPI's constant: the names of the roles change between versions of
+    at-spi2-core ("push button" is "button" from 2.56 on), the constants do not."""
+    return obj.getRole()
+
+
+def role_name(obj):
+    """The role as this AT-SPI names it, for messages."""
     return obj.getRoleName()
 
 
@@ -95,7 +104,8 @@ def on_view(root):
     return found
 
 
-def window(name, roles=("frame", "filler", "dialog", "alert", "window")):
+def window(name, roles=(ROLE_FRAME, ROLE_FILLER, ROLE_DIALOG,
+                        ROLE_ALERT, ROLE_WINDOW)):
     app = application()
     if app is None:
         return None
@@ -106,8 +116,8 @@ def window(name, roles=("frame", "filler", "dialog", "alert", "window")):
     return None
 
 
-def find(root, role_name, name=None, pattern=None):
-    for obj in descendants(root, lambda o: role(o) == role_name):
+def find(root, role_wanted, name=None, pattern=None):
+    for obj in descendants(root, lambda o: role(o) == role_wanted):
         if name is not None and obj.name != name:
             continue
         if pattern is not None and not re.search(pattern, obj.name):
@@ -120,8 +130,8 @@ def find(root, role_name, name=None, pattern=None):
 def press(obj):
     """Runs the object's first accessibility action (press, for a button or a menu item)."""
     action = obj.queryAction()
-    check(action.nActions > 0, "%s %r offers no action" % (role(obj), obj.name))
-    check(action.doAction(0), "the action of %s %r failed" % (role(obj), obj.name))
+    check(action.nActions > 0, "%s %r offers no action" % (role_name(obj), obj.name))
+    check(action.doAction(0), "the action of %s %r failed" % (role_name(obj), obj.name))
 
 
 def text_of(obj):
@@ -136,16 +146,16 @@ def set_text(obj, value):
 def answer_prompt(title_text, answer=None, cancel_text=None):
     """Answers the modal prompt through its text field and OK button; returns its question.
     With cancel_text, the prompt must also show Qt's Cancel button under that name."""
-    prompt = wait_for(lambda: window(title_text, ("dialog",)), "the prompt %r" % title_text)
-    field = wait_for(lambda: find(prompt, "text"), "the prompt's text field")
+    prompt = wait_for(lambda: window(title_text, (ROLE_DIALOG,)), "the prompt %r" % title_text)
+    field = wait_for(lambda: find(prompt, ROLE_TEXT), "the prompt's text field")
     if cancel_text is not None:
-        check(find(prompt, "push button", cancel_text),
+        check(find(prompt, ROLE_PUSH_BUTTON, cancel_text),
               "the prompt %r has no Qt button %r" % (title_text, cancel_text))
     question = field.name
     if answer is not None:
         set_text(field, answer)
-    press(wait_for(lambda: find(prompt, "push button", "OK"), "the prompt's OK button"))
-    wait_for(lambda: window(title_text, ("dialog",)) is None, "the prompt to close")
+    press(wait_for(lambda: find(prompt, ROLE_PUSH_BUTTON, "OK"), "the prompt's OK button"))
+    wait_for(lambda: window(title_text, (ROLE_DIALOG,)) is None, "the prompt to close")
     return question
 
 
@@ -154,15 +164,16 @@ def result_alert(results):
     app = application()
     for i in range(app.childCount):
         top = app.getChildAtIndex(i)
-        if top is not None and role(top) in ("alert", "dialog") and top.name == "Tallyvine":
-            said = [o.name for o in on_view(top) if role(o) == "label" and o.name in results]
+        if (top is not None and role(top) in (ROLE_ALERT, ROLE_DIALOG) and
+                top.name == "Tallyvine"):
+            said = [o.name for o in on_view(top) if role(o) == ROLE_LABEL and o.name in results]
             if said:
                 return top, said[0]
     return None
 
 
 def describe(obj):
-    return "%s %r" % (role(obj), obj.name)
+    return "%s %r" % (role_name(obj), obj.name)
 
 
 def run(main):

@@ -18,14 +18,24 @@ import subprocess
 import sys
 import time
 
+from pyatspi import (ROLE_ALERT, ROLE_FILLER, ROLE_FRAME, ROLE_PUSH_BUTTON)
+
 from atspiclient import (CARD, Failure, application, check, find, on_view, role, run, showing,
                          wait_for, window)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESULTS = ("Tallyvine You Win", "You Bust. Dealer Wins", "You Lose", "Dealer Bust. You Win",
            "You Win", "PUSH")
-# The utterance, then the voice it was spoken in: "{...}", "[{...}]" or "None".
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?(?:\{.*\}|\[.*\]|None)?\s*$")
+# The utterance, then the voice it was spoken in: "{...}", "[{...}]" or "None", right after it
+# (Orca 43) or after a space (Orca 48).
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s?(?:\{.*\}|\[.*\]|None)?\s*$")
+# Words of Orca's that differ between its versions: the role it says after a button's name
+# ("push button" up to Orca 43, "button" in Orca 48), and the table window as it is named, with
+# its role up to Orca 43 and mostly without in Orca 48.
+BUTTON = r"(?:push )?button"
+# How long Orca 48 keeps the words it made of an object (its generator's cache), in seconds.
+ORCA_WORDS_KEPT = 2.2
+TABLE = r"Tallyvine 1\.0(?: frame)?"
 # The time of day Orca writes at the start of each line of its debug file.
 CLOCK = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
 
@@ -175,7 +185,7 @@ def start_orca(home, debug_file):
 def table_truth():
     """What the table holds, read through AT-SPI: the cards on view by side and slot, and the
     amounts by caption ("Player's total": "Player's total: 18")."""
-    table = window("Tallyvine 1.0", ("frame",))
+    table = window("Tallyvine 1.0", (ROLE_FRAME,))
     cards, amounts = {}, {}
     for obj in on_view(table):
         match = CARD.match(obj.name)
@@ -206,7 +216,7 @@ def alert_open():
     app = application()
     for i in range(app.childCount if app else 0):
         top = app.getChildAtIndex(i)
-        if top is not None and role(top) == "alert" and showing(top):
+        if top is not None and role(top) == ROLE_ALERT and showing(top):
             return top
     return None
 
@@ -250,14 +260,14 @@ class Game:
         next deal then comes to it from that window still."""
         self.hands += 1
         name = "deal %d" % self.hands
-        facts = self.step(name, "Return", r"Hold push button|Tallyvine You Win",
+        facts = self.step(name, "Return", r"Hold " + BUTTON + r"|Tallyvine You Win",
                           "the focus on the table")
         facts.update(kind="deal", named=self.from_window)
         said = " ".join(self.talk.of_step(name))
         if "Tallyvine You Win" in said:
             cards, amounts = table_truth()
             facts.update(kind="natural", hand=hand_words(cards, amounts, True), named=True)
-            if "Tallyvine 1.0 frame" in said:
+            if re.search(r"(^| )" + TABLE + r"\.?( |$)", said):
                 self.from_window = False
             self.after_result()
             return False
@@ -269,6 +279,11 @@ class Game:
     def after_result(self):
         name = "after result %d" % self.hands
         self.step(name, "Return", r"Place your Bid", "the next bid prompt")
+        if re.search(r"(^| )Hold " + BUTTON, " ".join(self.talk.of_step(name))):
+            # Orca 48 caught the table between the message and the prompt, and keeps the words
+            # it made of Hold for up to 2 s, whatever changes: the deal's hand, told to it at
+            # once, would be said as the hand before.
+            time.sleep(ORCA_WORDS_KEPT)
         _, amounts = table_truth()
         self.facts[name].update(kind="payment", money=figure(amounts, "Money left"),
                                 pot=figure(amounts, "Pot"))
@@ -291,7 +306,7 @@ class Game:
         return False
 
     def hold(self):
-        self.step("to Hold %d" % self.hands, "shift+Tab", r"Hold push button", "the focus on Hold")
+        self.step("to Hold %d" % self.hands, "shift+Tab", r"Hold " + BUTTON, "the focus on Hold")
         name = "hold %d" % self.hands
         facts = self.step(name, "Return", "|".join(re.escape(r) for r in RESULTS),
                           "Orca to say the hand's result")
@@ -307,7 +322,7 @@ class Game:
             self.review("before the hit %d" % self.hands)
         if default_bid:
             self.step("default bid", "shift+F3", r"Default bid", "the default bid", bid="30")
-        self.step("to Hit Me %d" % self.hands, "Tab", r"Hit Me push button", "the focus on Hit Me")
+        self.step("to Hit Me %d" % self.hands, "Tab", r"Hit Me " + BUTTON, "the focus on Hit Me")
         # The first hands hit once and hold; once a hold was heard, the next hits to a bust.
         keep_hitting = "hold" in self.done and "bust" not in self.done
         while True:
@@ -324,7 +339,7 @@ class Game:
     def review(self, name):
         """Where-am-I, then flat review of the whole window."""
         cards, amounts = table_truth()
-        self.step("where am I " + name, "KP_Enter", r"push button", "where-am-I")
+        self.step("where am I " + name, "KP_Enter", BUTTON, "where-am-I")
         facts = self.step("flat review " + name, ("KP_Add", "KP_Add"), r"Hit Me", "flat review",
                           quiet=2.0)
         facts.update(kind="review", cards=cards, amounts=amounts)
@@ -335,12 +350,12 @@ def play(talk):
     game = Game(talk)
     talk.step("title")
     subprocess.Popen([os.environ["TV_START_GAME"]])
-    title = wait_for(lambda: window("Tallyvine 1.0", ("filler", "frame")), "the title window")
+    title = wait_for(lambda: window("Tallyvine 1.0", (ROLE_FILLER, ROLE_FRAME)), "the title window")
     talk.wait_said(r"Tallyvine 1.0", 0, "Orca to say the title")
     talk.wait_quiet(0)
     game.step("skip", "Escape", None, None, quiet=0.5)
-    wait_for(lambda: find(title, "push button", "New Game"), "the title's buttons after Escape")
-    game.step("to New Game", "Tab", r"New Game push button", "the New Game button")
+    wait_for(lambda: find(title, ROLE_PUSH_BUTTON, "New Game"), "the title's buttons after Escape")
+    game.step("to New Game", "Tab", r"New Game " + BUTTON, "the New Game button")
     game.step("name prompt", "space", r"Enter Your Name", "the name prompt")
     talk.type("Ann")
     game.step("first bid prompt", "Return", r"Place your Bid", "the bid prompt")
@@ -364,23 +379,23 @@ def play(talk):
     # Save, then load that game, in a hand on the table.
     game.deal() or game.deal()
     # The dialogs open on the folders; Tab goes on to the files and the name box.
-    game.step("open Save", "ctrl+s", r"Folders", "the Save dialog")
+    game.step("open Save", "ctrl+s", r"current folder", "the Save dialog")
     game.step("Save: files", "Tab", r"Files", "the files")
     game.step("Save: name box", "Tab", r"File name", "the name box")
     talk.type("ann.sve")
     game.step("Save: saved", "Return", r"ann\.sve", "the save to be confirmed")
-    game.step("open Load", "ctrl+l", r"Folders", "the Load dialog")
+    game.step("open Load", "ctrl+l", r"current folder", "the Load dialog")
     game.step("Load: files", "Tab", r"ann\.sve", "the saved game in the files")
     game.step("Load: take the name", "Return", None, None, quiet=0.6)
     game.step("Load: name box", "Tab", r"File name", "the name box")
-    game.step("Load: Load button", "Tab", r"Load push button", "the Load button")
+    game.step("Load: Load button", "Tab", r"Load " + BUTTON, "the Load button")
     game.step("Load: loaded", "Return", r"Welcome back Ann", "the welcome back")
     game.step("Load: first bid", "Return", r"Place your Bid", "the loaded game's bid prompt")
     game.from_window = True
     game.deal() or game.deal()
 
     game.step("About", "alt+a", r"About", "the About box")
-    game.step("About: closed", "Return", r"Tallyvine 1.0 frame|push button", "the table")
+    game.step("About: closed", "Return", TABLE + "|" + BUTTON, "the table")
     game.step("F10", "F10", r"^File", "the File menu")
     game.step("menu closed", "Escape", None, None, quiet=0.6)
     game.step("Exit", "ctrl+x", None, None, quiet=0.3)
@@ -409,7 +424,7 @@ def expected(game):
         ("Load: Load button", r"unselected", 0),
         ("Load: loaded", r"Welcome back Ann", 1),
         ("About", r"^Tallyvine, Ver 1\.0\.$", 1),
-        ("About: closed", r"^Hold push button\.$", 1),
+        ("About: closed", r"^Hold " + BUTTON + r"\.$", 1),
         ("F10", r"^File\.$", 1),
     ]
     steps = list(game.facts)
@@ -421,10 +436,10 @@ def expected(game):
     for name, facts in game.facts.items():
         kind = facts.get("kind")
         if kind == "deal":
-            rows += [(name, r"^Hold push button\.$", 1),
+            rows += [(name, r"^Hold " + BUTTON + r"\.$", 1),
                      (name, "^" + re.escape(facts["hand"]) + "$", 1)]
             if not facts["named"]:
-                rows.append((name, r"Tallyvine 1\.0 frame", 0))
+                rows.append((name, "^" + TABLE + r"\.?$", 0))
         elif kind == "natural":
             rows.append((name, re.escape(facts["hand"]), 1))
         elif kind == "hit":

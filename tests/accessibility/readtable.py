@@ -6,8 +6,12 @@ result, and the names of the Save and Load windows' lists.
 """
 import re
 
+from pyatspi import (ROLE_FILLER, ROLE_FRAME, ROLE_ICON, ROLE_IMAGE, ROLE_LIST, ROLE_LIST_BOX,
+                    ROLE_MENU_ITEM, ROLE_PUSH_BUTTON, ROLE_TABLE, ROLE_TEXT, ROLE_TREE,
+                    ROLE_TREE_TABLE, ROLE_WINDOW)
+
 from atspiclient import (CARD, answer_prompt, check, descendants, describe, find, on_view, press,
-                         result_alert, role, run, wait_for, window)
+                         result_alert, role, role_name, run, wait_for, window)
 
 RANK_TEXTS = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"}
 VALUES = {"ace": 11, "two": 2, "three": 3, "four": 4, "five": 5, "six": 6, "seven": 7,
@@ -17,21 +21,22 @@ RESULTS = {"Tallyvine You Win", "You Bust. Dealer Wins", "You Lose", "Dealer Bus
 
 
 def unnamed_pictures(top):
-    return [o for o in on_view(top) if role(o) in ("image", "icon") and not o.name.strip()]
+    return [o for o in on_view(top)
+            if role(o) in (ROLE_IMAGE, ROLE_ICON) and not o.name.strip()]
 
 
 def check_title():
-    title = wait_for(lambda: window("Tallyvine 1.0", ("filler", "frame", "window")),
+    title = wait_for(lambda: window("Tallyvine 1.0", (ROLE_FILLER, ROLE_FRAME, ROLE_WINDOW)),
                      "the title window")
     # The reveal takes about three seconds; the name and the buttons come with it.
-    wait_for(lambda: find(title, "push button", "New Game"), "the New Game button")
+    wait_for(lambda: find(title, ROLE_PUSH_BUTTON, "New Game"), "the New Game button")
     spoken = [o.name for o in on_view(title)]
     check("Tallyvine" in spoken, "the title's name is not one object 'Tallyvine': %s" % spoken)
     check("Created By: Velloquin" in spoken and "Velloquin" not in spoken,
           "the credit is not one line 'Created By: Velloquin': %s" % spoken)
     letters = [n for n in spoken if n in ("Tally", "v", "i", "n", "e")]
     check(not letters, "the title's letters are read one by one: %s" % letters)
-    pictures = [o for o in on_view(title) if role(o) in ("image", "icon")]
+    pictures = [o for o in on_view(title) if role(o) in (ROLE_IMAGE, ROLE_ICON)]
     check(len(pictures) == 4, "the title shows %d pictures, not 4" % len(pictures))
     for picture in pictures:
         check(re.search(r"heart|club|spade|diamond", picture.name, re.I),
@@ -109,22 +114,23 @@ def check_result(result, cards, amounts):
 
 
 def check_file_window(menu_name, window_name):
-    table = window("Tallyvine 1.0", ("frame",))
+    table = window("Tallyvine 1.0", (ROLE_FRAME,))
     # Menu items sit in popup menus that are not showing until opened; their actions work all
     # the same, as a screen reader's menu navigation uses them.
-    item = wait_for(lambda: [o for o in descendants(table, lambda o: role(o) == "menu item")
+    item = wait_for(lambda: [o for o in descendants(table, lambda o: role(o) == ROLE_MENU_ITEM)
                              if o.name == menu_name], "the menu item %r" % menu_name)[0]
     press(item)
     dialog = wait_for(lambda: window(window_name), "the %s window" % window_name)
     named = {}
     for obj in on_view(dialog):
-        if role(obj) in ("text", "tree", "tree table", "list", "table", "list box"):
-            named.setdefault(role(obj), []).append(obj.name)
+        if role(obj) in (ROLE_TEXT, ROLE_TREE, ROLE_TREE_TABLE,
+                         ROLE_LIST, ROLE_TABLE, ROLE_LIST_BOX):
+            named.setdefault(role_name(obj), []).append(obj.name)
     spoken = [n for names in named.values() for n in names]
     for name in ("File name", "Folders", "Files"):
         check(name in spoken, "the %s window has no %r among its fields: %s" %
               (window_name, name, named))
-    press(wait_for(lambda: find(dialog, "push button", "Cancel"), "the Cancel button"))
+    press(wait_for(lambda: find(dialog, ROLE_PUSH_BUTTON, "Cancel"), "the Cancel button"))
     wait_for(lambda: window(window_name) is None, "the %s window to hide" % window_name)
 
 
@@ -151,8 +157,8 @@ def play_hand(table, money_before, hit_first):
     check(amounts["dealer"] == VALUES[up_card],
           "while the hole card lies face down the dealer's total says %d, the up card is %s" %
           (amounts["dealer"], up_card))
-    hold = find(table, "push button", "Hold")
-    hit = find(table, "push button", "Hit Me")
+    hold = find(table, ROLE_PUSH_BUTTON, "Hold")
+    hit = find(table, ROLE_PUSH_BUTTON, "Hit Me")
     check(hold and hit, "Hold and Hit Me are not on view")
     check_description(hold, cards)
     check_description(hit, cards)
@@ -178,7 +184,7 @@ def play_hand(table, money_before, hit_first):
     print("hand played with %s: %s (player %d, dealer %d)" %
           (" and ".join(sorted(pressed)) or "no button", result, amounts["player"],
            amounts["dealer"]))
-    press(wait_for(lambda: find(alert, "push button", "OK"), "the message's OK button"))
+    press(wait_for(lambda: find(alert, ROLE_PUSH_BUTTON, "OK"), "the message's OK button"))
     return pressed, read_money(answer_prompt("BID"))
 
 
@@ -191,12 +197,12 @@ def read_money(bid_question):
 
 def main():
     title = check_title()
-    press(find(title, "push button", "New Game"))
+    press(find(title, ROLE_PUSH_BUTTON, "New Game"))
     check(answer_prompt("Tallyvine", "Ann") == "Enter Your Name", "the name prompt's question")
     money = read_money(answer_prompt("BID"))
     check(money == 500, "a new game starts with %d dollars" % money)
 
-    table = wait_for(lambda: window("Tallyvine 1.0", ("frame",)), "the table window")
+    table = wait_for(lambda: window("Tallyvine 1.0", (ROLE_FRAME,)), "the table window")
     # A hand may end before a button is pressed (twenty-one dealt) or after Hit Me (a bust):
     # hands are played until each button has been pressed once.
     pressed = set()

@@ -7,6 +7,8 @@ same catalogue as the captions on the screen.
 """
 import re
 
+from pyatspi import (ROLE_FILLER, ROLE_FRAME, ROLE_MENU_ITEM, ROLE_PUSH_BUTTON, ROLE_WINDOW)
+
 from atspiclient import (answer_prompt, check, descendants, find, on_view, press, result_alert,
                          role, run, wait_for, window)
 
@@ -47,11 +49,11 @@ def total(cards):
 
 
 def main():
-    title = wait_for(lambda: window("Tallyvine 1.0", ("filler", "frame", "window")),
+    title = wait_for(lambda: window("Tallyvine 1.0", (ROLE_FILLER, ROLE_FRAME, ROLE_WINDOW)),
                      "the title window")
-    new_game = wait_for(lambda: find(title, "push button", "Neues Spiel"),
+    new_game = wait_for(lambda: find(title, ROLE_PUSH_BUTTON, "Neues Spiel"),
                         "the button 'Neues Spiel'")
-    check(find(title, "push button", "Spiel laden"), "the title has no button 'Spiel laden'")
+    check(find(title, ROLE_PUSH_BUTTON, "Spiel laden"), "the title has no button 'Spiel laden'")
     spoken = [o.name for o in on_view(title)]
     check("Tallyvine" in spoken and "Autor: Velloquin" in spoken,
           "the title's name and credit: %s" % spoken)
@@ -61,7 +63,7 @@ def main():
     money = BID.match(answer_prompt("EINSATZ", cancel_text="Abbrechen"))
     check(money and int(money.group(1)) == 500, "the first bid prompt")
 
-    table = wait_for(lambda: window("Tallyvine 1.0", ("frame",)), "the table window")
+    table = wait_for(lambda: window("Tallyvine 1.0", (ROLE_FRAME,)), "the table window")
     cards, amounts = wait_for(lambda: (lambda r: r if len(r[0]["player"]) >= 2 else None)(
         read_table(table)), "the dealt hand")
     check(cards["dealer"].get(1) == "verdeckt", "the hole card: %r" % cards["dealer"].get(1))
@@ -69,8 +71,8 @@ def main():
           "money and pot after a bid of 10: %s" % amounts)
     check(amounts.get("player") == total(cards["player"]), "the player's total: %s" % amounts)
     check("Hand von Jörg" in [o.name for o in on_view(table)], "the player's hand is not captioned")
-    stand = find(table, "push button", "Stehen")
-    hit = find(table, "push button", "Karte")
+    stand = find(table, ROLE_PUSH_BUTTON, "Stehen")
+    hit = find(table, ROLE_PUSH_BUTTON, "Karte")
     check(stand and hit, "the buttons 'Stehen' and 'Karte' are not on view")
     description = stand.description
     check(description.startswith("Ihre Karten: ") and
@@ -82,10 +84,10 @@ def main():
         press(stand)
     alert, result = wait_for(lambda: result_alert(RESULTS), "the hand's result")
     print("hand played in German: %s" % result)
-    press(wait_for(lambda: find(alert, "push button", "OK"), "the message's OK button"))
+    press(wait_for(lambda: find(alert, ROLE_PUSH_BUTTON, "OK"), "the message's OK button"))
     check(BID.match(answer_prompt("EINSATZ", cancel_text="Abbrechen")), "the next bid prompt")
 
-    item = wait_for(lambda: [o for o in descendants(table, lambda o: role(o) == "menu item")
+    item = wait_for(lambda: [o for o in descendants(table, lambda o: role(o) == ROLE_MENU_ITEM)
                              if o.name == "Spiel speichern"], "the menu item 'Spiel speichern'")[0]
     press(item)
     dialog = wait_for(lambda: window("Speichern"), "the Save window, 'Speichern'")

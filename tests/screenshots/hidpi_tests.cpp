@@ -88,10 +88,13 @@ protected:
                 for (int x = 0; x + Square <= reference.width(); x += Square) {
                     const QRect square(x, y, Square, Square);
                     // The suit pictures are drawn from other art at this scale; the picture
-                    // tests below look at them.
-                    if (std::any_of(
-                            shot.pictures.begin(), shot.pictures.end(),
-                            [&](const QRect &picture) { return picture.intersects(square); }))
+                    // tests below look at them. Qt's style draws its own controls at each scale
+                    // as its release sees fit (its icons at 1.5 differ from Qt 6.4 to 6.8).
+                    const auto inSquare = [&](const QRect &rect) {
+                        return rect.intersects(square);
+                    };
+                    if (std::any_of(shot.pictures.begin(), shot.pictures.end(), inSquare) ||
+                        std::any_of(shot.styleDrawn.begin(), shot.styleDrawn.end(), inSquare))
                         continue;
                     const Mean want = meanOf(reference, square);
                     const Mean got = meanOf(logical, square);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window in the states a player sees, grabbed at scale 1 and compared pixel for pixel with
 // the pictures under reference/. A change that moves, recolours or redraws anything a player sees
-// fails here. After a change that is meant to be seen, write new references with
+// fails here. What Qt's style draws of its own controls (list icons and frames, text box frames,
+// dialog buttons) is not compared, as each Qt may draw it anew; the rest of every window is. After
+// a change that is meant to be seen, write new references with
 //   TALLYVINE_WRITE_SCREENSHOTS=tests/screenshots/reference
 //   out/dev/tests/screenshots/screenshot_tests
 // and look at them before committing.
@@ -19,7 +21,7 @@ protected:
     static void expectAsBefore(const std::vector<Shot> &shots)
     {
         for (const Shot &shot : shots)
-            expectMatchesReference(shot.image, ReferenceFolder, shot.name);
+            expectMatchesReference(shot.image, ReferenceFolder, shot.name, shot.styleDrawn);
     }
 };
 

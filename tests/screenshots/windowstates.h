@@ -13,8 +13,12 @@
 #include "support/screenshots.h"
 #include "title/titlewindow.h"
 
+#include <QAbstractItemView>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
 #include <functional>
 #include <vector>
 
@@ -27,12 +31,79 @@ struct Shot
     QImage image;
     // Where the window shows suit pictures, in its logical pixels.
     std::vector<QRect> pictures;
+    // Where Qt's style draws its own controls its own way, in the window's logical pixels: the
+    // icons and frames of the folder and file lists, the frames of text boxes, and the buttons
+    // of the Save, Load and About windows. Each release of Qt may draw them anew; where they stand
+    // and what lies around them is still the window's own layout.
+    std::vector<QRect> styleDrawn;
 };
 
-// Grabs a window, noting where its shown suit pictures lie.
+// The frame the style draws around a control, as four strips of `width` inside its rectangle.
+inline void addFrame(std::vector<QRect> &rects, const QRect &around, int width)
+{
+    if (width <= 0)
+        return;
+    rects.push_back(QRect(around.left(), around.top(), around.width(), width));
+    rects.push_back(QRect(around.left(), around.bottom() - width + 1, around.width(), width));
+    rects.push_back(QRect(around.left(), around.top(), width, around.height()));
+    rects.push_back(QRect(around.right() - width + 1, around.top(), width, around.height()));
+}
+
+// The places of the icons of a list's shown items, with the margin the style leaves about them.
+inline void addIcons(std::vector<QRect> &rects, QWidget *window, const QAbstractItemView *view,
+                     const QModelIndex &parent = {})
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    const QSize icon = view->iconSize().isValid()
+                           ? view->iconSize()
+                           : QSize(view->style()->pixelMetric(QStyle::PM_SmallIconSize),
+                                   view->style()->pixelMetric(QStyle::PM_SmallIconSize));
+    constexpr int Margin = 4;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const QRect item = view->visualRect(index);
+        if (!item.isEmpty() && !model->data(index, Qt::DecorationRole).isNull()) {
+            const QPoint corner = view->viewport()->mapTo(window, item.topLeft());
+            rects.push_back(QRect(corner, QSize(icon.width() + 2 * Margin, item.height())));
+        }
+        addIcons(rects, window, view, index);
+    }
+}
+
+// Where Qt's style draws its own controls in the window (see Shot::styleDrawn).
+inline std::vector<QRect> styleDrawnIn(QWidget *window)
+{
+    std::vector<QRect> rects;
+    const auto place = [window](const QWidget *control) {
+        return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+    };
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (!view->isVisibleTo(window))
+            continue;
+        addFrame(rects, place(view), view->frameWidth());
+        addIcons(rects, window, view);
+    }
+    for (const QLineEdit *edit : window->findChildren<QLineEdit *>()) {
+        if (edit->isVisibleTo(window) && edit->hasFrame())
+            addFrame(rects, place(edit),
+                     edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit));
+    }
+    // The table's and the title's buttons are kept: they are part of the game's own look.
+    if (qobject_cast<FileChoiceDialog *>(window) || qobject_cast<AboutBox *>(window)) {
+        for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+            if (button->isVisibleTo(window))
+                rects.push_back(place(button));
+        }
+    }
+    return rects;
+}
+
+// Grabs a window, noting where its shown suit pictures lie and where Qt's style draws.
 inline Shot shotOf(const QString &name, QWidget *window)
 {
-    Shot shot{name, grabWindow(window), {}};
+    Shot shot{name, grabWindow(window), {}, styleDrawnIn(window)};
     for (const QLabel *box : window->findChildren<QLabel *>()) {
         const QString boxName = box->objectName();
         if (box->isVisibleTo(window) && (boxName.startsWith(QLatin1String("playpic")) ||

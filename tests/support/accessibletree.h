@@ -79,7 +79,7 @@ public:
         return QAccessible::isActive();
     }
 
-    BridgeEvents() : m_previous(QAccessible::installUpdateHandler(record)) { log().clear(); }
+    BridgeEvents() : m_previous(QAccessible::installUpdateHandler(record)) { clear(); }
     ~BridgeEvents() { QAccessible::installUpdateHandler(m_previous); }
     BridgeEvents(const BridgeEvents &) = delete;
     BridgeEvents &operator=(const BridgeEvents &) = delete;
@@ -89,6 +89,21 @@ public:
         static std::vector<Event> events;
         return events;
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // What Qt's own announcements asked the reader to say, in order.
+    struct Announcement
+    {
+        QObject *object = nullptr;
+        QString words;
+        QAccessible::AnnouncementPoliteness politeness =
+            QAccessible::AnnouncementPoliteness::Polite;
+    };
+    static std::vector<Announcement> &announcements()
+    {
+        static std::vector<Announcement> said;
+        return said;
+    }
+#endif
     static int count(QObject *object, QAccessible::Event type)
     {
         return static_cast<int>(std::count(log().begin(), log().end(), Event{object, type}));
@@ -100,9 +115,23 @@ public:
     }
 
 private:
+    static void clear()
+    {
+        log().clear();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        announcements().clear();
+#endif
+    }
+
     static void record(QAccessibleEvent *event)
     {
         log().emplace_back(event->object(), event->type());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement) {
+            const auto *said = static_cast<const QAccessibleAnnouncementEvent *>(event);
+            announcements().push_back({event->object(), said->message(), said->politeness()});
+        }
+#endif
     }
 
     QAccessible::UpdateHandler m_previous;

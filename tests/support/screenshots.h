@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace tv::testing {
 
@@ -25,7 +27,9 @@ struct ImageDifference
     QImage picture;
 };
 
-inline ImageDifference differenceOf(const QImage &expected, const QImage &actual)
+// Pixels in `left` are not compared: they are drawn blue in the picture.
+inline ImageDifference differenceOf(const QImage &expected, const QImage &actual,
+                                    const std::vector<QRect> &left = {})
 {
     ImageDifference difference;
     const QSize size = expected.size().expandedTo(actual.size());
@@ -36,7 +40,11 @@ inline ImageDifference differenceOf(const QImage &expected, const QImage &actual
             const bool inExpected = expected.valid(x, y);
             const bool inActual = actual.valid(x, y);
             const QRgb want = inExpected ? expected.pixel(x, y) : 0;
-            if (inExpected && inActual && want == actual.pixel(x, y)) {
+            if (inExpected && inActual &&
+                std::any_of(left.begin(), left.end(),
+                            [x, y](const QRect &rect) { return rect.contains(x, y); })) {
+                difference.picture.setPixel(x, y, qRgb(96, 96, 255));
+            } else if (inExpected && inActual && want == actual.pixel(x, y)) {
                 const int grey = qGray(want);
                 difference.picture.setPixel(x, y,
                                             qRgb(128 + grey / 2, 128 + grey / 2, 128 + grey / 2));
@@ -49,12 +57,13 @@ inline ImageDifference differenceOf(const QImage &expected, const QImage &actual
     return difference;
 }
 
-// Compares a grab with the reference picture of the same name in `referenceFolder`. With
+// Compares a grab with the reference picture of the same name in `referenceFolder`, pixel for
+// pixel outside the rectangles `left` (in the grab's pixels), which are not compared. With
 // TALLYVINE_WRITE_SCREENSHOTS set to a folder, the grab is written there as the new reference
 // instead. On a mismatch the grab and a picture of the difference are written beside the test
 // program (in its build folder) as NAME-actual.png and NAME-diff.png.
 inline void expectMatchesReference(const QImage &actual, const QString &referenceFolder,
-                                   const QString &name)
+                                   const QString &name, const std::vector<QRect> &left = {})
 {
     ASSERT_FALSE(actual.isNull()) << name.toStdString();
     const QString file = name + QStringLiteral(".png");
@@ -71,7 +80,9 @@ inline void expectMatchesReference(const QImage &actual, const QString &referenc
     const QImage want = expected.convertToFormat(QImage::Format_ARGB32);
     if (want == actual)
         return;
-    const ImageDifference difference = differenceOf(want, actual);
+    const ImageDifference difference = differenceOf(want, actual, left);
+    if (difference.pixels == 0)
+        return;
     const QDir out(QCoreApplication::applicationDirPath());
     const QString actualPath = out.filePath(name + QStringLiteral("-actual.png"));
     const QString diffPath = out.filePath(name + QStringLiteral("-diff.png"));

@@ -102,5 +102,35 @@ TEST_F(HeldBackEventsTest, AControlThatHidesSaysSoAndSaysItsNameAnewWhenItShows)
     EXPECT_EQ(count(window.get(), QAccessible::ObjectHide), 1) << "a window that hides says so";
 }
 
+// A window in which nothing has the focus has its description said as it first becomes
+// active, and only then: Orca 48 says only its name there.
+TEST_F(HeldBackEventsTest, AWindowsDescriptionIsAnnouncedOnceAsItFirstBecomesActive)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    GTEST_SKIP() << "before Qt 6.8 the reader says the description with the window";
+#else
+    auto window = std::make_unique<QWidget>();
+    window->setAccessibleDescription(QStringLiteral("Press Escape to skip the title."));
+    sayDescriptionAsItOpens(window.get());
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    letTimersRun(5);
+    ASSERT_EQ(BridgeEvents::announcements().size(), 1u);
+    EXPECT_EQ(BridgeEvents::announcements().front().object, window.get());
+    EXPECT_EQ(BridgeEvents::announcements().front().words,
+              QStringLiteral("Press Escape to skip the title."));
+
+    auto other = std::make_unique<QWidget>();
+    other->show();
+    other->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    letTimersRun(5);
+    EXPECT_EQ(BridgeEvents::announcements().size(), 1u) << "said once, as the window opened";
+#endif
+}
+
 } // namespace
 } // namespace tv::testing

@@ -133,5 +133,27 @@ TEST(RealDialogs, YesNoQuestionOnARealMessageBox)
               MessageAnswer::Yes);
 }
 
+// A screen reader says a message's short text as the message opens: from Qt 6.8 it is the
+// message's description too, as Orca 48 leaves out a label of fewer than three words.
+TEST(RealDialogs, AMessagesShortTextIsItsDescriptionFromQt68)
+{
+    QtServices services;
+    QString description;
+    answerDialogs([&description](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box)
+            return true;
+        description = box->accessibleDescription();
+        box->button(QMessageBox::Ok)->click();
+        return false;
+    });
+    services.message(QStringLiteral("PUSH"), MessageButtons::Ok);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    EXPECT_EQ(description, QLatin1String("PUSH"));
+#else
+    EXPECT_TRUE(description.isEmpty()) << "Orca 43 would say the text twice";
+#endif
+}
+
 } // namespace
 } // namespace tv

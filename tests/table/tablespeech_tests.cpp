@@ -276,11 +276,23 @@ TEST_F(TableEventsTest, EachChangeIsToldOnceAndAnIdleTableIsSilent)
     EXPECT_EQ(count(table->view().playerSlot[4], QAccessible::NameChanged), 0);
     EXPECT_EQ(count(table->view().playerTotal, QAccessible::NameChanged), 1);
     EXPECT_EQ(count(table->view().playerTotal, QAccessible::ValueChanged), 1);
+    EXPECT_EQ(count(table->view().hitButton, QAccessible::DescriptionChanged), 1);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Hold, where each hand puts the focus, also tells the card Hit Me turned up, in Qt's own
+    // announcement, which cuts in on whatever the reader is saying; the button's description
+    // changes once, with the hand.
+    EXPECT_EQ(count(table->view().holdButton, QAccessible::DescriptionChanged), 1);
+    ASSERT_EQ(BridgeEvents::announcements().size(), 1u);
+    const BridgeEvents::Announcement &said = BridgeEvents::announcements().front();
+    EXPECT_EQ(said.object, table->view().holdButton);
+    EXPECT_EQ(str(said.words), "Your card 3: five of hearts; total 17.");
+    EXPECT_EQ(said.politeness, QAccessible::AnnouncementPoliteness::Assertive);
+#else
     // Hold, where each hand puts the focus, also tells the card Hit Me turned up: the words go
     // to the reader in a signal of their own, and Qt's event after them has it read the
     // button's own description again.
     EXPECT_EQ(count(table->view().holdButton, QAccessible::DescriptionChanged), 2);
-    EXPECT_EQ(count(table->view().hitButton, QAccessible::DescriptionChanged), 1);
+#endif
 }
 
 } // namespace

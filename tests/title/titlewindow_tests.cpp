@@ -323,10 +323,7 @@ TEST_F(TitleWindowTest, EscapeSpaceOrAClickOnTheWindowSkipsTheReveal)
         // Typed on the window, which passes them to whatever holds the keyboard focus.
         {"Escape", [this] { QTest::keyClick(intro->windowHandle(), Qt::Key_Escape); }},
         {"Space", [this] { QTest::keyClick(intro->windowHandle(), Qt::Key_Space); }},
-        {"left button on the surface",
-         [this] {
-             releaseAt({10, 10});
-         }},
+        {"left button on the surface", [this] { releaseAt(QPoint(10, 10)); }},
         // A hidden label does not catch the click: the window's surface is there.
         {"right button where a hidden label lies",
          [this] { releaseAt(intro->labels()[1]->geometry().center(), Qt::RightButton); }},
