@@ -24,15 +24,16 @@ game=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
 # file) and GoogleTest for the tests the package build runs, and build-essential, which
 # dpkg-buildpackage requires of every build though no package names it.
 package=("${game[@]}" build-essential dpkg-dev debhelper file libgtest-dev libgmock-dev)
-# GoogleTest; Xvfb, openbox, xdotool and ImageMagick's import for the real window; clang and its
-# runtime for the fuzz targets; the validators of the menu entry and the metainfo; lintian to
+# GoogleTest; Xvfb, openbox, xdotool and ImageMagick's import for the real window; the release's
+# own clang (clang 14 on Debian 12, 19 on Debian 13) with its runtime, which holds libFuzzer and
+# the sanitizers, for the fuzz targets, and the clang-format of the same version; the validators of the menu entry and the metainfo; lintian to
 # check the package and hardening-check (devscripts) for its program; gio (libglib2.0-bin) starts
 # the menu entry from odd paths; file, of the package set, also reads the icons' sizes; Orca,
 # speech-dispatcher, at-spi and pyatspi with a private D-Bus for the screen-reader tests; Google
 # Benchmark and xev for bench/measure.sh; GIO's tools and the databases of file types and menu
 # entries for the saved-game type, weston and Qt's Wayland platform for the game on Wayland.
 tests=("${package[@]}" libgtest-dev libgmock-dev
-       xvfb openbox xdotool imagemagick clang-14 libclang-rt-14-dev clang-format
+       xvfb openbox xdotool imagemagick clang libclang-rt-dev clang-format
        desktop-file-utils appstream lintian devscripts libglib2.0-bin
        orca speech-dispatcher speech-dispatcher-audio-plugins libao4 at-spi2-core python3-pyatspi dbus
        libbenchmark-dev x11-utils

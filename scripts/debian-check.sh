@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds and checks the Debian package in a fresh minimal root of a Debian release, as a
+# packager of that release would:
+#   scripts/debian-check.sh [RELEASE]      trixie (Debian 13) by default; sid works alike
+# Each step is timed: making the root (scripts/debian-root.sh), installing the package set with
+# scripts/install-deps.sh package, building the package with its tests (scripts/package.sh;
+# DEB_BUILD_OPTIONS passes through, so nocheck builds without them), lintian --fail-on
+# error,warning --pedantic on the .changes, installing the .deb with apt and running
+# tallyvine --version, and the package's own autopkgtests (debian/tests) on the installed game.
+# Nothing is cached between runs: every package comes from the mirror again. The packages,
+# the build log and the versions of the release's tools are left in out/debian-RELEASE; the root
+# (in TMPDIR, or /var/tmp) is removed at the end, whatever happened. Needs root, or sudo.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+release=${1:-trixie}
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "run this as root, or install sudo" >&2; exit 1; }
+  exec sudo --preserve-env=DEB_BUILD_OPTIONS,JOBS,TMPDIR "$0" "$@"
+fi
+command -v debootstrap >/dev/null || "$here/scripts/install-deps.sh" tests
+out=$here/out/debian-$release
+rm -rf "$out"
+mkdir -p "$out"
+work=$(mktemp -d "${TMPDIR:-/var/tmp}/tallyvine-$release.XXXXXX")
+root=$work/root
+# The mounts a command in the root needs live in its own namespaces (scripts/debian-root.sh), so
+# removing the root can never reach the host's /dev or /proc.
+trap 'rm -rf --one-file-system "$work"' EXIT
+run() { "$here/scripts/debian-root.sh" --run "$root" "$@"; }
+times=()
+step() { # NAME COMMAND...: runs one step and notes its time
+  local name=$1 start=$SECONDS
+  shift
+  echo "-- $name"
+  "$@"
+  times+=("$(printf '%-44s %4d s' "$name" $((SECONDS - start)))")
+}
+
+step "debootstrap --variant=minbase $release" "$here/scripts/debian-root.sh" "$release" "$root"
+"$here/scripts/copy-sources.sh" "$root/build/tallyvine"
+step "install-deps.sh package" run /build/tallyvine/scripts/install-deps.sh package
+run sh -c 'for p in qt6-base-dev g++ cmake debhelper; do dpkg-query -W -f "\${Package} \${Version}\n" $p; done' |
+  tee "$out/versions"
+build_status=0
+step "package.sh (DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-})" \
+  run env DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" JOBS="${JOBS:-$(nproc)}" \
+  /build/tallyvine/scripts/package.sh || build_status=$?
+cp -r "$root/build/tallyvine/out/package/." "$out/" 2>/dev/null || true
+rm -rf "$out"/tallyvine-*/
+[ "$build_status" -eq 0 ] || { echo "the package did not build in $release; see $out/build.log"; exit 1; }
+
+step "apt-get install lintian" run apt-get install -y -qq --no-install-recommends lintian >/dev/null
+run dpkg-query -W -f '${Package} ${Version}\n' lintian | tee -a "$out/versions"
+step "lintian --fail-on error,warning --pedantic" \
+  run sh -c 'lintian --fail-on error,warning --info --pedantic /build/tallyvine/out/package/tallyvine_*.changes &&
+             echo "lintian found no error or warning"'
+
+step "apt-get install ./tallyvine_*.deb" \
+  run sh -c 'apt-get install -y -qq --no-install-recommends /build/tallyvine/out/package/tallyvine_*_amd64.deb >/dev/null'
+run /usr/games/tallyvine --version
+
+# The autopkgtests run from the source tree as autopkgtest runs them, after their own Depends.
+step "autopkgtests (debian/tests)" run sh -c 'set -e
+  cd /build/tallyvine
+  deps=$(sed -n "s/^Depends: *//p" debian/tests/control | tr "," "\n" | sed "s/^ *//; s/ *$//" |
+         grep -vx tallyvine | sort -u)
+  apt-get install -y -qq --no-install-recommends $deps >/dev/null
+  sed -n "s/^Tests: *//p" debian/tests/control | while read -r name; do
+    echo "- $name"
+    AUTOPKGTEST_TMP=$(mktemp -d) debian/tests/$name
+  done'
+
+echo "== $release: every step passed"
+printf '%s\n' "${times[@]}" | tee "$out/times"
