@@ -26,7 +26,13 @@ work=$(mktemp -d "${TMPDIR:-/var/tmp}/tallyvine-$release.XXXXXX")
 root=$work/root
 # The mounts a command in the root needs live in its own namespaces (scripts/debian-root.sh), so
 # removing the root can never reach the host's /dev or /proc.
-trap 'rm -rf --one-file-system "$work"' EXIT
+# What the build left (packages, logs, the source package) is kept in out/debian-RELEASE.
+finish() {
+  cp -r "$root/build/tallyvine/out/package/." "$out/" 2>/dev/null || true
+  rm -rf "$out"/tallyvine-*/ "$out"/source/tallyvine-*/
+  rm -rf --one-file-system "$work"
+}
+trap finish EXIT
 run() { "$here/scripts/debian-root.sh" --run "$root" "$@"; }
 times=()
 step() { # NAME COMMAND...: runs one step and notes its time
@@ -46,15 +52,12 @@ build_status=0
 step "package.sh (DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-})" \
   run env DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" JOBS="${JOBS:-$(nproc)}" \
   /build/tallyvine/scripts/package.sh || build_status=$?
-cp -r "$root/build/tallyvine/out/package/." "$out/" 2>/dev/null || true
-rm -rf "$out"/tallyvine-*/
 [ "$build_status" -eq 0 ] || { echo "the package did not build in $release; see $out/build.log"; exit 1; }
 
 step "apt-get install lintian" run apt-get install -y -qq --no-install-recommends lintian >/dev/null
 run dpkg-query -W -f '${Package} ${Version}\n' lintian | tee -a "$out/versions"
 step "lintian --fail-on error,warning --pedantic" \
-  run sh -c 'lintian --fail-on error,warning --info --pedantic /build/tallyvine/out/package/tallyvine_*.changes &&
-             echo "lintian found no error or warning"'
+  run /build/tallyvine/scripts/lint-package.sh
 
 step "apt-get install ./tallyvine_*.deb" \
   run sh -c 'apt-get install -y -qq --no-install-recommends /build/tallyvine/out/package/tallyvine_*_amd64.deb >/dev/null'
