@@ -4,8 +4,10 @@
 # every test headless: once plainly, once under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then the fuzz targets for a bounded time. Between them it builds the program with Unix
 # Makefiles in parallel, as distributions do, and the Debian package, checked by lintian and
-# hardening-check. Every build is a preset's, in out/PRESET (the package in out/package). JOBS
-# (the number of processors by default) sets how many compilers and tests run at once.
+# hardening-check; last, the package is built, checked and installed on Debian 13 in a fresh
+# root (scripts/debian-check.sh; DEBIAN_RELEASE=sid for sid). Every build is a preset's, in
+# out/PRESET (the package in out/package). JOBS (the number of processors by default) sets how
+# many compilers and tests run at once.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh" tests
@@ -67,3 +69,9 @@ if [ -x "$here/scripts/fuzz.sh" ]; then
   echo "== fuzzing"
   "$here/scripts/fuzz.sh"
 fi
+
+# Debian 13 (or DEBIAN_RELEASE) in a fresh minimal root: the package set by the project's own
+# install script, the package built with its tests, lintian, the installed game and its
+# autopkgtests; each step's time is shown.
+echo "== the Debian package on ${DEBIAN_RELEASE:-trixie}, in a fresh root"
+"$here/scripts/debian-check.sh" "${DEBIAN_RELEASE:-trixie}"
