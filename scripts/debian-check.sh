@@ -24,23 +24,28 @@ rm -rf "$out"
 mkdir -p "$out"
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/tallyvine-$release.XXXXXX")
 root=$work/root
-# The mounts a command in the root needs live in its own namespaces (scripts/debian-root.sh), so
-# removing the root can never reach the host's /dev or /proc.
-# What the build left (packages, logs, the source package) is kept in out/debian-RELEASE.
+times=()
+# What the build left (packages, logs, the source package) is kept in out/debian-RELEASE, and
+# the steps' times are shown, also after a failure.
 finish() {
+  local status=$?
   cp -r "$root/build/tallyvine/out/package/." "$out/" 2>/dev/null || true
   rm -rf "$out"/tallyvine-*/ "$out"/source/tallyvine-*/
+  # The mounts a command in the root needs live in its own namespaces (scripts/debian-root.sh),
+  # so removing the root can never reach the host's /dev or /proc.
   rm -rf --one-file-system "$work"
+  echo "== $release: $([ "$status" -eq 0 ] && echo "every step passed" || echo "FAILED")"
+  printf '%s\n' "${times[@]}" | tee "$out/times"
 }
 trap finish EXIT
 run() { "$here/scripts/debian-root.sh" --run "$root" "$@"; }
-times=()
 step() { # NAME COMMAND...: runs one step and notes its time
-  local name=$1 start=$SECONDS
+  local name=$1 start=$SECONDS status=0
   shift
   echo "-- $name"
-  "$@"
-  times+=("$(printf '%-44s %4d s' "$name" $((SECONDS - start)))")
+  "$@" || status=$?
+  times+=("$(printf '%-52s %4d s%s' "$name" $((SECONDS - start)) "$([ "$status" -eq 0 ] || echo "  FAILED")")")
+  return "$status"
 }
 
 step "debootstrap --variant=minbase $release" "$here/scripts/debian-root.sh" "$release" "$root"
@@ -48,11 +53,9 @@ step "debootstrap --variant=minbase $release" "$here/scripts/debian-root.sh" "$r
 step "install-deps.sh package" run /build/tallyvine/scripts/install-deps.sh package
 run sh -c 'for p in qt6-base-dev g++ cmake debhelper; do dpkg-query -W -f "\${Package} \${Version}\n" $p; done' |
   tee "$out/versions"
-build_status=0
 step "package.sh (DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-})" \
   run env DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" JOBS="${JOBS:-$(nproc)}" \
-  /build/tallyvine/scripts/package.sh || build_status=$?
-[ "$build_status" -eq 0 ] || { echo "the package did not build in $release; see $out/build.log"; exit 1; }
+  /build/tallyvine/scripts/package.sh
 
 step "apt-get install lintian" run apt-get install -y -qq --no-install-recommends lintian >/dev/null
 run dpkg-query -W -f '${Package} ${Version}\n' lintian | tee -a "$out/versions"
@@ -73,6 +76,3 @@ step "autopkgtests (debian/tests)" run sh -c 'set -e
     echo "- $name"
     AUTOPKGTEST_TMP=$(mktemp -d) debian/tests/$name
   done'
-
-echo "== $release: every step passed"
-printf '%s\n' "${times[@]}" | tee "$out/times"
