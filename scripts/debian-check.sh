@@ -50,6 +50,7 @@ step() { # NAME COMMAND...: runs one step and notes its time
 
 step "debootstrap --variant=minbase $release" "$here/scripts/debian-root.sh" "$release" "$root"
 "$here/scripts/copy-sources.sh" "$root/build/tallyvine"
+"$here/scripts/copy-sources.sh" "$root/build/tests-source"
 step "install-deps.sh package" run /build/tallyvine/scripts/install-deps.sh package
 run sh -c 'for p in qt6-base-dev g++ cmake debhelper; do dpkg-query -W -f "\${Package} \${Version}\n" $p; done' |
   tee "$out/versions"
@@ -66,13 +67,8 @@ step "apt-get install ./tallyvine_*.deb" \
   run sh -c 'apt-get install -y -qq --no-install-recommends /build/tallyvine/out/package/tallyvine_*_amd64.deb >/dev/null'
 run /usr/games/tallyvine --version
 
-# The autopkgtests run from the source tree as autopkgtest runs them, after their own Depends.
-step "autopkgtests (debian/tests)" run sh -c 'set -e
-  cd /build/tallyvine
-  deps=$(sed -n "s/^Depends: *//p" debian/tests/control | tr "," "\n" | sed "s/^ *//; s/ *$//" |
-         grep -vx tallyvine | sort -u)
-  apt-get install -y -qq --no-install-recommends $deps >/dev/null
-  sed -n "s/^Tests: *//p" debian/tests/control | while read -r name; do
-    echo "- $name"
-    AUTOPKGTEST_TMP=$(mktemp -d) debian/tests/$name
-  done'
+# The autopkgtests, by autopkgtest itself on the root with the package installed, from a copy of
+# the sources without the build.
+step "autopkgtest (debian/tests)" run sh -c '
+  apt-get install -y -qq --no-install-recommends autopkgtest >/dev/null &&
+  autopkgtest --no-built-binaries /build/tests-source/ -- null'
