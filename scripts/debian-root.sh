@@ -37,8 +37,8 @@ if [ "${1:-}" = --run ]; then
     mount --bind "$root/dev/pts/ptmx" "$root/dev/ptmx"
     mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
     mount -t tmpfs -o mode=0755 tmpfs "$root/run"
-    exec chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
-      PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+    exec chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
+      DEBIAN_FRONTEND=noninteractive PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
   ' bash "$root" "$@"
 fi
 
@@ -55,17 +55,21 @@ mirror_for() { # SUITE: the first URI of this machine's sources for SUITE
   local suite=$1 f
   for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
     [ -r "$f" ] || continue
-    awk -v s="$suite" '$1 == "deb" { i = 2; if ($i ~ /^\[/) while ($i !~ /\]$/) i++; if ($i ~ /^\[/ || $i ~ /\]$/) i++;
-                       if ($(i + 1) == s) { print $i; exit } }' "$f"
+    # deb [options] URI SUITE COMPONENT...
+    awk -v s="$suite" '$1 == "deb" {
+        sub(/^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?/, ""); split($0, w)
+        if (w[2] == s) { print w[1]; exit } }' "$f"
   done
   for f in /etc/apt/sources.list.d/*.sources; do
     [ -r "$f" ] || continue
+    # Stanzas of Types:, URIs:, Suites: ... fields, apart by blank lines.
     awk -v s="$suite" 'BEGIN { RS = ""; FS = "\n" }
       { uri = ""; deb = 0; has = 0
         for (i = 1; i <= NF; i++) {
-          if ($i ~ /^Types:/ && $i ~ /[[:space:]]deb([[:space:]]|$)/) deb = 1
-          if ($i ~ /^URIs:/) { split($i, u, /[[:space:]]+/); uri = u[2] }
-          if ($i ~ /^Suites:/) { n = split($i, w, /[[:space:]]+/); for (j = 2; j <= n; j++) if (w[j] == s) has = 1 }
+          n = split($i, w, /[[:space:]]+/)
+          if (w[1] == "Types:") for (j = 2; j <= n; j++) if (w[j] == "deb") deb = 1
+          if (w[1] == "URIs:") uri = w[2]
+          if (w[1] == "Suites:") for (j = 2; j <= n; j++) if (w[j] == s) has = 1
         }
         if (deb && has && uri != "") { print uri; exit } }' "$f"
   done
@@ -76,9 +80,10 @@ security=$( [ -n "$host_release" ] && mirror_for "$host_release-security" | head
 security=${security:-${mirror%/debian}/debian-security}
 
 echo "Making a fresh $release root in $dir from $mirror..."
-debootstrap --variant=minbase --components=main "$release" "$dir" "$mirror" >"$dir.debootstrap.log" 2>&1 ||
-  { tail -n 30 "$dir.debootstrap.log"; echo "debootstrap failed; its log is $dir.debootstrap.log" >&2; exit 1; }
-rm -f "$dir.debootstrap.log"
+log=$dir.debootstrap.log
+debootstrap --variant=minbase --components=main "$release" "$dir" "$mirror" >"$log" 2>&1 ||
+  { tail -n 30 "$log"; echo "debootstrap failed; its log is $log" >&2; exit 1; }
+rm -f "$log"
 
 suites=$release
 case $release in
@@ -86,12 +91,12 @@ case $release in
   *) suites="$release $release-updates" ;;
 esac
 {
-  printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-    "$mirror" "$suites"
-  if [ -n "$security" ]; then
-    printf '\nTypes: deb\nURIs: %s\nSuites: %s-security\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-      "$security" "$release"
-  fi
+  stanza='Types: deb\nURIs: %s\nSuites: %s\nComponents: main\n'
+  stanza="${stanza}Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n"
+  # shellcheck disable=SC2059
+  printf "$stanza" "$mirror" "$suites"
+  # shellcheck disable=SC2059
+  [ -z "$security" ] || printf "\n$stanza" "$security" "$release-security"
 } >"$dir/etc/apt/sources.list.d/debian.sources"
 rm -f "$dir/etc/apt/sources.list"
 # A package's services are not started in the root: there is no init to own them.
