@@ -12,9 +12,9 @@ set -euo pipefail
 set_name=${1:-tests}
 
 # The compiler, the build tools and Qt. qt6-base-dev brings moc and rcc (qt6-base-dev-tools) and
-# libgl-dev, which Qt's CMake files look for before they give Qt6::Gui. qt6-tools-dev gives CMake
-# Qt's LinguistTools and qt6-l10n-tools their lupdate and lrelease, which build the game's catalogues;
-# qt6-translations-l10n holds Qt's own catalogues, which put the standard buttons of messages and
+# libgl-dev, which Qt's CMake files look for before they give Qt6::Gui. qt6-tools-dev gives
+# CMake Qt's LinguistTools and qt6-l10n-tools their lupdate and lrelease, which build the game's
+# catalogues; qt6-translations-l10n holds Qt's own catalogues, which put the standard buttons of messages and
 # prompts in the player's language. The fonts stand in for the faces the windows ask for
 # (Liberation, Kaushan Script) and give dialogs and menus their default face.
 game=(cmake g++ ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
@@ -35,8 +35,8 @@ package=("${game[@]}" build-essential dpkg-dev debhelper file libgtest-dev libgm
 tests=("${package[@]}" libgtest-dev libgmock-dev
        xvfb openbox xdotool imagemagick clang libclang-rt-dev clang-format
        desktop-file-utils appstream lintian devscripts libglib2.0-bin
-       orca speech-dispatcher speech-dispatcher-audio-plugins libao4 at-spi2-core python3-pyatspi dbus
-       libbenchmark-dev x11-utils
+       orca speech-dispatcher speech-dispatcher-audio-plugins libao4 at-spi2-core python3-pyatspi
+       dbus libbenchmark-dev x11-utils
        libglib2.0-bin shared-mime-info weston qt6-wayland debootstrap)
 
 # Rough cost on a fresh minimal root of this release (debootstrap --variant=minbase), counting

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Starts /usr/games/tallyvine and checks, through AT-SPI, that its title window describes itself
+"""Starts the installed game and checks, through AT-SPI, that its title window describes itself
 in the language of the catalogue given (a Qt Linguist .ts file of the source tree)."""
 import os
 import subprocess
@@ -35,7 +35,9 @@ def main():
     if expected == HOW_TO_START:
         sys.exit("the catalogue's text is the English one")
     log = open("tallyvine.log", "w+")
-    game = subprocess.Popen([os.environ.get("TALLYVINE", "/usr/games/tallyvine")], stdout=log, stderr=subprocess.STDOUT)
+    # TALLYVINE names another build of the program to try in place of the installed one.
+    program = os.environ.get("TALLYVINE", "/usr/games/tallyvine")
+    game = subprocess.Popen([program], stdout=log, stderr=subprocess.STDOUT)
     seen = []
     try:
         end = time.monotonic() + 60
