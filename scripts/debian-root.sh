@@ -24,10 +24,11 @@ if [ "${1:-}" = --run ]; then
   shift 2
   [ -x "$root/bin/sh" ] || { echo "$root is no Debian root" >&2; exit 1; }
   cp -L /etc/resolv.conf "$root/etc/resolv.conf"
-  # The new process namespace's first process is this shell; when it ends, the kernel ends
-  # every process left in the namespace, and the mount namespace with its mounts goes with them.
+  # The new process namespace's first process is this shell; when it ends (and unshare ends it
+  # when it is ended itself, even by SIGKILL), the kernel ends every process left in the
+  # namespace, and the mount namespace with its mounts goes with them.
   # shellcheck disable=SC2016
-  exec unshare --mount --pid --fork --propagation private -- bash -c '
+  exec unshare --mount --pid --fork --kill-child --propagation private -- bash -c '
     set -e
     root=$1
     shift
