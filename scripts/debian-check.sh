@@ -18,7 +18,6 @@ if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "run this as root, or install sudo" >&2; exit 1; }
   exec sudo --preserve-env=DEB_BUILD_OPTIONS,JOBS,TMPDIR "$0" "$@"
 fi
-command -v debootstrap >/dev/null || "$here/scripts/install-deps.sh" tests
 out=$here/out/debian-$release
 rm -rf "$out"
 mkdir -p "$out"
