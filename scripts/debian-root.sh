@@ -24,11 +24,22 @@ if [ "${1:-}" = --run ]; then
   shift 2
   [ -x "$root/bin/sh" ] || { echo "$root is no Debian root" >&2; exit 1; }
   cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+  # The mounts made in the new mount namespace must not reach the host's, so its mounts are made
+  # private. Where / is no mount point (inside a chroot, such as a root of this script's own)
+  # that cannot be done, and is not needed while no mount here is shared with another namespace.
+  propagation=private
+  if ! awk '$5 == "/" { found = 1 } END { exit !found }' /proc/self/mountinfo; then
+    if grep -q ' shared:' /proc/self/mountinfo; then
+      echo "/ is no mount point here and some mounts are shared: the root's mounts would leak" >&2
+      exit 1
+    fi
+    propagation=unchanged
+  fi
   # The new process namespace's first process is this shell; when it ends (and unshare ends it
   # when it is ended itself, even by SIGKILL), the kernel ends every process left in the
   # namespace, and the mount namespace with its mounts goes with them.
   # shellcheck disable=SC2016
-  exec unshare --mount --pid --fork --kill-child --propagation private -- bash -c '
+  exec unshare --mount --pid --fork --kill-child --propagation "$propagation" -- bash -c '
     set -e
     root=$1
     shift
