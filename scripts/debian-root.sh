@@ -60,8 +60,8 @@ dir=$2
 [ ! -e "$dir" ] || { echo "$dir exists already; a fresh root needs a new folder" >&2; exit 1; }
 command -v debootstrap >/dev/null || { echo "install debootstrap first" >&2; exit 1; }
 
-# The mirror apt uses here for this machine's own release (the first URI of the sources that
-# name it, in either format), else Debian's own redirector.
+# The mirror apt uses here for this machine's own release, or for sid (the first URI of the
+# sources that name it, in either format), else Debian's own redirector.
 host_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 mirror_for() { # SUITE: the first URI of this machine's sources for SUITE
   local suite=$1 f
@@ -86,9 +86,15 @@ mirror_for() { # SUITE: the first URI of this machine's sources for SUITE
         if (deb && has && uri != "") { print uri; exit } }' "$f"
   done
 }
-mirror=${DEBIAN_MIRROR:-$( [ -n "$host_release" ] && mirror_for "$host_release" | head -n 1)}
+mirror=${DEBIAN_MIRROR:-}
+security=
+for suite in "$host_release" sid unstable; do
+  [ -z "$mirror" ] || break
+  [ -n "$suite" ] || continue
+  mirror=$(mirror_for "$suite" | head -n 1)
+  security=$(mirror_for "$suite-security" | head -n 1)
+done
 mirror=${mirror:-http://deb.debian.org/debian}
-security=$( [ -n "$host_release" ] && mirror_for "$host_release-security" | head -n 1)
 security=${security:-${mirror%/debian}/debian-security}
 
 echo "Making a fresh $release root in $dir from $mirror..."
