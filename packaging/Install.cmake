@@ -13,6 +13,7 @@
 #   share/icons/hicolor/SIZExSIZE/apps/tallyvine.png   the heart, at every size the theme asks for
 #   share/man/man6/tallyvine.6.gz                      the manual page
 #   share/doc/tallyvine/copyright, changelog.gz        the licence terms and the release history
+#                                                       (TALLYVINE_INSTALL_DOCS, on by default)
 #
 # Every file is installed by install(FILES) or install(TARGETS), so all of them are listed in
 # install_manifest.txt. The menu entry and the manual page name the folders of the prefix given
@@ -133,10 +134,14 @@ foreach(pair "${CMAKE_BINARY_DIR}/packaging/tallyvine.6|${TALLYVINE_MAN_PAGE}|ma
 endforeach()
 add_custom_target(packaging_docs ALL DEPENDS ${TALLYVINE_MAN_PAGE} ${TALLYVINE_CHANGELOG})
 
-# The newest changelog entry names the version being built; a package whose changelog stops at
-# an older release would tell its users the wrong history.
+# The newest changelog entry is for the version being built: a package whose changelog stops at
+# an older release would tell its users the wrong history. Its Debian version may add to the
+# release an epoch, a Debian revision (1.0-1), a non-maintainer upload (1.0+nmu1, 1.0-1.1) or a
+# rebuild for a library transition (1.0+b1), or stand before it (1.0~rc1); another release
+# (1.0.1, 1.01) is refused.
 file(STRINGS ${TALLYVINE_DEBIAN_DIR}/changelog changelog_head LIMIT_COUNT 1)
-if(NOT changelog_head MATCHES "^tallyvine \\(${PROJECT_VERSION}\\) ")
+string(REPLACE "." "\\." version_pattern "${PROJECT_VERSION}")
+if(NOT changelog_head MATCHES "^tallyvine \\(([0-9]+:)?${version_pattern}([-+~][^) ]*)?\\) ")
   message(FATAL_ERROR "debian/changelog starts with '${changelog_head}', "
                       "not with an entry for version ${PROJECT_VERSION}")
 endif()
@@ -168,7 +173,11 @@ foreach(size IN LISTS TALLYVINE_ICON_SIZES)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${TALLYVINE_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-# The package carries its version without a Debian revision, so Debian counts it as native and
-# looks for the changelog as changelog.gz.
-install(FILES ${TALLYVINE_DEBIAN_DIR}/copyright ${TALLYVINE_CHANGELOG}
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The licence terms and the release history, for an install of its own (cmake --install). A
+# package build turns this off and leaves them to the packaging tools, which name the changelog
+# as the package's version asks (changelog.gz, or changelog.Debian.gz beside a Debian revision).
+option(TALLYVINE_INSTALL_DOCS "Install the copyright file and the changelog in the doc folder" ON)
+if(TALLYVINE_INSTALL_DOCS)
+  install(FILES ${TALLYVINE_DEBIAN_DIR}/copyright ${TALLYVINE_CHANGELOG}
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()

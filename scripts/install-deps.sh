@@ -11,42 +11,54 @@
 set -euo pipefail
 set_name=${1:-tests}
 
-# The compiler, the build tools and Qt. qt6-base-dev-tools holds moc and rcc; libgl-dev is what
-# Qt's CMake files look for before they give Qt6::Gui. qt6-tools-dev gives CMake Qt's
-# LinguistTools and qt6-l10n-tools their lupdate and lrelease, which build the game's catalogues;
-# qt6-translations-l10n holds Qt's own catalogues, which put the standard buttons of messages and
-# prompts in the player's language; libicu-dev spells a name of any script in the Latin letters a
-# saved game holds. The fonts stand in for the faces the windows ask for (Liberation, Kaushan
-# Script) and give dialogs and menus their default face; VL Gothic (fonts-vlgothic, 2.2 MB to
-# download, 8 MB on disk) gives Japanese its kana and kanji, which none of them has.
-game=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-      qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libicu-dev
-      fonts-liberation2 fonts-dejavu-core fonts-kaushanscript fonts-vlgothic)
+# The compiler, the build tools and Qt. qt6-base-dev brings moc and rcc (qt6-base-dev-tools) and
+# libgl-dev, which Qt's CMake files look for before they give Qt6::Gui. qt6-tools-dev gives
+# CMake Qt's LinguistTools and qt6-l10n-tools their lupdate and lrelease, which build the game's
+# catalogues; qt6-translations-l10n holds Qt's own catalogues, which put the standard buttons of
+# messages and prompts in the player's language; libicu-dev spells a name of any script in the
+# Latin letters a saved game holds. The fonts stand in for the faces the windows ask for
+# (Liberation, Kaushan Script) and give dialogs and menus their default face; VL Gothic
+# (fonts-vlgothic, 2.2 MB to download, 8 MB on disk) gives Japanese its kana and kanji, which
+# none of them has.
+game=(cmake g++ ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+      libicu-dev fonts-liberation2 fonts-dejavu-core fonts-kaushanscript fonts-vlgothic)
 # debian/control's Build-Depends beyond the game's set: debhelper (which brings dpkg-dev and
 # file) and GoogleTest for the tests the package build runs, and build-essential, which
 # dpkg-buildpackage requires of every build though no package names it.
 package=("${game[@]}" build-essential dpkg-dev debhelper file libgtest-dev libgmock-dev)
-# GoogleTest; Xvfb, openbox, xdotool and ImageMagick's import for the real window; clang and its
-# runtime for the fuzz targets; the validators of the menu entry and the metainfo; lintian to
-# check the package and hardening-check (devscripts) for its program; gio (libglib2.0-bin) starts
-# the menu entry from odd paths; file, of the package set, also reads the icons' sizes; Orca,
-# speech-dispatcher, at-spi and pyatspi with a private D-Bus for the screen-reader tests; Google
-# Benchmark and xev for bench/measure.sh; GIO's tools and the databases of file types and menu
-# entries for the saved-game type, weston, mutter (GNOME's compositor) and Qt's Wayland platform for the game
-# on Wayland; Qt's private GUI headers, with which a test queues clicks in the window system's queue.
+# GoogleTest; Xvfb, openbox, xdotool and ImageMagick's import for the real window; the release's
+# own clang (14 on Debian 12, 19 on Debian 13) with its runtime, which holds libFuzzer and the
+# sanitizers, for the fuzz targets, and its clang-format; the validators of the menu entry and
+# the metainfo; lintian to check the package and hardening-check (devscripts) for its program;
+# gio (libglib2.0-bin) starts the menu entry from odd paths; file, of the package set, also reads
+# the icons' sizes; Orca, speech-dispatcher, at-spi and pyatspi with a private D-Bus for the
+# screen-reader tests; Google Benchmark and xev for bench/measure.sh; GIO's tools and the
+# databases of file types and menu entries for the saved-game type, weston, mutter (GNOME's
+# compositor) and Qt's Wayland platform for the game on Wayland; Qt's private GUI headers, with
+# which a test queues clicks in the window system's queue; debootstrap for the package's check on
+# Debian 13.
 tests=("${package[@]}" libgtest-dev libgmock-dev
-       xvfb openbox xdotool imagemagick clang-14 libclang-rt-14-dev clang-format
+       xvfb openbox xdotool imagemagick clang libclang-rt-dev clang-format
        desktop-file-utils appstream lintian devscripts libglib2.0-bin
-       orca speech-dispatcher speech-dispatcher-audio-plugins libao4 at-spi2-core python3-pyatspi dbus
-       libbenchmark-dev x11-utils
-       libglib2.0-bin shared-mime-info weston mutter qt6-wayland qt6-base-private-dev)
+       orca speech-dispatcher speech-dispatcher-audio-plugins libao4 at-spi2-core python3-pyatspi
+       dbus libbenchmark-dev x11-utils
+       libglib2.0-bin shared-mime-info weston mutter qt6-wayland qt6-base-private-dev debootstrap)
 
-# Rough cost on a fresh minimal Debian 12 (debootstrap --variant=minbase), counting what each set
-# pulls in with it; apt's summary below gives the figures for this machine.
+# Rough cost on a fresh minimal root of this release (debootstrap --variant=minbase), counting
+# what each set pulls in with it; apt's summary below gives the figures for this machine.
+release=$(. /etc/os-release && echo "${VERSION_ID:-}")
+case $release in
+  12) costs=("220 packages, 210 MB to download, 870 MB" "230 packages, 210 MB to download, 880 MB"
+             "600 packages, 370 MB to download, 1.5 GB") ;;
+  *) # Debian 13, and about as much on a newer release
+     [ "$release" = 13 ] || release="13 (the nearest measured)"
+     costs=("230 packages, 224 MB to download, 930 MB" "270 packages, 246 MB to download, 1.0 GB"
+            "740 packages, 418 MB to download, 1.7 GB") ;;
+esac
 case $set_name in
-  game) pkgs=("${game[@]}") rough="about 220 packages, 212 MB to download, 880 MB on disk" ;;
-  package) pkgs=("${package[@]}") rough="about 230 packages, 212 MB to download, 890 MB on disk" ;;
-  tests) pkgs=("${tests[@]}") rough="about 600 packages, 372 MB to download, 1.5 GB on disk" ;;
+  game) pkgs=("${game[@]}") rough=${costs[0]} ;;
+  package) pkgs=("${package[@]}") rough=${costs[1]} ;;
+  tests) pkgs=("${tests[@]}") rough=${costs[2]} ;;
   *)
     echo "usage: $0 game|package|tests" >&2
     exit 2
@@ -61,7 +73,7 @@ done
 
 echo "Installing ${#missing[@]} Debian packages for the $set_name set, with what they need:"
 echo "${missing[*]}" | fold -s -w 94 | sed 's/ *$//; s/^/  /'
-echo "On a fresh Debian 12 the $set_name set is $rough."
+echo "On a fresh Debian $release the $set_name set is about $rough on disk."
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "run this as root, or install sudo" >&2; exit 1; }

@@ -13,14 +13,7 @@ out=$here/out/package
 version=$(dpkg-parsechangelog -l "$here/debian/changelog" -S Version)
 tree=$out/tallyvine-$version
 rm -rf "$out"
-mkdir -p "$tree"
-if git -C "$here" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  (cd "$here" && git ls-files -z --cached --others --exclude-standard |
-     xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
-     tar --null -T - -cf -) | tar -xf - -C "$tree"
-else
-  (cd "$here" && tar --exclude=./out -cf - .) | tar -xf - -C "$tree"
-fi
+"$here/scripts/copy-sources.sh" "$tree"
 jobs=${JOBS:-$(nproc)}
 # dpkg warns of an empty flag, so the parallel one joins the others with a space only when there are.
 case " ${DEB_BUILD_OPTIONS:-} " in

@@ -14,6 +14,7 @@ trap 'rm -rf "$destdir"' EXIT
 # The menu entry and the manual page name the prefix the build was configured with.
 configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
 gamesdir=$(sed -n 's/^TALLYVINE_INSTALL_GAMESDIR:STRING=//p' "$build/CMakeCache.txt")
+docs=$(sed -n 's/^TALLYVINE_INSTALL_DOCS:BOOL=//p' "$build/CMakeCache.txt")
 DESTDIR=$destdir cmake --install "$build" >/dev/null
 prefix=$destdir$configured
 
@@ -36,10 +37,18 @@ entry=share/applications/com.zentrova.tallyvine.desktop
 need "$entry"
 need share/metainfo/com.zentrova.tallyvine.metainfo.xml
 need share/man/man6/tallyvine.6.gz
-need share/doc/tallyvine/copyright
-need share/doc/tallyvine/changelog.gz
+compressed=(share/man/man6/tallyvine.6.gz)
+# A package build leaves the copyright file and the changelog to the packaging tools.
+if [ "$docs" != OFF ]; then
+  need share/doc/tallyvine/copyright
+  need share/doc/tallyvine/changelog.gz
+  compressed+=(share/doc/tallyvine/changelog.gz)
+elif [ -e "$prefix/share/doc/tallyvine" ]; then
+  echo "share/doc/tallyvine is installed though TALLYVINE_INSTALL_DOCS is off"
+  missing=1
+fi
 # Compressed without a name or a time stamp, so that a rebuild gives the same bytes.
-for file in share/man/man6/tallyvine.6.gz share/doc/tallyvine/changelog.gz; do
+for file in "${compressed[@]}"; do
   if [ -s "$prefix/$file" ]; then
     gzip -t "$prefix/$file" || { echo "$file is not gzip"; missing=1; }
     [ "$(od -An -tu1 -j4 -N4 "$prefix/$file" | tr -s ' ')" = " 0 0 0 0" ] ||
