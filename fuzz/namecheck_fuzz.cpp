@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any name box text: the check keeps to its order of steps and hands back a clean full path.
+// Any name box text: the check keeps to its order of steps, refuses a blank name and hands back a
+// clean full path.
 #include "core/namecheck.h"
 #include "fuzzcheck.h"
 
@@ -7,6 +8,18 @@
 #include <cstdint>
 
 using namespace tv;
+
+namespace {
+
+// A file name with nothing but blanks before its dot, which would be hidden or unreadable in a
+// list: what follows the last slash, up to the dot.
+bool isBlankName(const QString &boxText)
+{
+    const QString fileName = boxText.mid(boxText.lastIndexOf(QLatin1Char('/')) + 1);
+    return fileName.left(fileName.indexOf(QLatin1Char('.'))).trimmed().isEmpty();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -19,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (text.startsWith(QLatin1Char('*'))) {
         FUZZ_REQUIRE(check.outcome == NameCheck::Outcome::Pattern);
         FUZZ_REQUIRE(check.boxText == text);
-    } else if (dots > 1) {
+    } else if (dots > 1 || isBlankName(dots == 0 ? text + QStringLiteral(".sve") : text)) {
         FUZZ_REQUIRE(check.outcome == NameCheck::Outcome::Invalid);
         FUZZ_REQUIRE(check.boxText == text);
     } else {
