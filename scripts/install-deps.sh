@@ -48,12 +48,12 @@ tests=("${package[@]}" libgtest-dev libgmock-dev
 # what each set pulls in with it; apt's summary below gives the figures for this machine.
 release=$(. /etc/os-release && echo "${VERSION_ID:-}")
 case $release in
-  12) costs=("220 packages, 210 MB to download, 870 MB" "230 packages, 210 MB to download, 880 MB"
-             "600 packages, 370 MB to download, 1.5 GB") ;;
+  12) costs=("230 packages, 220 MB to download, 920 MB" "270 packages, 235 MB to download, 970 MB"
+             "770 packages, 480 MB to download, 2.0 GB") ;;
   *) # Debian 13, and about as much on a newer release
      [ "$release" = 13 ] || release="13 (the nearest measured)"
-     costs=("230 packages, 224 MB to download, 930 MB" "270 packages, 246 MB to download, 1.0 GB"
-            "740 packages, 418 MB to download, 1.7 GB") ;;
+     costs=("235 packages, 237 MB to download, 990 MB" "280 packages, 259 MB to download, 1.1 GB"
+            "805 packages, 452 MB to download, 1.9 GB") ;;
 esac
 case $set_name in
   game) pkgs=("${game[@]}") rough=${costs[0]} ;;
