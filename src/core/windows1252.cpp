@@ -87,23 +87,18 @@ void appendCharacter(QString &text, char32_t character)
     text.append(QStringView(QChar::fromUcs4(character)));
 }
 
-// Appends what the code page holds of `run`, a stretch of characters it lacks, spelled in Latin.
+// Appends `run`, a stretch of characters the code page lacks, spelled in plain Latin letters:
+// a Cyrillic "Іван" is "Ivan", not the "Ívan" of a scholar's transliteration, and a "ł" or "ř" is
+// the "l" or "r" a player would type on a keyboard without it. What the transliteration cannot
+// spell at all is left out.
 void appendNearest(QString &text, QStringView run)
 {
     if (run.isEmpty())
         return;
     const QString latin = transliterated(toLatin(), run).normalized(QString::NormalizationForm_C);
-    for (const char32_t character : latin.toUcs4()) {
-        if (inWindows1252(character)) {
+    for (const char32_t character : transliterated(toPlainLatin(), latin).toUcs4()) {
+        if (inWindows1252(character))
             appendCharacter(text, character);
-            continue;
-        }
-        QString plain;
-        appendCharacter(plain, character);
-        for (const char32_t base : transliterated(toPlainLatin(), plain).toUcs4()) {
-            if (inWindows1252(base))
-                appendCharacter(text, base);
-        }
     }
 }
 

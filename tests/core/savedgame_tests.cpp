@@ -295,8 +295,10 @@ TEST(Windows1252, TheNearestTextKeepsWhatTheCodePageHoldsAndSpellsTheRestInLatin
         {"Western letters stay", "Zoë Müller-Ødegård", "", "Zoë Müller-Ødegård"},
         {"Polish: the code page keeps ó", "Łukasz Żółć", "ŁŻłć", "Lukasz Zólc"},
         {"Russian", "Иван Петров", "ИванПетро", "Ivan Petrov"},
+        {"Ukrainian: spelled as a player would, not with a scholar's accents", "Іван Їжак",
+         "ІванЇжк", "Ivan Izak"},
         {"Czech: the code page keeps á, í and ž", "Jiří Dvořák Žižka", "ř", "Jirí Dvorák Žižka"},
-        {"Greek", "Ωμέγα", "Ωμέγα", "Oméga"},
+        {"Greek", "Ωμέγα", "Ωμέγα", "Omega"},
         {"a base letter and its accent apart", "José", "́", "José"},
         {"nothing with a Latin spelling", "😀", "😀", ""},
     };
