@@ -37,7 +37,7 @@ bool MenuWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window && event->type() == QEvent::Hide && !event->spontaneous()) {
         QWidget *home = m_home ? m_home() : nullptr;
         if (home && home->isVisible())
-            home->activateWindow();
+            activate(home);
     }
     return QObject::eventFilter(watched, event);
 }

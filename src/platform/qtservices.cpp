@@ -75,7 +75,7 @@ void QtServices::returnActivation(QWidget *window)
         }
     }
     if (window)
-        window->activateWindow();
+        activate(window);
 }
 
 MessageAnswer QtServices::message(const QString &text, MessageButtons buttons)

@@ -3,6 +3,7 @@
 
 #include "core/randomsource.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace tv {
@@ -21,7 +22,15 @@ void showWindow(QWidget *window)
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
-    window->activateWindow();
+    activate(window);
+}
+
+void activate(QWidget *window)
+{
+    static const bool compositorMovesTheKeys =
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (!compositorMovesTheKeys)
+        window->activateWindow();
 }
 
 } // namespace tv

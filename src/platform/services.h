@@ -67,4 +67,10 @@ private:
 // from being minimized.
 void showWindow(QWidget *window);
 
+// Gives the keys to a window, where the platform lets a program do so. On Wayland only the
+// compositor moves the keys: it gives them to a window as it maps and back to the window below a
+// dialog as the dialog closes, and refuses a request the player did not make; Qt 6.4's request
+// there can also reach for a window whose surface is already gone, and crash.
+void activate(QWidget *window);
+
 } // namespace tv

@@ -204,7 +204,7 @@ void TableWindow::showTable()
         return;
     }
     showMaximized();
-    activateWindow();
+    activate(this);
 }
 
 void TableWindow::resizeEvent(QResizeEvent *event)

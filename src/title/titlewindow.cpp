@@ -208,7 +208,7 @@ void TitleWindow::startReveal()
 void TitleWindow::showTitle()
 {
     showMaximized();
-    activateWindow();
+    activate(this);
 }
 
 // The reveal --------------------------------------------------------------------------------------
