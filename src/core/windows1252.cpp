@@ -58,17 +58,11 @@ icu::Transliterator *transliterator(const char *id)
     return made.release();
 }
 
-// ICU's rules for any script in Latin letters, and for Latin letters without their accents; made
-// once, as making one reads its rules, and nothing where ICU lacks them.
-icu::Transliterator *toLatin()
-{
-    static icu::Transliterator *const made = transliterator("Any-Latin");
-    return made;
-}
-
+// ICU's rules for any script in plain Latin letters, accents left off; made once, as making them
+// reads their rules, and nothing where ICU lacks them.
 icu::Transliterator *toPlainLatin()
 {
-    static icu::Transliterator *const made = transliterator("Latin-ASCII");
+    static icu::Transliterator *const made = transliterator("Any-Latin; NFC; Latin-ASCII");
     return made;
 }
 
@@ -95,8 +89,7 @@ void appendNearest(QString &text, QStringView run)
 {
     if (run.isEmpty())
         return;
-    const QString latin = transliterated(toLatin(), run).normalized(QString::NormalizationForm_C);
-    for (const char32_t character : transliterated(toPlainLatin(), latin).toUcs4()) {
+    for (const char32_t character : transliterated(toPlainLatin(), run).toUcs4()) {
         if (inWindows1252(character))
             appendCharacter(text, character);
     }
