@@ -369,7 +369,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Uložená hra nedokáže uchovat písmena %1: jména zapisuje západoevropskými písmeny systému Windows. Místo toho se nabízí nejbližší jméno, které uchovat dokáže.</translation>
+        <translation>Tyto znaky nelze do uložené hry zapsat: %1. Jména se ukládají jen v západoevropské znakové sadě Windows. Nabízíme nejbližší jméno, které uložit lze.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>

@@ -366,7 +366,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Ein Spielstand kann die Buchstaben %1 nicht speichern: Er schreibt Namen in den westeuropäischen Buchstaben von Windows. Stattdessen wird der nächstliegende Name angeboten, den er speichern kann.</translation>
+        <translation>Die Buchstaben %1 lassen sich in einem Spielstand nicht speichern, da Namen im westeuropäischen Windows-Zeichensatz gespeichert werden. Stattdessen wird der ähnlichste speicherbare Name vorgeschlagen.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>

@@ -366,7 +366,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Una partida guardada no puede conservar las letras %1: escribe los nombres con las letras de Europa occidental de Windows. En su lugar se propone el nombre más parecido que puede conservar.</translation>
+        <translation>Los caracteres %1 no se pueden guardar en una partida: los nombres se guardan con el juego de caracteres de Windows para Europa occidental. En su lugar se propone el nombre más parecido que sí se puede guardar.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>

@@ -366,7 +366,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Une partie sauvegardée ne peut pas conserver les lettres %1&#xa0;: elle écrit les noms avec les lettres d’Europe de l’Ouest de Windows. Le nom le plus proche qu’elle peut conserver vous est proposé à la place.</translation>
+        <translation>Les lettres %1 ne peuvent pas être enregistrées dans une partie&#xa0;: les noms y sont écrits avec le jeu de caractères Windows d’Europe occidentale. Le nom le plus proche possible vous est proposé à la place.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>

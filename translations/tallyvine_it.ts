@@ -366,7 +366,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Una partita salvata non può conservare le lettere %1: scrive i nomi con le lettere dell’Europa occidentale di Windows. Viene proposto invece il nome più vicino che può conservare.</translation>
+        <translation>I caratteri %1 non si possono salvare in una partita: i nomi vengono salvati con il set di caratteri Windows dell’Europa occidentale. Al loro posto viene proposto il nome più simile che si può salvare.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>

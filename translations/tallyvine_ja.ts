@@ -365,7 +365,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>セーブデータには %1 の文字を保存できません。名前は Windows の西ヨーロッパ文字で書き込まれるためです。代わりに、保存できる最も近い名前を提案します。</translation>
+        <translation>%1 の文字はセーブデータに保存できません。名前は Windows の西ヨーロッパ言語用の文字コードで保存されるためです。代わりに、保存できる最も近い名前を提案します。</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>

@@ -366,7 +366,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Een opgeslagen spel kan de letters %1 niet bewaren: het schrijft namen in de West-Europese letters van Windows. In plaats daarvan wordt de dichtstbijzijnde naam voorgesteld die het wel kan bewaren.</translation>
+        <translation>De tekens %1 kunnen niet in een opgeslagen spel worden bewaard: namen worden opgeslagen in de West-Europese tekenset van Windows. In plaats daarvan wordt de naam voorgesteld die er het meest op lijkt en wel kan worden opgeslagen.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>

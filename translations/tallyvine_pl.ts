@@ -369,7 +369,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Zapis gry nie może przechować liter %1: zapisuje imiona zachodnioeuropejskimi literami systemu Windows. Zamiast tego proponowane jest najbliższe imię, które da się zapisać.</translation>
+        <translation>Tych znaków nie da się zapisać w zapisie gry: %1. Imiona są w nim przechowywane w zachodnioeuropejskim zestawie znaków systemu Windows. Proponujemy najbliższe imię, które da się zapisać.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>

@@ -366,7 +366,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Um jogo salvo não consegue guardar as letras %1: ele grava os nomes com as letras da Europa Ocidental do Windows. Em vez disso, é sugerido o nome mais próximo que ele consegue guardar.</translation>
+        <translation>Os caracteres %1 não podem ser gravados em um jogo salvo: os nomes são gravados com o conjunto de caracteres do Windows para a Europa Ocidental. Em vez disso, é sugerido o nome mais parecido que pode ser gravado.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>

@@ -369,7 +369,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Сохранённая игра не может хранить буквы %1: имена в ней записываются западноевропейскими буквами Windows. Вместо этого предлагается ближайшее имя, которое она может сохранить.</translation>
+        <translation>Эти символы нельзя записать в сохранённую игру: %1. Имена в ней хранятся только латиницей (западноевропейская кодовая страница Windows). Предлагаем ближайшее имя, которое можно сохранить.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>

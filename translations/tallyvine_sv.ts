@@ -366,7 +366,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Ett sparat spel kan inte behålla bokstäverna %1: det skriver namn med Windows västeuropeiska bokstäver. Det närmaste namn som kan behållas föreslås i stället.</translation>
+        <translation>Tecknen %1 kan inte lagras i ett sparat spel, eftersom namn lagras med Windows västeuropeiska teckenuppsättning. I stället föreslås det närmaste namn som går att lagra.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>

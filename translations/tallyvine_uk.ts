@@ -369,7 +369,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Збережена гра не може зберегти літери %1: вона записує імена західноєвропейськими літерами Windows. Натомість пропонується найближче ім’я, яке вона може зберегти.</translation>
+        <translation>У файлі збереженої гри не можна записати такі символи: %1. Імена в ньому зберігаються лише латиницею (західноєвропейська кодова сторінка Windows). Пропонуємо найближче ім’я, яке можна зберегти.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>
