@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Ver 1.0</source>
-        <translation>V. 1.0</translation>
+        <translation>wer. 1.0</translation>
     </message>
     <message>
         <source>Close</source>
