@@ -112,7 +112,7 @@
     <message>
         <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
         <extracomment>The software centre&apos;s description, first paragraph; the buttons as the table names them.</extracomment>
-        <translation>Tallyvine je karetní hra oko bere pro jednoho hráče. Posaďte se k zelenému stolu naproti krupiérovi se zásobou herních peněz, před každým rozdáním vsaďte a pak si lízněte další karty tlačítkem „Líznout“, nebo zůstaňte stát tlačítkem „Stát“. Krupiér hraje své karty podle pevného pravidla: líže si do 17.</translation>
+        <translation>Tallyvine je karetní hra oko bere pro jednoho hráče. Posaďte se k zelenému stolu naproti krupiérovi se zásobou herních peněz, před každým rozdáním vsaďte a pak si lízněte další karty tlačítkem „Líznout“, nebo zůstaňte stát tlačítkem „Stát“. Krupiér hraje své karty podle pevného pravidla: bere si karty, dokud nemá aspoň 17.</translation>
     </message>
     <message>
         <source>Every result is announced and the next hand is dealt at once. The player&apos;s name and bankroll can be kept between games in small saved-game files.</source>
@@ -280,23 +280,23 @@
     </message>
     <message>
         <source>Tallyvine You Win</source>
-        <translation>Tallyvine! Vyhráváte</translation>
+        <translation>Tallyvine! Vyhráli jste</translation>
     </message>
     <message>
         <source>You Bust. Dealer Wins</source>
-        <translation>Přes 21. Krupiér vyhrává</translation>
+        <translation>Máte přes 21. Krupiér vyhrál</translation>
     </message>
     <message>
         <source>You Lose</source>
-        <translation>Prohráváte</translation>
+        <translation>Prohráli jste</translation>
     </message>
     <message>
         <source>Dealer Bust. You Win</source>
-        <translation>Krupiér má přes 21. Vyhráváte</translation>
+        <translation>Krupiér má přes 21. Vyhráli jste</translation>
     </message>
     <message>
         <source>You Win</source>
-        <translation>Vyhráváte</translation>
+        <translation>Vyhráli jste</translation>
     </message>
     <message>
         <source>PUSH</source>
