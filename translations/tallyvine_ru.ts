@@ -83,7 +83,7 @@
     <message>
         <source>The game was not loaded.
 %1</source>
-        <translation>Игра не загружена.
+        <translation>Игра не открыта.
 %1</translation>
     </message>
 </context>
@@ -112,12 +112,12 @@
     <message>
         <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
         <extracomment>The software centre&apos;s description, first paragraph; the buttons as the table names them.</extracomment>
-        <translation>Tallyvine — карточная игра в очко для одного игрока. Сядьте за зелёный стол напротив дилера с запасом игровых денег, перед каждой раздачей сделайте ставку, а затем берите карты кнопкой «Ещё» или остановитесь кнопкой «Хватит». Дилер разыгрывает свою руку по твёрдому правилу: он берёт карты до 17.</translation>
+        <translation>Tallyvine — карточная игра в очко для одного игрока. Сядьте за зелёный стол напротив дилера с запасом игровых денег, перед каждой раздачей сделайте ставку, а затем берите карты кнопкой «Ещё» или остановитесь кнопкой «Хватит». Дилер разыгрывает свою руку по неизменному правилу: он берёт карты до 17.</translation>
     </message>
     <message>
         <source>Every result is announced and the next hand is dealt at once. The player&apos;s name and bankroll can be kept between games in small saved-game files.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>Каждый результат объявляется, и следующая раздача сдаётся сразу. Имя игрока и его деньги можно хранить между играми в небольших файлах сохранённой игры.</translation>
+        <translation>Каждый результат объявляется, и сразу начинается следующая раздача. Имя игрока и его деньги можно хранить между играми в небольших файлах сохранённой игры.</translation>
     </message>
     <message>
         <source>The first release.</source>
@@ -163,9 +163,9 @@
     <message numerus="yes">
         <source>It has %n characters, and a saved game holds at most %1.</source>
         <translation>
-            <numerusform>Здесь %n символ, а сохранённая игра вмещает не больше %1.</numerusform>
-            <numerusform>Здесь %n символа, а сохранённая игра вмещает не больше %1.</numerusform>
-            <numerusform>Здесь %n символов, а сохранённая игра вмещает не больше %1.</numerusform>
+            <numerusform>Длина — %n символ, а сохранённая игра вмещает не больше %1.</numerusform>
+            <numerusform>Длина — %n символа, а сохранённая игра вмещает не больше %1.</numerusform>
+            <numerusform>Длина — %n символов, а сохранённая игра вмещает не больше %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>The file cannot be replaced, since its folder cannot be written to: %1</source>
-        <translation>Файл нельзя заменить, так как в его папку нельзя записывать: %1</translation>
+        <translation>Не удаётся заменить файл: запись в его папку запрещена: %1</translation>
     </message>
     <message>
         <source>The file&apos;s permissions cannot be kept: %1</source>
@@ -240,11 +240,11 @@
     <name>TableText</name>
     <message>
         <source>Dealer&apos;s Hand</source>
-        <translation>Рука дилера</translation>
+        <translation>Карты дилера</translation>
     </message>
     <message>
         <source>Player&apos;s Hand</source>
-        <translation>Рука игрока</translation>
+        <translation>Карты игрока</translation>
     </message>
     <message>
         <source> Dealer&apos;s Total  </source>
@@ -321,7 +321,7 @@
     <message>
         <source>%1&apos;s Hand</source>
         <extracomment>The caption over the player&apos;s cards; %1 the player&apos;s name.</extracomment>
-        <translation>Рука: %1</translation>
+        <translation>Карты: %1</translation>
     </message>
     <message numerus="yes">
         <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
@@ -355,7 +355,7 @@
     <message>
         <source>%1; total %2.</source>
         <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
-        <translation>%1; очки %2.</translation>
+        <translation>%1; очков: %2.</translation>
     </message>
     <message>
         <source>%1. %2.</source>
@@ -375,7 +375,7 @@
         <source>%1&apos;s Hand</source>
         <comment>before a vowel</comment>
         <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
-        <translation>Рука: %1</translation>
+        <translation>Карты: %1</translation>
     </message>
 </context>
 <context>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>Your cards: %1; total %2.</source>
-        <translation>Ваши карты: %1; очки %2.</translation>
+        <translation>Ваши карты: %1; очков: %2.</translation>
     </message>
     <message>
         <source>Dealer shows %1.</source>
@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>Dealer&apos;s cards: %1; total %2.</source>
-        <translation>Карты дилера: %1; очки %2.</translation>
+        <translation>Карты дилера: %1; очков: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 dollars</source>
