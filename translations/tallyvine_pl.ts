@@ -107,7 +107,7 @@
     <message>
         <source>Twenty-one against the dealer with play money</source>
         <extracomment>The software centre&apos;s one line about the game.</extracomment>
-        <translation>Oczko przeciw krupierowi na wirtualne pieniądze</translation>
+        <translation>Oczko przeciw krupierowi o wirtualne pieniądze</translation>
     </message>
     <message>
         <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
