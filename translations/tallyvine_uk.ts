@@ -25,7 +25,7 @@
     <name>DirectoryList</name>
     <message>
         <source>current folder</source>
-        <translation>поточна тека</translation>
+        <translation>поточна папка</translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>The file ends before the value of record %1, so it is too short to be a saved game.</source>
-        <translation>Файл закінчується раніше за значення запису %1, тому він закороткий для збереженої гри.</translation>
+        <translation>Файл обривається перед значенням запису %1, тож він закороткий для збереженої гри.</translation>
     </message>
     <message>
         <source>Moving to record %1 failed: %2</source>
@@ -175,9 +175,9 @@
     <message numerus="yes">
         <source>It has %n characters, and a saved game holds at most %1.</source>
         <translation>
-            <numerusform>Це %n символ, а збережена гра вміщує щонайбільше %1.</numerusform>
-            <numerusform>Це %n символи, а збережена гра вміщує щонайбільше %1.</numerusform>
-            <numerusform>Це %n символів, а збережена гра вміщує щонайбільше %1.</numerusform>
+            <numerusform>У ньому %n символ, а збережена гра вміщує щонайбільше %1.</numerusform>
+            <numerusform>У ньому %n символи, а збережена гра вміщує щонайбільше %1.</numerusform>
+            <numerusform>У ньому %n символів, а збережена гра вміщує щонайбільше %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -548,11 +548,12 @@
     </message>
     <message>
         <source>Load Game</source>
-        <translation>Відкрити</translation>
+        <translation>Відкрити
+гру</translation>
     </message>
     <message>
         <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
-        <translation>Escape пропускає заставку, Tab веде до кнопок «Нова гра» і «Відкрити», пробіл вибирає.</translation>
+        <translation>Escape пропускає заставку, Tab веде до кнопок «Нова гра» і «Відкрити гру», пробіл вибирає.</translation>
     </message>
 </context>
 </TS>
