@@ -61,16 +61,16 @@
     <message>
         <source>The game was not saved.
 %1</source>
-        <translation>Spelet sparades inte.
+        <translation>Spelet kunde inte sparas.
 %1</translation>
     </message>
     <message>
         <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
-        <translation>Tabb flyttar mellan mapparna, filerna, filnamnet, ”Spara” och ”Avbryt”. Retur öppnar en mapp eller tar filens namn; Retur i filnamnet sparar.</translation>
+        <translation>Tabb flyttar mellan mapparna, filerna, filnamnet, ”Spara” och ”Avbryt”. Retur öppnar en mapp eller fyller i filens namn; Retur i filnamnet sparar.</translation>
     </message>
     <message>
         <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
-        <translation>Tabb flyttar mellan mapparna, filerna, filnamnet, ”Öppna” och ”Avbryt”. Retur öppnar en mapp eller tar filens namn; Retur i filnamnet öppnar spelet.</translation>
+        <translation>Tabb flyttar mellan mapparna, filerna, filnamnet, ”Öppna” och ”Avbryt”. Retur öppnar en mapp eller fyller i filens namn; Retur i filnamnet öppnar spelet.</translation>
     </message>
     <message>
         <source>Saved %1 in %2.</source>
@@ -83,7 +83,7 @@
     <message>
         <source>The game was not loaded.
 %1</source>
-        <translation>Spelet öppnades inte.
+        <translation>Spelet kunde inte öppnas.
 %1</translation>
     </message>
 </context>
@@ -112,12 +112,12 @@
     <message>
         <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
         <extracomment>The software centre&apos;s description, first paragraph; the buttons as the table names them.</extracomment>
-        <translation>Tallyvine är kortspelet tjugoett för en spelare. Sätt dig vid det gröna bordet mot dealern med en kassa av låtsaspengar, lägg en insats före varje hand och ta sedan fler kort med ”Kort” eller stanna med ”Stanna”. Dealern spelar sin egen hand efter en fast regel: den drar till 17.</translation>
+        <translation>Tallyvine är kortspelet tjugoett för en spelare. Sätt dig vid det gröna bordet mitt emot dealern med en kassa med låtsaspengar, lägg en insats före varje hand och ta sedan fler kort med ”Kort” eller stanna med ”Stanna”. Dealern spelar sin egen hand efter en fast regel: den drar kort tills den har minst 17.</translation>
     </message>
     <message>
         <source>Every result is announced and the next hand is dealt at once. The player&apos;s name and bankroll can be kept between games in small saved-game files.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>Varje resultat meddelas och nästa hand delas ut direkt. Spelarens namn och pengar kan sparas mellan spelen i små filer med sparade spel.</translation>
+        <translation>Varje resultat meddelas och nästa hand delas ut direkt. Spelarens namn och pengar kan sparas mellan spelen i små sparfiler.</translation>
     </message>
     <message>
         <source>The first release.</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>The money is too long. %1</source>
-        <translation>Beloppet skrivs med för många tecken. %1</translation>
+        <translation>Beloppet har för många tecken. %1</translation>
     </message>
     <message>
         <source>The file cannot be opened: %1</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>You Bust. Dealer Wins</source>
-        <translation>Tjock. Dealern vann</translation>
+        <translation>Du blev tjock. Dealern vann</translation>
     </message>
     <message>
         <source>You Lose</source>
@@ -325,14 +325,14 @@
         <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
         <extracomment>%1 the minimum bid.</extracomment>
         <translation>
-            <numerusform>Du har %n dollar kvar. Minsta insats %1 $. Lägg din insats</numerusform>
-            <numerusform>Du har %n dollar kvar. Minsta insats %1 $. Lägg din insats</numerusform>
+            <numerusform>Du har %n dollar kvar. Minsta insats: %1 $. Lägg din insats</numerusform>
+            <numerusform>Du har %n dollar kvar. Minsta insats: %1 $. Lägg din insats</numerusform>
         </translation>
     </message>
     <message>
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
         <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
-        <translation>Du har %1 dollar kvar. Minsta insats %2 $. Lägg din insats</translation>
+        <translation>Du har %1 dollar kvar. Minsta insats: %2 $. Lägg din insats</translation>
     </message>
     <message>
         <source>Welcome back %1</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
-        <translation>Esc hoppar över titeln, Tabb leder till ”Nytt spel” och ”Öppna spel”, mellanslag väljer.</translation>
+        <translation>Esc hoppar över titelbilden, Tabb leder till ”Nytt spel” och ”Öppna spel”, mellanslag väljer.</translation>
     </message>
 </context>
 </TS>
