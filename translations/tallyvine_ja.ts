@@ -61,7 +61,7 @@
     <message>
         <source>The game was not saved.
 %1</source>
-        <translation>ゲームはセーブされませんでした。
+        <translation>ゲームをセーブできませんでした。
 %1</translation>
     </message>
     <message>
@@ -83,7 +83,7 @@
     <message>
         <source>The game was not loaded.
 %1</source>
-        <translation>ゲームはロードされませんでした。
+        <translation>ゲームをロードできませんでした。
 %1</translation>
     </message>
 </context>
@@ -92,7 +92,7 @@
     <message>
         <source>Twenty-One Card Game</source>
         <extracomment>The menu entry&apos;s generic name, beside the game&apos;s own.</extracomment>
-        <translation>21のトランプゲーム</translation>
+        <translation>トランプゲーム「21」</translation>
     </message>
     <message>
         <source>Play twenty-one against the dealer with a bankroll of play money</source>
@@ -112,12 +112,12 @@
     <message>
         <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
         <extracomment>The software centre&apos;s description, first paragraph; the buttons as the table names them.</extracomment>
-        <translation>Tallyvine は一人で遊ぶ21のトランプゲームです。ゲーム用のお金を持って緑のテーブルにつき、ディーラーと対戦します。毎回の勝負の前にベットし、「ヒット」でカードを引くか、「スタンド」で止めます。ディーラーは決まったルールで自分の手を進め、17になるまでカードを引きます。</translation>
+        <translation>Tallyvine は一人で遊ぶ21のトランプゲームです。ゲーム用のお金を持って緑のテーブルにつき、ディーラーと対戦します。毎回の勝負の前にベットし、「ヒット」でカードを引くか、「スタンド」でカードを引くのをやめます。ディーラーは決まったルールで自分の手を進め、合計が17以上になるまでカードを引きます。</translation>
     </message>
     <message>
         <source>Every result is announced and the next hand is dealt at once. The player&apos;s name and bankroll can be kept between games in small saved-game files.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>勝負の結果はその都度知らされ、すぐに次の勝負が配られます。プレイヤーの名前と所持金は、小さなセーブファイルに保存して次のゲームに持ち越せます。</translation>
+        <translation>勝負の結果はその都度知らされ、すぐに次の手札が配られます。プレイヤーの名前と所持金は、小さなセーブファイルに保存して次のゲームに持ち越せます。</translation>
     </message>
     <message>
         <source>The first release.</source>
@@ -325,13 +325,13 @@
         <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
         <extracomment>%1 the minimum bid.</extracomment>
         <translation>
-            <numerusform>所持金は残り%nドルです。最低ベット額は%1ドルです。ベット額を入力してください</numerusform>
+            <numerusform>所持金は残り%nドルです。最低ベット額は%1ドルです。ベット額を入力してください。</numerusform>
         </translation>
     </message>
     <message>
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
         <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
-        <translation>所持金は残り%1ドルです。最低ベット額は%2ドルです。ベット額を入力してください</translation>
+        <translation>所持金は残り%1ドルです。最低ベット額は%2ドルです。ベット額を入力してください。</translation>
     </message>
     <message>
         <source>Welcome back %1</source>
@@ -526,7 +526,7 @@
     <name>TitleWindow</name>
     <message>
         <source>Presents</source>
-        <translation>が贈る</translation>
+        <translation>提供</translation>
     </message>
     <message>
         <source>Created By:</source>
@@ -538,16 +538,15 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>新しい
-ゲーム</translation>
+        <translation>はじめから</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation>ロード</translation>
+        <translation>つづきから</translation>
     </message>
     <message>
         <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
-        <translation>Esc キーでタイトルを飛ばし、Tab キーで「新しいゲーム」と「ロード」に移動し、Space キーで選びます。</translation>
+        <translation>Esc キーでタイトルを飛ばし、Tab キーで「はじめから」と「つづきから」に移動し、Space キーで選びます。</translation>
     </message>
 </context>
 </TS>
