@@ -112,7 +112,7 @@
     <message>
         <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
         <extracomment>The software centre&apos;s description, first paragraph; the buttons as the table names them.</extracomment>
-        <translation>Tallyvine ist Siebzehn und Vier für eine Person. Setzen Sie sich mit einem Startkapital aus Spielgeld an den grünen Tisch, der Bank gegenüber, bringen Sie vor jeder Runde Ihren Einsatz, ziehen Sie dann mit „Karte“ weitere Karten oder bleiben Sie mit „Stehen“ stehen. Die Bank spielt ihre Hand nach fester Regel aus: Sie zieht bis 17.</translation>
+        <translation>Tallyvine ist Siebzehn und Vier für eine Person. Setzen Sie sich mit einem Startkapital aus Spielgeld an den grünen Tisch, der Bank gegenüber, machen Sie vor jeder Runde Ihren Einsatz, ziehen Sie dann mit „Karte“ weitere Karten oder bleiben Sie mit „Stehen“ stehen. Die Bank spielt ihre Hand nach fester Regel aus: Sie zieht bis 17.</translation>
     </message>
     <message>
         <source>Every result is announced and the next hand is dealt at once. The player&apos;s name and bankroll can be kept between games in small saved-game files.</source>
