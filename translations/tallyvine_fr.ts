@@ -66,11 +66,11 @@
     </message>
     <message>
         <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
-        <translation>Tab passe des dossiers aux fichiers, au nom du fichier, à Enregistrer et à Annuler. Entrée ouvre un dossier ou reprend le nom d’un fichier&#xa0;; Entrée dans le nom du fichier enregistre.</translation>
+        <translation>Tab passe des dossiers aux fichiers, au nom du fichier, à Enregistrer et à Annuler. Entrée ouvre un dossier ou reprend le nom d’un fichier&#x202f;; Entrée dans le nom du fichier enregistre.</translation>
     </message>
     <message>
         <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
-        <translation>Tab passe des dossiers aux fichiers, au nom du fichier, à Charger et à Annuler. Entrée ouvre un dossier ou reprend le nom d’un fichier&#xa0;; Entrée dans le nom du fichier charge la partie.</translation>
+        <translation>Tab passe des dossiers aux fichiers, au nom du fichier, à Charger et à Annuler. Entrée ouvre un dossier ou reprend le nom d’un fichier&#x202f;; Entrée dans le nom du fichier charge la partie.</translation>
     </message>
     <message>
         <source>Saved %1 in %2.</source>
@@ -127,7 +127,7 @@
     <message>
         <source>Tallyvine saved game</source>
         <extracomment>The file type&apos;s name, as a file manager shows it for a .sve file.</extracomment>
-        <translation>Partie sauvegardée de Tallyvine</translation>
+        <translation>Partie enregistrée de Tallyvine</translation>
     </message>
 </context>
 <context>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Tallyvine You Win</source>
-        <translation>Tallyvine&#xa0;! Vous avez gagné</translation>
+        <translation>Tallyvine&#x202f;! Vous avez gagné</translation>
     </message>
     <message>
         <source>You Bust. Dealer Wins</source>
@@ -347,12 +347,12 @@
     </message>
     <message>
         <source>You do not have enouph money to continue playing.  Do you wish to start a new game???</source>
-        <translation>Vous n’avez plus assez d’argent pour continuer. Voulez-vous commencer une nouvelle partie&#xa0;?</translation>
+        <translation>Vous n’avez plus assez d’argent pour continuer. Voulez-vous commencer une nouvelle partie&#x202f;?</translation>
     </message>
     <message>
         <source>%1; total %2.</source>
         <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
-        <translation>%1&#xa0;; total %2.</translation>
+        <translation>%1&#x202f;; total %2.</translation>
     </message>
     <message>
         <source>%1. %2.</source>
@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>Your cards: %1; total %2.</source>
-        <translation>Vos cartes&#xa0;: %1&#xa0;; total %2.</translation>
+        <translation>Vos cartes&#xa0;: %1&#x202f;; total %2.</translation>
     </message>
     <message>
         <source>Dealer shows %1.</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>Dealer&apos;s cards: %1; total %2.</source>
-        <translation>Cartes du croupier&#xa0;: %1&#xa0;; total %2.</translation>
+        <translation>Cartes du croupier&#xa0;: %1&#x202f;; total %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 dollars</source>
