@@ -163,8 +163,8 @@
     <message numerus="yes">
         <source>It has %n characters, and a saved game holds at most %1.</source>
         <translation>
-            <numerusform>Tiene %n carácter, y una partida guardada admite como máximo %1.</numerusform>
-            <numerusform>Tiene %n caracteres, y una partida guardada admite como máximo %1.</numerusform>
+            <numerusform>Tiene %n carácter y una partida guardada admite como máximo %1.</numerusform>
+            <numerusform>Tiene %n caracteres y una partida guardada admite como máximo %1.</numerusform>
         </translation>
     </message>
     <message>
