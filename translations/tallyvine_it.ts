@@ -246,7 +246,7 @@
     </message>
     <message>
         <source> Dealer&apos;s Total  </source>
-        <translation>Punti banco</translation>
+        <translation>Punti del banco</translation>
     </message>
     <message>
         <source>Player&apos;s Total </source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>You Bust. Dealer Wins</source>
-        <translation>Hai sballato. Vince il banco</translation>
+        <translation>Hai sballato. Ha vinto il banco</translation>
     </message>
     <message>
         <source>You Lose</source>
