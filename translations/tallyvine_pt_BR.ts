@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Player&apos;s Total </source>
-        <translation>Total jogador</translation>
+        <translation>Total do jogador</translation>
     </message>
     <message>
         <source>POT</source>
@@ -325,14 +325,14 @@
         <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
         <extracomment>%1 the minimum bid.</extracomment>
         <translation>
-            <numerusform>Você tem %n dólar. Aposta mínima: $ %1. Faça sua aposta</numerusform>
-            <numerusform>Você tem %n dólares. Aposta mínima: $ %1. Faça sua aposta</numerusform>
+            <numerusform>Você tem %n dólar. Aposta mínima: US$ %1. Faça sua aposta</numerusform>
+            <numerusform>Você tem %n dólares. Aposta mínima: US$ %1. Faça sua aposta</numerusform>
         </translation>
     </message>
     <message>
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
         <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
-        <translation>Você tem %1 dólares. Aposta mínima: $ %2. Faça sua aposta</translation>
+        <translation>Você tem %1 dólares. Aposta mínima: US$ %2. Faça sua aposta</translation>
     </message>
     <message>
         <source>Welcome back %1</source>
