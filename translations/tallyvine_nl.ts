@@ -163,8 +163,8 @@
     <message numerus="yes">
         <source>It has %n characters, and a saved game holds at most %1.</source>
         <translation>
-            <numerusform>Dat is %n teken, en een opgeslagen spel bevat er hoogstens %1.</numerusform>
-            <numerusform>Dat zijn %n tekens, en een opgeslagen spel bevat er hoogstens %1.</numerusform>
+            <numerusform>Dat is %n teken, terwijl een opgeslagen spel er hoogstens %1 kan bevatten.</numerusform>
+            <numerusform>Dat zijn %n tekens, terwijl een opgeslagen spel er hoogstens %1 kan bevatten.</numerusform>
         </translation>
     </message>
     <message>
