@@ -377,6 +377,18 @@
         <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
         <translation>Карты: %1</translation>
     </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel, after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel and ends in s, x or z (&quot;Anders&quot;, &quot;Inez&quot;); %1 the player&apos;s name. Where the language says it as for any other name, the same.</extracomment>
+        <translation>Карты: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name ends in s, x or z (&quot;Lars&quot;, &quot;Max&quot;); %1 the player&apos;s name. Where the language says it as after any other name, the same.</extracomment>
+        <translation>Карты: %1</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>

@@ -319,7 +319,7 @@
     <message>
         <source>%1&apos;s Hand</source>
         <extracomment>The caption over the player&apos;s cards; %1 the player&apos;s name.</extracomment>
-        <translation>Hand: %1</translation>
+        <translation>%1s hand</translation>
     </message>
     <message numerus="yes">
         <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
@@ -372,7 +372,19 @@
         <source>%1&apos;s Hand</source>
         <comment>before a vowel</comment>
         <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
-        <translation>Hand: %1</translation>
+        <translation>%1s hand</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel, after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel and ends in s, x or z (&quot;Anders&quot;, &quot;Inez&quot;); %1 the player&apos;s name. Where the language says it as for any other name, the same.</extracomment>
+        <translation>%1 hand</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name ends in s, x or z (&quot;Lars&quot;, &quot;Max&quot;); %1 the player&apos;s name. Where the language says it as after any other name, the same.</extracomment>
+        <translation>%1 hand</translation>
     </message>
 </context>
 <context>

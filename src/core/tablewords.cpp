@@ -300,15 +300,54 @@ QString TableText::naturalBannerSpoken()
     return QStringLiteral("Tallyvine");
 }
 
+namespace {
+
+// The letter a name starts with and the one it ends with, in small letters and without their
+// accents: "e" and "e" for "Élodie"; nothing for an empty name.
+QChar firstLetter(const QString &name)
+{
+    const QString letters = name.normalized(QString::NormalizationForm_D);
+    return letters.isEmpty() ? QChar() : letters.front().toLower();
+}
+
+QChar lastLetter(const QString &name)
+{
+    QString letters = name.normalized(QString::NormalizationForm_D);
+    while (!letters.isEmpty() && letters.back().isMark())
+        letters.chop(1);
+    return letters.isEmpty() ? QChar() : letters.back().toLower();
+}
+
+} // namespace
+
 QString TableText::handCaption(const QString &playerName)
 {
-    // Some languages join a word to a name that starts with a vowel ("Main d'Ana" in French,
-    // "Main de Paul"): their catalogue says it in a text of its own.
-    const QString base = playerName.left(1).normalized(QString::NormalizationForm_D).left(1);
-    if (!base.isEmpty() && QStringLiteral("aeiouyAEIOUY").contains(base)) {
+    // Some languages join a word to a name by the letter it starts or ends with: French says
+    // "Main d'Ana" but "Main de Paul", Swedish "Eriks hand" but "Lars hand". Their catalogues
+    // say each in a text of its own; a name such as "Anders" is both.
+    const QChar first = firstLetter(playerName);
+    const QChar last = lastLetter(playerName);
+    const bool vowelFirst = !first.isNull() && QStringLiteral("aeiouy").contains(first);
+    const bool sibilantLast = !last.isNull() && QStringLiteral("sxz").contains(last);
+    if (vowelFirst && sibilantLast) {
+        //: The caption over the player's cards when the name starts with a vowel and ends in s,
+        //: x or z ("Anders", "Inez"); %1 the player's name. Where the language says it as for
+        //: any other name, the same.
+        return QCoreApplication::translate("TableText", "%1's Hand",
+                                           "before a vowel, after s, x or z")
+            .arg(playerName);
+    }
+    if (vowelFirst) {
         //: The caption over the player's cards when the name starts with a vowel ("Ana"); %1
         //: the player's name. Where the language says it as before any other name, the same.
         return QCoreApplication::translate("TableText", "%1's Hand", "before a vowel")
+            .arg(playerName);
+    }
+    if (sibilantLast) {
+        //: The caption over the player's cards when the name ends in s, x or z ("Lars",
+        //: "Max"); %1 the player's name. Where the language says it as after any other name,
+        //: the same.
+        return QCoreApplication::translate("TableText", "%1's Hand", "after s, x or z")
             .arg(playerName);
     }
     //: The caption over the player's cards; %1 the player's name.

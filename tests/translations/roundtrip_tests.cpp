@@ -126,9 +126,10 @@ TEST_F(AcrossLanguages, AnUnnamedPlayersHandIsCalledInThePlayersLanguage)
     }
 }
 
-// French joins "de" to a name that starts with a vowel; other names, and other languages, keep
+// French joins "de" to a name that starts with a vowel, and Swedish adds no "s" to a name that
+// ends in s, x or z, whatever the other end of the name; other names, and other languages, keep
 // the caption as it is.
-TEST_F(AcrossLanguages, TheHandsCaptionElidesBeforeAVowelInFrench)
+TEST_F(AcrossLanguages, TheHandsCaptionFollowsTheNamesFirstAndLastLetters)
 {
     struct Case
     {
@@ -137,9 +138,15 @@ TEST_F(AcrossLanguages, TheHandsCaptionElidesBeforeAVowelInFrench)
         const char *caption;
     };
     const Case cases[] = {
-        {"fr", "Ana", "Main d’Ana"},    {"fr", "Élodie", "Main d’Élodie"},
-        {"fr", "Paul", "Main de Paul"}, {"es", "Ana", "Mano de Ana"},
-        {"en", "Ana", "Ana's Hand"},    {"en", "Paul", "Paul's Hand"},
+        {"fr", "Ana", "Main d’Ana"},       {"fr", "Élodie", "Main d’Élodie"},
+        {"fr", "Paul", "Main de Paul"},    {"fr", "Anaïs", "Main d’Anaïs"},
+        {"fr", "Lars", "Main de Lars"},    {"sv", "Erik", "Eriks hand"},
+        {"sv", "Ana", "Anas hand"},        {"sv", "Lars", "Lars hand"},
+        {"sv", "MAX", "MAX hand"},         {"sv", "Inez", "Inez hand"},
+        {"sv", "Anaïs", "Anaïs hand"},     {"sv", "Staś", "Staś hand"},
+        {"es", "Ana", "Mano de Ana"},      {"en", "Ana", "Ana's Hand"},
+        {"en", "Paul", "Paul's Hand"},     {"en", "Lars", "Lars's Hand"},
+        {"en", "Anders", "Anders's Hand"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.name);
