@@ -409,26 +409,6 @@
         <translation>Káry</translation>
     </message>
     <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>srdcí</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>křížů</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>piků</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>kár</translation>
-    </message>
-    <message>
         <source>ace</source>
         <translation>eso</translation>
     </message>
@@ -479,11 +459,6 @@
     <message>
         <source>king</source>
         <translation>král</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%1 %2</translation>
     </message>
     <message>
         <source>face down</source>
@@ -538,6 +513,215 @@
             <numerusform>%1 dolary</numerusform>
             <numerusform>%1 dolarů</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>srdcové eso</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>srdcová dvojka</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>srdcová trojka</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>srdcová čtyřka</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>srdcová pětka</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>srdcová šestka</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>srdcová sedmička</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>srdcová osmička</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>srdcová devítka</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>srdcová desítka</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>srdcový kluk</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>srdcová dáma</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>srdcový král</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>křížové eso</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>křížová dvojka</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>křížová trojka</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>křížová čtyřka</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>křížová pětka</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>křížová šestka</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>křížová sedmička</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>křížová osmička</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>křížová devítka</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>křížová desítka</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>křížový kluk</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>křížová dáma</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>křížový král</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>pikové eso</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>piková dvojka</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>piková trojka</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>piková čtyřka</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>piková pětka</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>piková šestka</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>piková sedmička</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>piková osmička</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>piková devítka</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>piková desítka</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>pikový kluk</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>piková dáma</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>pikový král</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>kárové eso</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>kárová dvojka</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>kárová trojka</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>kárová čtyřka</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>kárová pětka</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>kárová šestka</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>kárová sedmička</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>kárová osmička</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>kárová devítka</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>kárová desítka</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>kárový kluk</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>kárová dáma</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>kárový král</translation>
     </message>
 </context>
 <context>

@@ -406,26 +406,6 @@
         <translation>Carreau</translation>
     </message>
     <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>cœur</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>trèfle</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>pique</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>carreau</translation>
-    </message>
-    <message>
         <source>ace</source>
         <translation>as</translation>
     </message>
@@ -476,11 +456,6 @@
     <message>
         <source>king</source>
         <translation>roi</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>face down</source>
@@ -534,6 +509,215 @@
             <numerusform>%1 dollar</numerusform>
             <numerusform>%1 dollars</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>as de cœur</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>deux de cœur</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>trois de cœur</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>quatre de cœur</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>cinq de cœur</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>six de cœur</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>sept de cœur</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>huit de cœur</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>neuf de cœur</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>dix de cœur</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>valet de cœur</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>dame de cœur</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>roi de cœur</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>as de trèfle</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>deux de trèfle</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>trois de trèfle</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>quatre de trèfle</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>cinq de trèfle</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>six de trèfle</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>sept de trèfle</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>huit de trèfle</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>neuf de trèfle</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>dix de trèfle</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>valet de trèfle</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>dame de trèfle</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>roi de trèfle</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>as de pique</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>deux de pique</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>trois de pique</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>quatre de pique</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>cinq de pique</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>six de pique</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>sept de pique</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>huit de pique</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>neuf de pique</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>dix de pique</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>valet de pique</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>dame de pique</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>roi de pique</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>as de carreau</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>deux de carreau</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>trois de carreau</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>quatre de carreau</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>cinq de carreau</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>six de carreau</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>sept de carreau</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>huit de carreau</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>neuf de carreau</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>dix de carreau</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>valet de carreau</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>dame de carreau</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>roi de carreau</translation>
     </message>
 </context>
 <context>

@@ -406,26 +406,6 @@
         <translation>Quadri</translation>
     </message>
     <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>cuori</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>fiori</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>picche</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>quadri</translation>
-    </message>
-    <message>
         <source>ace</source>
         <translation>asso</translation>
     </message>
@@ -476,11 +456,6 @@
     <message>
         <source>king</source>
         <translation>re</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%1 di %2</translation>
     </message>
     <message>
         <source>face down</source>
@@ -534,6 +509,215 @@
             <numerusform>%1 dollaro</numerusform>
             <numerusform>%1 dollari</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>asso di cuori</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>due di cuori</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>tre di cuori</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>quattro di cuori</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>cinque di cuori</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>sei di cuori</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>sette di cuori</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>otto di cuori</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>nove di cuori</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>dieci di cuori</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>fante di cuori</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>donna di cuori</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>re di cuori</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>asso di fiori</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>due di fiori</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>tre di fiori</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>quattro di fiori</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>cinque di fiori</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>sei di fiori</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>sette di fiori</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>otto di fiori</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>nove di fiori</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>dieci di fiori</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>fante di fiori</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>donna di fiori</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>re di fiori</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>asso di picche</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>due di picche</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>tre di picche</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>quattro di picche</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>cinque di picche</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>sei di picche</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>sette di picche</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>otto di picche</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>nove di picche</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>dieci di picche</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>fante di picche</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>donna di picche</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>re di picche</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>asso di quadri</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>due di quadri</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>tre di quadri</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>quattro di quadri</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>cinque di quadri</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>sei di quadri</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>sette di quadri</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>otto di quadri</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>nove di quadri</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>dieci di quadri</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>fante di quadri</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>donna di quadri</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>re di quadri</translation>
     </message>
 </context>
 <context>

@@ -405,26 +405,6 @@
         <translation>ダイヤ</translation>
     </message>
     <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>ハート</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>クラブ</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>スペード</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>ダイヤ</translation>
-    </message>
-    <message>
         <source>ace</source>
         <translation>エース</translation>
     </message>
@@ -477,11 +457,6 @@
         <translation>キング</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%2の%1</translation>
-    </message>
-    <message>
         <source>face down</source>
         <translation>裏向き</translation>
     </message>
@@ -532,6 +507,215 @@
         <translation>
             <numerusform>%1ドル</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>ハートのエース</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>ハートの2</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>ハートの3</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>ハートの4</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>ハートの5</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>ハートの6</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>ハートの7</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>ハートの8</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>ハートの9</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>ハートの10</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>ハートのジャック</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>ハートのクイーン</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>ハートのキング</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>クラブのエース</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>クラブの2</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>クラブの3</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>クラブの4</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>クラブの5</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>クラブの6</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>クラブの7</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>クラブの8</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>クラブの9</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>クラブの10</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>クラブのジャック</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>クラブのクイーン</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>クラブのキング</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>スペードのエース</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>スペードの2</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>スペードの3</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>スペードの4</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>スペードの5</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>スペードの6</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>スペードの7</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>スペードの8</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>スペードの9</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>スペードの10</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>スペードのジャック</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>スペードのクイーン</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>スペードのキング</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>ダイヤのエース</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>ダイヤの2</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>ダイヤの3</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>ダイヤの4</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>ダイヤの5</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>ダイヤの6</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>ダイヤの7</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>ダイヤの8</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>ダイヤの9</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>ダイヤの10</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>ダイヤのジャック</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>ダイヤのクイーン</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>ダイヤのキング</translation>
     </message>
 </context>
 <context>

@@ -409,26 +409,6 @@
         <translation>Karo</translation>
     </message>
     <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>kier</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>trefl</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>pik</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>karo</translation>
-    </message>
-    <message>
         <source>ace</source>
         <translation>as</translation>
     </message>
@@ -479,11 +459,6 @@
     <message>
         <source>king</source>
         <translation>król</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%1 %2</translation>
     </message>
     <message>
         <source>face down</source>
@@ -538,6 +513,215 @@
             <numerusform>%1 dolary</numerusform>
             <numerusform>%1 dolarów</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>as kier</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>dwójka kier</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>trójka kier</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>czwórka kier</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>piątka kier</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>szóstka kier</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>siódemka kier</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>ósemka kier</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>dziewiątka kier</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>dziesiątka kier</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>walet kier</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>dama kier</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>król kier</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>as trefl</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>dwójka trefl</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>trójka trefl</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>czwórka trefl</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>piątka trefl</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>szóstka trefl</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>siódemka trefl</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>ósemka trefl</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>dziewiątka trefl</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>dziesiątka trefl</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>walet trefl</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>dama trefl</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>król trefl</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>as pik</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>dwójka pik</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>trójka pik</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>czwórka pik</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>piątka pik</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>szóstka pik</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>siódemka pik</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>ósemka pik</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>dziewiątka pik</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>dziesiątka pik</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>walet pik</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>dama pik</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>król pik</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>as karo</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>dwójka karo</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>trójka karo</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>czwórka karo</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>piątka karo</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>szóstka karo</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>siódemka karo</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>ósemka karo</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>dziewiątka karo</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>dziesiątka karo</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>walet karo</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>dama karo</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>król karo</translation>
     </message>
 </context>
 <context>

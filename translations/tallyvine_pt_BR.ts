@@ -406,26 +406,6 @@
         <translation>Ouros</translation>
     </message>
     <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>copas</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>paus</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>espadas</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>ouros</translation>
-    </message>
-    <message>
         <source>ace</source>
         <translation>ás</translation>
     </message>
@@ -476,11 +456,6 @@
     <message>
         <source>king</source>
         <translation>rei</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>face down</source>
@@ -534,6 +509,215 @@
             <numerusform>%1 dólar</numerusform>
             <numerusform>%1 dólares</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>ás de copas</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>dois de copas</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>três de copas</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>quatro de copas</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>cinco de copas</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>seis de copas</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>sete de copas</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>oito de copas</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>nove de copas</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>dez de copas</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>valete de copas</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>dama de copas</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>rei de copas</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>ás de paus</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>dois de paus</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>três de paus</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>quatro de paus</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>cinco de paus</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>seis de paus</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>sete de paus</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>oito de paus</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>nove de paus</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>dez de paus</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>valete de paus</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>dama de paus</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>rei de paus</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>ás de espadas</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>dois de espadas</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>três de espadas</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>quatro de espadas</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>cinco de espadas</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>seis de espadas</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>sete de espadas</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>oito de espadas</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>nove de espadas</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>dez de espadas</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>valete de espadas</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>dama de espadas</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>rei de espadas</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>ás de ouros</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>dois de ouros</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>três de ouros</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>quatro de ouros</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>cinco de ouros</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>seis de ouros</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>sete de ouros</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>oito de ouros</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>nove de ouros</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>dez de ouros</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>valete de ouros</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>dama de ouros</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>rei de ouros</translation>
     </message>
 </context>
 <context>

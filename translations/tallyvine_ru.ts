@@ -409,26 +409,6 @@
         <translation>Бубны</translation>
     </message>
     <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>червей</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>треф</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>пик</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>бубен</translation>
-    </message>
-    <message>
         <source>ace</source>
         <translation>туз</translation>
     </message>
@@ -479,11 +459,6 @@
     <message>
         <source>king</source>
         <translation>король</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%1 %2</translation>
     </message>
     <message>
         <source>face down</source>
@@ -538,6 +513,215 @@
             <numerusform>%1 доллара</numerusform>
             <numerusform>%1 долларов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>туз червей</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>двойка червей</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>тройка червей</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>четвёрка червей</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>пятёрка червей</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>шестёрка червей</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>семёрка червей</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>восьмёрка червей</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>девятка червей</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>десятка червей</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>валет червей</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>дама червей</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>король червей</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>туз треф</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>двойка треф</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>тройка треф</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>четвёрка треф</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>пятёрка треф</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>шестёрка треф</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>семёрка треф</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>восьмёрка треф</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>девятка треф</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>десятка треф</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>валет треф</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>дама треф</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>король треф</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>туз пик</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>двойка пик</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>тройка пик</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>четвёрка пик</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>пятёрка пик</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>шестёрка пик</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>семёрка пик</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>восьмёрка пик</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>девятка пик</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>десятка пик</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>валет пик</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>дама пик</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>король пик</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>туз бубен</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>двойка бубен</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>тройка бубен</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>четвёрка бубен</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>пятёрка бубен</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>шестёрка бубен</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>семёрка бубен</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>восьмёрка бубен</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>девятка бубен</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>десятка бубен</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>валет бубен</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>дама бубен</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>король бубен</translation>
     </message>
 </context>
 <context>

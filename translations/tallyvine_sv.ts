@@ -406,26 +406,6 @@
         <translation>Ruter</translation>
     </message>
     <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>hjärter</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>klöver</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>spader</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>ruter</translation>
-    </message>
-    <message>
         <source>ace</source>
         <translation>ess</translation>
     </message>
@@ -476,11 +456,6 @@
     <message>
         <source>king</source>
         <translation>kung</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%2 %1</translation>
     </message>
     <message>
         <source>face down</source>
@@ -534,6 +509,215 @@
             <numerusform>%1 dollar</numerusform>
             <numerusform>%1 dollar</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>hjärter ess</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>hjärter två</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>hjärter tre</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>hjärter fyra</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>hjärter fem</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>hjärter sex</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>hjärter sju</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>hjärter åtta</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>hjärter nio</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>hjärter tio</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>hjärter knekt</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>hjärter dam</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>hjärter kung</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>klöver ess</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>klöver två</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>klöver tre</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>klöver fyra</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>klöver fem</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>klöver sex</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>klöver sju</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>klöver åtta</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>klöver nio</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>klöver tio</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>klöver knekt</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>klöver dam</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>klöver kung</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>spader ess</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>spader två</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>spader tre</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>spader fyra</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>spader fem</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>spader sex</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>spader sju</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>spader åtta</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>spader nio</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>spader tio</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>spader knekt</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>spader dam</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>spader kung</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>ruter ess</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>ruter två</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>ruter tre</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>ruter fyra</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>ruter fem</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>ruter sex</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>ruter sju</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>ruter åtta</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>ruter nio</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>ruter tio</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>ruter knekt</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>ruter dam</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>ruter kung</translation>
     </message>
 </context>
 <context>

@@ -409,26 +409,6 @@
         <translation>Бубни</translation>
     </message>
     <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>чирв</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>треф</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>пік</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>бубон</translation>
-    </message>
-    <message>
         <source>ace</source>
         <translation>туз</translation>
     </message>
@@ -479,11 +459,6 @@
     <message>
         <source>king</source>
         <translation>король</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%1 %2</translation>
     </message>
     <message>
         <source>face down</source>
@@ -538,6 +513,215 @@
             <numerusform>%1 долари</numerusform>
             <numerusform>%1 доларів</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>туз чирв</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>двійка чирв</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>трійка чирв</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>четвірка чирв</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>п’ятірка чирв</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>шістка чирв</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>сімка чирв</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>вісімка чирв</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>дев’ятка чирв</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>десятка чирв</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>валет чирв</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>дама чирв</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>король чирв</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>туз треф</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>двійка треф</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>трійка треф</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>четвірка треф</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>п’ятірка треф</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>шістка треф</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>сімка треф</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>вісімка треф</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>дев’ятка треф</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>десятка треф</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>валет треф</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>дама треф</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>король треф</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>туз пік</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>двійка пік</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>трійка пік</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>четвірка пік</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>п’ятірка пік</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>шістка пік</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>сімка пік</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>вісімка пік</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>дев’ятка пік</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>десятка пік</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>валет пік</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>дама пік</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>король пік</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>туз бубон</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>двійка бубон</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>трійка бубон</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>четвірка бубон</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>п’ятірка бубон</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>шістка бубон</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>сімка бубон</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>вісімка бубон</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>дев’ятка бубон</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>десятка бубон</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>валет бубон</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>дама бубон</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>король бубон</translation>
     </message>
 </context>
 <context>

@@ -17,22 +17,79 @@ namespace {
 // The words a screen reader hears, translated from the game's catalogue.
 constexpr Catalogue words{"TableWords"};
 
-// In the order of tv::Suit: the suit pictures' names, and the suits as a card's name says them.
+// The suit pictures' names, in the order of tv::Suit.
 constexpr const char *SuitNames[] = {
     QT_TRANSLATE_NOOP("TableWords", "Hearts"),
     QT_TRANSLATE_NOOP("TableWords", "Clubs"),
     QT_TRANSLATE_NOOP("TableWords", "Spades"),
     QT_TRANSLATE_NOOP("TableWords", "Diamonds"),
 };
-constexpr const char *SuitsInACard[] = {
-    //: The suit as a card's name says it, "seven of hearts"; see "%1 of %2".
-    QT_TRANSLATE_NOOP("TableWords", "hearts"),
-    //: The suit as a card's name says it.
-    QT_TRANSLATE_NOOP("TableWords", "clubs"),
-    //: The suit as a card's name says it.
-    QT_TRANSLATE_NOOP("TableWords", "spades"),
-    //: The suit as a card's name says it.
-    QT_TRANSLATE_NOOP("TableWords", "diamonds"),
+// Every card by its name, by suit in the order of tv::Suit and by rank from the ace to the king.
+// Each is a whole phrase, since some languages make the suit agree with the rank ("srdcová
+// sedmička", "pikové eso").
+constexpr const char *CardNames[4][13] = {
+    {
+        //: A card's name as a player says it. Each card has a text of its own, so that the suit
+        //: can agree with the rank where the language wants it to ("srdcová sedmička").
+        QT_TRANSLATE_NOOP("TableWords", "ace of hearts"),
+        QT_TRANSLATE_NOOP("TableWords", "two of hearts"),
+        QT_TRANSLATE_NOOP("TableWords", "three of hearts"),
+        QT_TRANSLATE_NOOP("TableWords", "four of hearts"),
+        QT_TRANSLATE_NOOP("TableWords", "five of hearts"),
+        QT_TRANSLATE_NOOP("TableWords", "six of hearts"),
+        QT_TRANSLATE_NOOP("TableWords", "seven of hearts"),
+        QT_TRANSLATE_NOOP("TableWords", "eight of hearts"),
+        QT_TRANSLATE_NOOP("TableWords", "nine of hearts"),
+        QT_TRANSLATE_NOOP("TableWords", "ten of hearts"),
+        QT_TRANSLATE_NOOP("TableWords", "jack of hearts"),
+        QT_TRANSLATE_NOOP("TableWords", "queen of hearts"),
+        QT_TRANSLATE_NOOP("TableWords", "king of hearts"),
+    },
+    {
+        QT_TRANSLATE_NOOP("TableWords", "ace of clubs"),
+        QT_TRANSLATE_NOOP("TableWords", "two of clubs"),
+        QT_TRANSLATE_NOOP("TableWords", "three of clubs"),
+        QT_TRANSLATE_NOOP("TableWords", "four of clubs"),
+        QT_TRANSLATE_NOOP("TableWords", "five of clubs"),
+        QT_TRANSLATE_NOOP("TableWords", "six of clubs"),
+        QT_TRANSLATE_NOOP("TableWords", "seven of clubs"),
+        QT_TRANSLATE_NOOP("TableWords", "eight of clubs"),
+        QT_TRANSLATE_NOOP("TableWords", "nine of clubs"),
+        QT_TRANSLATE_NOOP("TableWords", "ten of clubs"),
+        QT_TRANSLATE_NOOP("TableWords", "jack of clubs"),
+        QT_TRANSLATE_NOOP("TableWords", "queen of clubs"),
+        QT_TRANSLATE_NOOP("TableWords", "king of clubs"),
+    },
+    {
+        QT_TRANSLATE_NOOP("TableWords", "ace of spades"),
+        QT_TRANSLATE_NOOP("TableWords", "two of spades"),
+        QT_TRANSLATE_NOOP("TableWords", "three of spades"),
+        QT_TRANSLATE_NOOP("TableWords", "four of spades"),
+        QT_TRANSLATE_NOOP("TableWords", "five of spades"),
+        QT_TRANSLATE_NOOP("TableWords", "six of spades"),
+        QT_TRANSLATE_NOOP("TableWords", "seven of spades"),
+        QT_TRANSLATE_NOOP("TableWords", "eight of spades"),
+        QT_TRANSLATE_NOOP("TableWords", "nine of spades"),
+        QT_TRANSLATE_NOOP("TableWords", "ten of spades"),
+        QT_TRANSLATE_NOOP("TableWords", "jack of spades"),
+        QT_TRANSLATE_NOOP("TableWords", "queen of spades"),
+        QT_TRANSLATE_NOOP("TableWords", "king of spades"),
+    },
+    {
+        QT_TRANSLATE_NOOP("TableWords", "ace of diamonds"),
+        QT_TRANSLATE_NOOP("TableWords", "two of diamonds"),
+        QT_TRANSLATE_NOOP("TableWords", "three of diamonds"),
+        QT_TRANSLATE_NOOP("TableWords", "four of diamonds"),
+        QT_TRANSLATE_NOOP("TableWords", "five of diamonds"),
+        QT_TRANSLATE_NOOP("TableWords", "six of diamonds"),
+        QT_TRANSLATE_NOOP("TableWords", "seven of diamonds"),
+        QT_TRANSLATE_NOOP("TableWords", "eight of diamonds"),
+        QT_TRANSLATE_NOOP("TableWords", "nine of diamonds"),
+        QT_TRANSLATE_NOOP("TableWords", "ten of diamonds"),
+        QT_TRANSLATE_NOOP("TableWords", "jack of diamonds"),
+        QT_TRANSLATE_NOOP("TableWords", "queen of diamonds"),
+        QT_TRANSLATE_NOOP("TableWords", "king of diamonds"),
+    },
 };
 
 // The count a whole amount, written as the game writes it ("-5", "12345678901234"), chooses its
@@ -80,19 +137,17 @@ QString suitPictureName(QStringView fileName)
 
 QString cardWords(QStringView rank, QStringView suit)
 {
-    const QString rankSaid = rankWords(rank);
-    if (suit.isEmpty())
-        return rankSaid;
-    // The picture's name, as suitPictureName gave it in the same language, tells the suit; a
-    // card's name says the suit in a form of its own ("seven of hearts", "Herz-Sieben").
-    QString suitSaid = suit.toString().toLower();
+    // The picture's name, as suitPictureName gave it in the same language, tells the suit.
     for (const Suit known : AllSuits) {
         const int i = static_cast<int>(known);
-        if (suit == words(SuitNames[i]))
-            suitSaid = words(SuitsInACard[i]);
+        if (suit != words(SuitNames[i]))
+            continue;
+        for (int value = 1; value <= 13; ++value) {
+            if (rank == rankText(value))
+                return words(CardNames[i][value - 1]);
+        }
     }
-    //: A card: %1 the rank ("seven"), %2 the suit ("hearts").
-    return QCoreApplication::translate("TableWords", "%1 of %2").arg(rankSaid, suitSaid);
+    return rankWords(rank);
 }
 
 QString slotWords(const SlotView &slot)

@@ -23,7 +23,8 @@ QString rankWords(QStringView rank);
 QString suitPictureName(QStringView fileName);
 
 // "seven of hearts" for the rank "7" and the suit picture "Hearts" (the picture's name as
-// suitPictureName gives it in the same language); the rank alone when the suit is not known.
+// suitPictureName gives it in the same language), each card a phrase of the catalogue's own; the
+// rank alone, as rankWords says it, when the rank or the suit is not known.
 QString cardWords(QStringView rank, QStringView suit);
 
 enum class TableSide { Dealer, Player };

@@ -36,9 +36,19 @@ TEST(TableWords, RanksSuitsAndCards)
     for (const Case &c : suits)
         EXPECT_EQ(str(suitPictureName(QString::fromLatin1(c.file))), c.name) << c.file;
 
-    EXPECT_EQ(str(cardWords(u"7", u"Hearts")), "seven of hearts");
-    EXPECT_EQ(str(cardWords(u"A", u"Spades")), "ace of spades");
+    // Each card is a phrase of its own: every rank of every suit finds its own.
+    const char *suitWords[] = {"hearts", "clubs", "spades", "diamonds"};
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int i = 0; i < 13; ++i) {
+            EXPECT_EQ(str(cardWords(QString::fromLatin1(ranks[i]),
+                                    suitPictureName(QString::fromLatin1(suits[suit].file)))),
+                      std::string(words[i]) + " of " + suitWords[suit]);
+        }
+    }
+    // The rank alone where the suit or the rank is not known.
     EXPECT_EQ(str(cardWords(u"10", u"")), "ten");
+    EXPECT_EQ(str(cardWords(u"Q", u"Stars")), "queen");
+    EXPECT_EQ(str(cardWords(u"11", u"Hearts")), "11");
 }
 
 TEST(TableWords, SlotSentences)
