@@ -386,9 +386,6 @@
         <extracomment>The caption over the player&apos;s cards when the name ends in s, x or z (&quot;Lars&quot;, &quot;Max&quot;); %1 the player&apos;s name. Where the language says it as after any other name, the same.</extracomment>
         <translation>Hand van %1</translation>
     </message>
-</context>
-<context>
-    <name>TableWords</name>
     <message>
         <source>Hearts</source>
         <translation>Harten</translation>

@@ -15,14 +15,14 @@ namespace tv {
 namespace {
 
 // The words a screen reader hears, translated from the game's catalogue.
-constexpr Catalogue words{"TableWords"};
+constexpr Catalogue words{"TableText"};
 
 // The suit pictures' names, in the order of tv::Suit.
 constexpr const char *SuitNames[] = {
-    QT_TRANSLATE_NOOP("TableWords", "Hearts"),
-    QT_TRANSLATE_NOOP("TableWords", "Clubs"),
-    QT_TRANSLATE_NOOP("TableWords", "Spades"),
-    QT_TRANSLATE_NOOP("TableWords", "Diamonds"),
+    QT_TRANSLATE_NOOP("TableText", "Hearts"),
+    QT_TRANSLATE_NOOP("TableText", "Clubs"),
+    QT_TRANSLATE_NOOP("TableText", "Spades"),
+    QT_TRANSLATE_NOOP("TableText", "Diamonds"),
 };
 // Every card by its name, by suit in the order of tv::Suit and by rank from the ace to the king.
 // Each is a whole phrase, since some languages make the suit agree with the rank ("srdcová
@@ -31,64 +31,64 @@ constexpr const char *CardNames[4][13] = {
     {
         //: A card's name as a player says it. Each card has a text of its own, so that the suit
         //: can agree with the rank where the language wants it to ("srdcová sedmička").
-        QT_TRANSLATE_NOOP("TableWords", "ace of hearts"),
-        QT_TRANSLATE_NOOP("TableWords", "two of hearts"),
-        QT_TRANSLATE_NOOP("TableWords", "three of hearts"),
-        QT_TRANSLATE_NOOP("TableWords", "four of hearts"),
-        QT_TRANSLATE_NOOP("TableWords", "five of hearts"),
-        QT_TRANSLATE_NOOP("TableWords", "six of hearts"),
-        QT_TRANSLATE_NOOP("TableWords", "seven of hearts"),
-        QT_TRANSLATE_NOOP("TableWords", "eight of hearts"),
-        QT_TRANSLATE_NOOP("TableWords", "nine of hearts"),
-        QT_TRANSLATE_NOOP("TableWords", "ten of hearts"),
-        QT_TRANSLATE_NOOP("TableWords", "jack of hearts"),
-        QT_TRANSLATE_NOOP("TableWords", "queen of hearts"),
-        QT_TRANSLATE_NOOP("TableWords", "king of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "ace of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "two of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "three of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "four of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "five of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "six of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "seven of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "eight of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "nine of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "ten of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "jack of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "queen of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "king of hearts"),
     },
     {
-        QT_TRANSLATE_NOOP("TableWords", "ace of clubs"),
-        QT_TRANSLATE_NOOP("TableWords", "two of clubs"),
-        QT_TRANSLATE_NOOP("TableWords", "three of clubs"),
-        QT_TRANSLATE_NOOP("TableWords", "four of clubs"),
-        QT_TRANSLATE_NOOP("TableWords", "five of clubs"),
-        QT_TRANSLATE_NOOP("TableWords", "six of clubs"),
-        QT_TRANSLATE_NOOP("TableWords", "seven of clubs"),
-        QT_TRANSLATE_NOOP("TableWords", "eight of clubs"),
-        QT_TRANSLATE_NOOP("TableWords", "nine of clubs"),
-        QT_TRANSLATE_NOOP("TableWords", "ten of clubs"),
-        QT_TRANSLATE_NOOP("TableWords", "jack of clubs"),
-        QT_TRANSLATE_NOOP("TableWords", "queen of clubs"),
-        QT_TRANSLATE_NOOP("TableWords", "king of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "ace of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "two of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "three of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "four of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "five of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "six of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "seven of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "eight of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "nine of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "ten of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "jack of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "queen of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "king of clubs"),
     },
     {
-        QT_TRANSLATE_NOOP("TableWords", "ace of spades"),
-        QT_TRANSLATE_NOOP("TableWords", "two of spades"),
-        QT_TRANSLATE_NOOP("TableWords", "three of spades"),
-        QT_TRANSLATE_NOOP("TableWords", "four of spades"),
-        QT_TRANSLATE_NOOP("TableWords", "five of spades"),
-        QT_TRANSLATE_NOOP("TableWords", "six of spades"),
-        QT_TRANSLATE_NOOP("TableWords", "seven of spades"),
-        QT_TRANSLATE_NOOP("TableWords", "eight of spades"),
-        QT_TRANSLATE_NOOP("TableWords", "nine of spades"),
-        QT_TRANSLATE_NOOP("TableWords", "ten of spades"),
-        QT_TRANSLATE_NOOP("TableWords", "jack of spades"),
-        QT_TRANSLATE_NOOP("TableWords", "queen of spades"),
-        QT_TRANSLATE_NOOP("TableWords", "king of spades"),
+        QT_TRANSLATE_NOOP("TableText", "ace of spades"),
+        QT_TRANSLATE_NOOP("TableText", "two of spades"),
+        QT_TRANSLATE_NOOP("TableText", "three of spades"),
+        QT_TRANSLATE_NOOP("TableText", "four of spades"),
+        QT_TRANSLATE_NOOP("TableText", "five of spades"),
+        QT_TRANSLATE_NOOP("TableText", "six of spades"),
+        QT_TRANSLATE_NOOP("TableText", "seven of spades"),
+        QT_TRANSLATE_NOOP("TableText", "eight of spades"),
+        QT_TRANSLATE_NOOP("TableText", "nine of spades"),
+        QT_TRANSLATE_NOOP("TableText", "ten of spades"),
+        QT_TRANSLATE_NOOP("TableText", "jack of spades"),
+        QT_TRANSLATE_NOOP("TableText", "queen of spades"),
+        QT_TRANSLATE_NOOP("TableText", "king of spades"),
     },
     {
-        QT_TRANSLATE_NOOP("TableWords", "ace of diamonds"),
-        QT_TRANSLATE_NOOP("TableWords", "two of diamonds"),
-        QT_TRANSLATE_NOOP("TableWords", "three of diamonds"),
-        QT_TRANSLATE_NOOP("TableWords", "four of diamonds"),
-        QT_TRANSLATE_NOOP("TableWords", "five of diamonds"),
-        QT_TRANSLATE_NOOP("TableWords", "six of diamonds"),
-        QT_TRANSLATE_NOOP("TableWords", "seven of diamonds"),
-        QT_TRANSLATE_NOOP("TableWords", "eight of diamonds"),
-        QT_TRANSLATE_NOOP("TableWords", "nine of diamonds"),
-        QT_TRANSLATE_NOOP("TableWords", "ten of diamonds"),
-        QT_TRANSLATE_NOOP("TableWords", "jack of diamonds"),
-        QT_TRANSLATE_NOOP("TableWords", "queen of diamonds"),
-        QT_TRANSLATE_NOOP("TableWords", "king of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "ace of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "two of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "three of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "four of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "five of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "six of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "seven of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "eight of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "nine of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "ten of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "jack of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "queen of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "king of diamonds"),
     },
 };
 
@@ -112,13 +112,13 @@ std::optional<int> pluralCount(QStringView figure)
 QString rankWords(QStringView rank)
 {
     static constexpr const char *Words[] = {
-        QT_TRANSLATE_NOOP("TableWords", "ace"),   QT_TRANSLATE_NOOP("TableWords", "two"),
-        QT_TRANSLATE_NOOP("TableWords", "three"), QT_TRANSLATE_NOOP("TableWords", "four"),
-        QT_TRANSLATE_NOOP("TableWords", "five"),  QT_TRANSLATE_NOOP("TableWords", "six"),
-        QT_TRANSLATE_NOOP("TableWords", "seven"), QT_TRANSLATE_NOOP("TableWords", "eight"),
-        QT_TRANSLATE_NOOP("TableWords", "nine"),  QT_TRANSLATE_NOOP("TableWords", "ten"),
-        QT_TRANSLATE_NOOP("TableWords", "jack"),  QT_TRANSLATE_NOOP("TableWords", "queen"),
-        QT_TRANSLATE_NOOP("TableWords", "king")};
+        QT_TRANSLATE_NOOP("TableText", "ace"),   QT_TRANSLATE_NOOP("TableText", "two"),
+        QT_TRANSLATE_NOOP("TableText", "three"), QT_TRANSLATE_NOOP("TableText", "four"),
+        QT_TRANSLATE_NOOP("TableText", "five"),  QT_TRANSLATE_NOOP("TableText", "six"),
+        QT_TRANSLATE_NOOP("TableText", "seven"), QT_TRANSLATE_NOOP("TableText", "eight"),
+        QT_TRANSLATE_NOOP("TableText", "nine"),  QT_TRANSLATE_NOOP("TableText", "ten"),
+        QT_TRANSLATE_NOOP("TableText", "jack"),  QT_TRANSLATE_NOOP("TableText", "queen"),
+        QT_TRANSLATE_NOOP("TableText", "king")};
     for (int i = 0; i < 13; ++i) {
         if (rank == rankText(i + 1))
             return words(Words[i]);
@@ -156,16 +156,16 @@ QString slotWords(const SlotView &slot)
         return {};
     QString card;
     if (slot.faceDown)
-        card = words(QT_TRANSLATE_NOOP("TableWords", "face down"));
+        card = words(QT_TRANSLATE_NOOP("TableText", "face down"));
     else if (slot.rank.isEmpty())
-        card = words(QT_TRANSLATE_NOOP("TableWords", "empty"));
+        card = words(QT_TRANSLATE_NOOP("TableText", "empty"));
     else
         card = cardWords(slot.rank, slot.suit);
     const QString place = QString::number(slot.slot);
     //: %1 the slot from 1 to 5, %2 the card, "face down" or "empty".
     return slot.side == TableSide::Dealer
-               ? QCoreApplication::translate("TableWords", "Dealer's card %1: %2").arg(place, card)
-               : QCoreApplication::translate("TableWords", "Your card %1: %2").arg(place, card);
+               ? QCoreApplication::translate("TableText", "Dealer's card %1: %2").arg(place, card)
+               : QCoreApplication::translate("TableText", "Your card %1: %2").arg(place, card);
 }
 
 namespace {
@@ -179,16 +179,16 @@ QString dollarWords(QStringView figure)
     const std::optional<int> count = pluralCount(figure);
     if (count == 1) {
         //: One dollar, or minus one; %1 the amount as the game writes it.
-        return QCoreApplication::translate("TableWords", "%1 dollar").arg(written);
+        return QCoreApplication::translate("TableText", "%1 dollar").arg(written);
     }
     if (count) {
         //: A whole amount, negative or beyond any count too ("-5", "12345678901234"); %1 the
         //: amount as the game writes it. The form follows the amount as a count would.
-        return QCoreApplication::translate("TableWords", "%1 dollars", "whole", *count)
+        return QCoreApplication::translate("TableText", "%1 dollars", "whole", *count)
             .arg(written);
     }
     //: An amount with a fraction of a dollar ("484.5", "1.0").
-    return QCoreApplication::translate("TableWords", "%1 dollars").arg(written);
+    return QCoreApplication::translate("TableText", "%1 dollars").arg(written);
 }
 
 } // namespace
@@ -199,7 +199,7 @@ QString figureWords(QStringView caption, QStringView figure, FigureUnit unit)
         return caption.toString();
     const QString said = unit == FigureUnit::Dollars ? dollarWords(figure) : figure.toString();
     //: A caption and its figure: "Pot: 20 dollars", "Player's total: 18".
-    return QCoreApplication::translate("TableWords", "%1: %2").arg(caption.toString(), said);
+    return QCoreApplication::translate("TableText", "%1: %2").arg(caption.toString(), said);
 }
 
 QString handSummary(const HandView &hand)
@@ -207,14 +207,14 @@ QString handSummary(const HandView &hand)
     if (hand.playerCards.isEmpty() && hand.dealerCards.isEmpty())
         return {};
     const QString separator = QStringLiteral(", ");
-    QString summary = QCoreApplication::translate("TableWords", "Your cards: %1; total %2.")
+    QString summary = QCoreApplication::translate("TableText", "Your cards: %1; total %2.")
                           .arg(hand.playerCards.join(separator), hand.playerTotal);
     summary += QLatin1Char(' ');
     if (hand.holeCardDown) {
-        summary += QCoreApplication::translate("TableWords", "Dealer shows %1.")
+        summary += QCoreApplication::translate("TableText", "Dealer shows %1.")
                        .arg(hand.dealerCards.join(separator));
     } else {
-        summary += QCoreApplication::translate("TableWords", "Dealer's cards: %1; total %2.")
+        summary += QCoreApplication::translate("TableText", "Dealer's cards: %1; total %2.")
                        .arg(hand.dealerCards.join(separator), hand.dealerTotal);
     }
     return summary;

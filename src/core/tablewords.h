@@ -10,7 +10,7 @@ namespace tv {
 // The words a screen reader speaks for the table. The table shows its cards as rank letters and
 // suit pictures and its figures beside captions written for the eye; these say the same in
 // sentences. Pure text: the table's accessibility layer fills them from the controls. They come
-// from the game's catalogue (context "TableWords") in the player's language; the examples here
+// from the game's catalogue (context "TableText") in the player's language; the examples here
 // are the English. Figures are said as the game writes them, in every language.
 
 // "ace", "two" to "ten", "jack", "queen", "king" for the rank texts "A", "2" to "10", "J", "Q",
