@@ -22,13 +22,6 @@
     </message>
 </context>
 <context>
-    <name>DirectoryList</name>
-    <message>
-        <source>current folder</source>
-        <translation>aktuell mapp</translation>
-    </message>
-</context>
-<context>
     <name>FileChoiceDialog</name>
     <message>
         <source>Save</source>
@@ -77,9 +70,10 @@
         <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
         <translation>%1 sparades i %2.</translation>
     </message>
-</context>
-<context>
-    <name>OpenGame</name>
+    <message>
+        <source>current folder</source>
+        <translation>aktuell mapp</translation>
+    </message>
     <message>
         <source>The game was not loaded.
 %1</source>
