@@ -2,7 +2,6 @@
 #include "core/tablewords.h"
 
 #include "core/amount.h"
-#include "core/catalogue.h"
 #include "core/handrules.h"
 #include "core/suit.h"
 
@@ -13,9 +12,6 @@
 namespace tv {
 
 namespace {
-
-// The words a screen reader hears, translated from the game's catalogue.
-constexpr Catalogue words{"TableText"};
 
 // The suit pictures' names, in the order of tv::Suit.
 constexpr const char *SuitNames[] = {
@@ -121,7 +117,7 @@ QString rankWords(QStringView rank)
         QT_TRANSLATE_NOOP("TableText", "king")};
     for (int i = 0; i < 13; ++i) {
         if (rank == rankText(i + 1))
-            return words(Words[i]);
+            return QCoreApplication::translate("TableText", Words[i]);
     }
     return rank.toString();
 }
@@ -130,7 +126,7 @@ QString suitPictureName(QStringView fileName)
 {
     for (const Suit suit : AllSuits) {
         if (fileName.compare(suitFile(suit), Qt::CaseInsensitive) == 0)
-            return words(SuitNames[static_cast<int>(suit)]);
+            return QCoreApplication::translate("TableText", SuitNames[static_cast<int>(suit)]);
     }
     return {};
 }
@@ -140,11 +136,11 @@ QString cardWords(QStringView rank, QStringView suit)
     // The picture's name, as suitPictureName gave it in the same language, tells the suit.
     for (const Suit known : AllSuits) {
         const int i = static_cast<int>(known);
-        if (suit != words(SuitNames[i]))
+        if (suit != QCoreApplication::translate("TableText", SuitNames[i]))
             continue;
         for (int value = 1; value <= 13; ++value) {
             if (rank == rankText(value))
-                return words(CardNames[i][value - 1]);
+                return QCoreApplication::translate("TableText", CardNames[i][value - 1]);
         }
     }
     return rankWords(rank);
@@ -156,9 +152,9 @@ QString slotWords(const SlotView &slot)
         return {};
     QString card;
     if (slot.faceDown)
-        card = words(QT_TRANSLATE_NOOP("TableText", "face down"));
+        card = QCoreApplication::translate("TableText", "face down");
     else if (slot.rank.isEmpty())
-        card = words(QT_TRANSLATE_NOOP("TableText", "empty"));
+        card = QCoreApplication::translate("TableText", "empty");
     else
         card = cardWords(slot.rank, slot.suit);
     const QString place = QString::number(slot.slot);
@@ -184,8 +180,7 @@ QString dollarWords(QStringView figure)
     if (count) {
         //: A whole amount, negative or beyond any count too ("-5", "12345678901234"); %1 the
         //: amount as the game writes it. The form follows the amount as a count would.
-        return QCoreApplication::translate("TableText", "%1 dollars", "whole", *count)
-            .arg(written);
+        return QCoreApplication::translate("TableText", "%1 dollars", "whole", *count).arg(written);
     }
     //: An amount with a fraction of a dollar ("484.5", "1.0").
     return QCoreApplication::translate("TableText", "%1 dollars").arg(written);
