@@ -124,23 +124,19 @@ QString rankWords(QStringView rank)
 
 QString suitPictureName(QStringView fileName)
 {
-    for (const Suit suit : AllSuits) {
-        if (fileName.compare(suitFile(suit), Qt::CaseInsensitive) == 0)
-            return QCoreApplication::translate("TableText", SuitNames[static_cast<int>(suit)]);
-    }
-    return {};
+    const std::optional<Suit> suit = suitOfFile(fileName);
+    return suit ? QCoreApplication::translate("TableText", SuitNames[static_cast<int>(*suit)])
+                : QString();
 }
 
-QString cardWords(QStringView rank, QStringView suit)
+QString cardWords(QStringView rank, std::optional<Suit> suit)
 {
-    // The picture's name, as suitPictureName gave it in the same language, tells the suit.
-    for (const Suit known : AllSuits) {
-        const int i = static_cast<int>(known);
-        if (suit != QCoreApplication::translate("TableText", SuitNames[i]))
-            continue;
+    if (suit) {
         for (int value = 1; value <= 13; ++value) {
-            if (rank == rankText(value))
-                return QCoreApplication::translate("TableText", CardNames[i][value - 1]);
+            if (rank == rankText(value)) {
+                return QCoreApplication::translate("TableText",
+                                                   CardNames[static_cast<int>(*suit)][value - 1]);
+            }
         }
     }
     return rankWords(rank);

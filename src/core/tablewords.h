@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/suit.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 
 namespace tv {
 
@@ -22,10 +25,9 @@ QString rankWords(QStringView rank);
 // desktops the files come from do not tell case apart); the empty text for any other file.
 QString suitPictureName(QStringView fileName);
 
-// "seven of hearts" for the rank "7" and the suit picture "Hearts" (the picture's name as
-// suitPictureName gives it in the same language), each card a phrase of the catalogue's own; the
-// rank alone, as rankWords says it, when the rank or the suit is not known.
-QString cardWords(QStringView rank, QStringView suit);
+// "seven of hearts" for the rank "7" of the heart, each card a phrase of the catalogue's own; the
+// rank alone, as rankWords says it, when the suit is not known or the rank is no rank.
+QString cardWords(QStringView rank, std::optional<Suit> suit);
 
 enum class TableSide { Dealer, Player };
 
@@ -33,11 +35,11 @@ enum class TableSide { Dealer, Player };
 struct SlotView
 {
     TableSide side = TableSide::Player;
-    int slot = 1;          // 1 to 5
-    bool onView = true;    // false while the slot is hidden
-    bool faceDown = false; // the hole card, while its face is hidden
-    QString rank;          // the rank label's text, empty before the first deal
-    QString suit;          // the picture's name, such as "Hearts"
+    int slot = 1;             // 1 to 5
+    bool onView = true;       // false while the slot is hidden
+    bool faceDown = false;    // the hole card, while its face is hidden
+    QString rank;             // the rank label's text, empty before the first deal
+    std::optional<Suit> suit; // the suit its picture shows, none before the first deal
 };
 
 // "Dealer's card 2: seven of hearts", "Your card 3: ace of spades", "Dealer's card 1: face down",

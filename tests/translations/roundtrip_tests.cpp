@@ -180,8 +180,7 @@ TEST_F(AcrossLanguages, EveryCardIsNamedAsItsLanguageSaysIt)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.rank);
         installTranslations({QLatin1String(c.language)});
-        EXPECT_EQ(cardWords(QString::fromLatin1(c.rank), suitPictureName(suitFile(c.suit))),
-                  QString::fromUtf8(c.words));
+        EXPECT_EQ(cardWords(QString::fromLatin1(c.rank), c.suit), QString::fromUtf8(c.words));
     }
     for (const QString &language : QStringList{QStringLiteral("en")} + catalogueLanguages()) {
         SCOPED_TRACE(language.toStdString());
@@ -189,7 +188,7 @@ TEST_F(AcrossLanguages, EveryCardIsNamedAsItsLanguageSaysIt)
         QSet<QString> said;
         for (const Suit suit : AllSuits) {
             for (int rank = 1; rank <= 13; ++rank)
-                said.insert(cardWords(rankText(rank), suitPictureName(suitFile(suit))));
+                said.insert(cardWords(rankText(rank), suit));
         }
         EXPECT_EQ(said.size(), 52);
     }
