@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Ver 1.0</source>
-        <translation>V. 1.0</translation>
+        <translation>ver. 1.0</translation>
     </message>
     <message>
         <source>Close</source>
@@ -19,13 +19,6 @@
         <source>%1, %2.</source>
         <extracomment>%1 the game&apos;s name, %2 its version as the box shows it (&quot;Ver 1.0&quot;).</extracomment>
         <translation>%1, %2.</translation>
-    </message>
-</context>
-<context>
-    <name>DirectoryList</name>
-    <message>
-        <source>current folder</source>
-        <translation>aktuální složka</translation>
     </message>
 </context>
 <context>
@@ -77,9 +70,10 @@
         <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
         <translation>Soubor %1 byl uložen do složky %2.</translation>
     </message>
-</context>
-<context>
-    <name>OpenGame</name>
+    <message>
+        <source>current folder</source>
+        <translation>aktuální složka</translation>
+    </message>
     <message>
         <source>The game was not loaded.
 %1</source>
@@ -112,7 +106,7 @@
     <message>
         <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
         <extracomment>The software centre&apos;s description, first paragraph; the buttons as the table names them.</extracomment>
-        <translation>Tallyvine je karetní hra oko bere pro jednoho hráče. Posaďte se k zelenému stolu naproti krupiérovi se zásobou herních peněz, před každým rozdáním vsaďte a pak si lízněte další karty tlačítkem „Líznout“, nebo zůstaňte stát tlačítkem „Stát“. Krupiér hraje své karty podle pevného pravidla: líže si do 17.</translation>
+        <translation>Tallyvine je karetní hra oko bere pro jednoho hráče. Posaďte se k zelenému stolu naproti krupiérovi se zásobou herních peněz, před každým rozdáním vsaďte a pak si lízněte další karty tlačítkem „Líznout“, nebo zůstaňte stát tlačítkem „Stát“. Krupiér hraje své karty podle pevného pravidla: bere si karty, dokud nemá aspoň 17.</translation>
     </message>
     <message>
         <source>Every result is announced and the next hand is dealt at once. The player&apos;s name and bankroll can be kept between games in small saved-game files.</source>
@@ -280,23 +274,23 @@
     </message>
     <message>
         <source>Tallyvine You Win</source>
-        <translation>Tallyvine! Vyhráváte</translation>
+        <translation>Tallyvine! Vyhráli jste</translation>
     </message>
     <message>
         <source>You Bust. Dealer Wins</source>
-        <translation>Přes 21. Krupiér vyhrává</translation>
+        <translation>Máte přes 21. Krupiér vyhrál</translation>
     </message>
     <message>
         <source>You Lose</source>
-        <translation>Prohráváte</translation>
+        <translation>Prohráli jste</translation>
     </message>
     <message>
         <source>Dealer Bust. You Win</source>
-        <translation>Krupiér má přes 21. Vyhráváte</translation>
+        <translation>Krupiér má přes 21. Vyhráli jste</translation>
     </message>
     <message>
         <source>You Win</source>
-        <translation>Vyhráváte</translation>
+        <translation>Vyhráli jste</translation>
     </message>
     <message>
         <source>PUSH</source>
@@ -369,7 +363,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Uložená hra nedokáže uchovat písmena %1: jména zapisuje západoevropskými písmeny systému Windows. Místo toho se nabízí nejbližší jméno, které uchovat dokáže.</translation>
+        <translation>Tyto znaky nelze do uložené hry zapsat: %1. Jména se ukládají jen v západoevropské znakové sadě Windows. Nabízíme nejbližší jméno, které uložit lze.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>
@@ -377,9 +371,18 @@
         <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
         <translation>Karty: %1</translation>
     </message>
-</context>
-<context>
-    <name>TableWords</name>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel, after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel and ends in s, x or z (&quot;Anders&quot;, &quot;Inez&quot;); %1 the player&apos;s name. Where the language says it as for any other name, the same.</extracomment>
+        <translation>Karty: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name ends in s, x or z (&quot;Lars&quot;, &quot;Max&quot;); %1 the player&apos;s name. Where the language says it as after any other name, the same.</extracomment>
+        <translation>Karty: %1</translation>
+    </message>
     <message>
         <source>Hearts</source>
         <translation>Srdce</translation>
@@ -395,26 +398,6 @@
     <message>
         <source>Diamonds</source>
         <translation>Káry</translation>
-    </message>
-    <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>srdcí</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>křížů</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>piků</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>kár</translation>
     </message>
     <message>
         <source>ace</source>
@@ -469,11 +452,6 @@
         <translation>král</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>face down</source>
         <translation>lícem dolů</translation>
     </message>
@@ -526,6 +504,215 @@
             <numerusform>%1 dolary</numerusform>
             <numerusform>%1 dolarů</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>srdcové eso</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>srdcová dvojka</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>srdcová trojka</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>srdcová čtyřka</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>srdcová pětka</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>srdcová šestka</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>srdcová sedmička</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>srdcová osmička</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>srdcová devítka</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>srdcová desítka</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>srdcový kluk</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>srdcová dáma</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>srdcový král</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>křížové eso</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>křížová dvojka</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>křížová trojka</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>křížová čtyřka</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>křížová pětka</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>křížová šestka</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>křížová sedmička</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>křížová osmička</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>křížová devítka</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>křížová desítka</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>křížový kluk</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>křížová dáma</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>křížový král</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>pikové eso</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>piková dvojka</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>piková trojka</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>piková čtyřka</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>piková pětka</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>piková šestka</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>piková sedmička</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>piková osmička</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>piková devítka</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>piková desítka</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>pikový kluk</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>piková dáma</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>pikový král</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>kárové eso</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>kárová dvojka</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>kárová trojka</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>kárová čtyřka</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>kárová pětka</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>kárová šestka</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>kárová sedmička</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>kárová osmička</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>kárová devítka</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>kárová desítka</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>kárový kluk</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>kárová dáma</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>kárový král</translation>
     </message>
 </context>
 <context>

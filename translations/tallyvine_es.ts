@@ -22,13 +22,6 @@
     </message>
 </context>
 <context>
-    <name>DirectoryList</name>
-    <message>
-        <source>current folder</source>
-        <translation>carpeta actual</translation>
-    </message>
-</context>
-<context>
     <name>FileChoiceDialog</name>
     <message>
         <source>Save</source>
@@ -77,9 +70,10 @@
         <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
         <translation>%1 guardado en %2.</translation>
     </message>
-</context>
-<context>
-    <name>OpenGame</name>
+    <message>
+        <source>current folder</source>
+        <translation>carpeta actual</translation>
+    </message>
     <message>
         <source>The game was not loaded.
 %1</source>
@@ -163,8 +157,8 @@
     <message numerus="yes">
         <source>It has %n characters, and a saved game holds at most %1.</source>
         <translation>
-            <numerusform>Tiene %n carácter, y una partida guardada admite como máximo %1.</numerusform>
-            <numerusform>Tiene %n caracteres, y una partida guardada admite como máximo %1.</numerusform>
+            <numerusform>Tiene %n carácter y una partida guardada admite como máximo %1.</numerusform>
+            <numerusform>Tiene %n caracteres y una partida guardada admite como máximo %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -366,7 +360,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Una partida guardada no puede conservar las letras %1: escribe los nombres con las letras de Europa occidental de Windows. En su lugar se propone el nombre más parecido que puede conservar.</translation>
+        <translation>Los caracteres %1 no se pueden guardar en una partida: los nombres se guardan con el juego de caracteres de Windows para Europa occidental. En su lugar se propone el nombre más parecido que sí se puede guardar.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>
@@ -374,9 +368,18 @@
         <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
         <translation>Mano de %1</translation>
     </message>
-</context>
-<context>
-    <name>TableWords</name>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel, after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel and ends in s, x or z (&quot;Anders&quot;, &quot;Inez&quot;); %1 the player&apos;s name. Where the language says it as for any other name, the same.</extracomment>
+        <translation>Mano de %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name ends in s, x or z (&quot;Lars&quot;, &quot;Max&quot;); %1 the player&apos;s name. Where the language says it as after any other name, the same.</extracomment>
+        <translation>Mano de %1</translation>
+    </message>
     <message>
         <source>Hearts</source>
         <translation>Corazones</translation>
@@ -392,26 +395,6 @@
     <message>
         <source>Diamonds</source>
         <translation>Diamantes</translation>
-    </message>
-    <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>corazones</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>tréboles</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>picas</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>diamantes</translation>
     </message>
     <message>
         <source>ace</source>
@@ -466,11 +449,6 @@
         <translation>rey</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
         <source>face down</source>
         <translation>boca abajo</translation>
     </message>
@@ -522,6 +500,215 @@
             <numerusform>%1 dólar</numerusform>
             <numerusform>%1 dólares</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>as de corazones</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>dos de corazones</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>tres de corazones</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>cuatro de corazones</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>cinco de corazones</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>seis de corazones</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>siete de corazones</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>ocho de corazones</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>nueve de corazones</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>diez de corazones</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>jota de corazones</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>reina de corazones</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>rey de corazones</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>as de tréboles</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>dos de tréboles</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>tres de tréboles</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>cuatro de tréboles</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>cinco de tréboles</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>seis de tréboles</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>siete de tréboles</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>ocho de tréboles</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>nueve de tréboles</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>diez de tréboles</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>jota de tréboles</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>reina de tréboles</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>rey de tréboles</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>as de picas</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>dos de picas</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>tres de picas</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>cuatro de picas</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>cinco de picas</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>seis de picas</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>siete de picas</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>ocho de picas</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>nueve de picas</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>diez de picas</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>jota de picas</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>reina de picas</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>rey de picas</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>as de diamantes</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>dos de diamantes</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>tres de diamantes</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>cuatro de diamantes</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>cinco de diamantes</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>seis de diamantes</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>siete de diamantes</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>ocho de diamantes</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>nueve de diamantes</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>diez de diamantes</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>jota de diamantes</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>reina de diamantes</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>rey de diamantes</translation>
     </message>
 </context>
 <context>

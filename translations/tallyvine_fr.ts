@@ -22,13 +22,6 @@
     </message>
 </context>
 <context>
-    <name>DirectoryList</name>
-    <message>
-        <source>current folder</source>
-        <translation>dossier actuel</translation>
-    </message>
-</context>
-<context>
     <name>FileChoiceDialog</name>
     <message>
         <source>Save</source>
@@ -66,20 +59,21 @@
     </message>
     <message>
         <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
-        <translation>Tab passe des dossiers aux fichiers, au nom du fichier, à Enregistrer et à Annuler. Entrée ouvre un dossier ou reprend le nom d’un fichier&#xa0;; Entrée dans le nom du fichier enregistre.</translation>
+        <translation>Tab passe des dossiers aux fichiers, au nom du fichier, à Enregistrer et à Annuler. Entrée ouvre un dossier ou reprend le nom d’un fichier&#x202f;; Entrée dans le nom du fichier enregistre.</translation>
     </message>
     <message>
         <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
-        <translation>Tab passe des dossiers aux fichiers, au nom du fichier, à Charger et à Annuler. Entrée ouvre un dossier ou reprend le nom d’un fichier&#xa0;; Entrée dans le nom du fichier charge la partie.</translation>
+        <translation>Tab passe des dossiers aux fichiers, au nom du fichier, à Charger et à Annuler. Entrée ouvre un dossier ou reprend le nom d’un fichier&#x202f;; Entrée dans le nom du fichier charge la partie.</translation>
     </message>
     <message>
         <source>Saved %1 in %2.</source>
         <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
         <translation>%1 enregistré dans %2.</translation>
     </message>
-</context>
-<context>
-    <name>OpenGame</name>
+    <message>
+        <source>current folder</source>
+        <translation>dossier actuel</translation>
+    </message>
     <message>
         <source>The game was not loaded.
 %1</source>
@@ -127,7 +121,7 @@
     <message>
         <source>Tallyvine saved game</source>
         <extracomment>The file type&apos;s name, as a file manager shows it for a .sve file.</extracomment>
-        <translation>Partie sauvegardée de Tallyvine</translation>
+        <translation>Partie enregistrée de Tallyvine</translation>
     </message>
 </context>
 <context>
@@ -278,7 +272,7 @@
     </message>
     <message>
         <source>Tallyvine You Win</source>
-        <translation>Tallyvine&#xa0;! Vous avez gagné</translation>
+        <translation>Tallyvine&#x202f;! Vous avez gagné</translation>
     </message>
     <message>
         <source>You Bust. Dealer Wins</source>
@@ -347,12 +341,12 @@
     </message>
     <message>
         <source>You do not have enouph money to continue playing.  Do you wish to start a new game???</source>
-        <translation>Vous n’avez plus assez d’argent pour continuer. Voulez-vous commencer une nouvelle partie&#xa0;?</translation>
+        <translation>Vous n’avez plus assez d’argent pour continuer. Voulez-vous commencer une nouvelle partie&#x202f;?</translation>
     </message>
     <message>
         <source>%1; total %2.</source>
         <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
-        <translation>%1&#xa0;; total %2.</translation>
+        <translation>%1&#x202f;; total %2.</translation>
     </message>
     <message>
         <source>%1. %2.</source>
@@ -366,7 +360,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Une partie sauvegardée ne peut pas conserver les lettres %1&#xa0;: elle écrit les noms avec les lettres d’Europe de l’Ouest de Windows. Le nom le plus proche qu’elle peut conserver vous est proposé à la place.</translation>
+        <translation>Les lettres %1 ne peuvent pas être enregistrées dans une partie&#xa0;: les noms y sont écrits avec le jeu de caractères Windows d’Europe occidentale. Le nom le plus proche possible vous est proposé à la place.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>
@@ -374,9 +368,18 @@
         <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
         <translation>Main d’%1</translation>
     </message>
-</context>
-<context>
-    <name>TableWords</name>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel, after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel and ends in s, x or z (&quot;Anders&quot;, &quot;Inez&quot;); %1 the player&apos;s name. Where the language says it as for any other name, the same.</extracomment>
+        <translation>Main d’%1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name ends in s, x or z (&quot;Lars&quot;, &quot;Max&quot;); %1 the player&apos;s name. Where the language says it as after any other name, the same.</extracomment>
+        <translation>Main de %1</translation>
+    </message>
     <message>
         <source>Hearts</source>
         <translation>Cœur</translation>
@@ -392,26 +395,6 @@
     <message>
         <source>Diamonds</source>
         <translation>Carreau</translation>
-    </message>
-    <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>cœur</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>trèfle</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>pique</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>carreau</translation>
     </message>
     <message>
         <source>ace</source>
@@ -466,11 +449,6 @@
         <translation>roi</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
         <source>face down</source>
         <translation>face cachée</translation>
     </message>
@@ -504,7 +482,7 @@
     </message>
     <message>
         <source>Your cards: %1; total %2.</source>
-        <translation>Vos cartes&#xa0;: %1&#xa0;; total %2.</translation>
+        <translation>Vos cartes&#xa0;: %1&#x202f;; total %2.</translation>
     </message>
     <message>
         <source>Dealer shows %1.</source>
@@ -512,7 +490,7 @@
     </message>
     <message>
         <source>Dealer&apos;s cards: %1; total %2.</source>
-        <translation>Cartes du croupier&#xa0;: %1&#xa0;; total %2.</translation>
+        <translation>Cartes du croupier&#xa0;: %1&#x202f;; total %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 dollars</source>
@@ -522,6 +500,215 @@
             <numerusform>%1 dollar</numerusform>
             <numerusform>%1 dollars</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>as de cœur</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>deux de cœur</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>trois de cœur</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>quatre de cœur</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>cinq de cœur</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>six de cœur</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>sept de cœur</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>huit de cœur</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>neuf de cœur</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>dix de cœur</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>valet de cœur</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>dame de cœur</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>roi de cœur</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>as de trèfle</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>deux de trèfle</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>trois de trèfle</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>quatre de trèfle</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>cinq de trèfle</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>six de trèfle</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>sept de trèfle</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>huit de trèfle</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>neuf de trèfle</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>dix de trèfle</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>valet de trèfle</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>dame de trèfle</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>roi de trèfle</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>as de pique</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>deux de pique</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>trois de pique</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>quatre de pique</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>cinq de pique</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>six de pique</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>sept de pique</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>huit de pique</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>neuf de pique</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>dix de pique</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>valet de pique</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>dame de pique</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>roi de pique</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>as de carreau</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>deux de carreau</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>trois de carreau</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>quatre de carreau</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>cinq de carreau</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>six de carreau</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>sept de carreau</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>huit de carreau</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>neuf de carreau</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>dix de carreau</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>valet de carreau</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>dame de carreau</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>roi de carreau</translation>
     </message>
 </context>
 <context>

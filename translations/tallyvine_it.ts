@@ -22,13 +22,6 @@
     </message>
 </context>
 <context>
-    <name>DirectoryList</name>
-    <message>
-        <source>current folder</source>
-        <translation>cartella corrente</translation>
-    </message>
-</context>
-<context>
     <name>FileChoiceDialog</name>
     <message>
         <source>Save</source>
@@ -77,9 +70,10 @@
         <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
         <translation>%1 salvato in %2.</translation>
     </message>
-</context>
-<context>
-    <name>OpenGame</name>
+    <message>
+        <source>current folder</source>
+        <translation>cartella corrente</translation>
+    </message>
     <message>
         <source>The game was not loaded.
 %1</source>
@@ -246,7 +240,7 @@
     </message>
     <message>
         <source> Dealer&apos;s Total  </source>
-        <translation>Punti banco</translation>
+        <translation>Punti del banco</translation>
     </message>
     <message>
         <source>Player&apos;s Total </source>
@@ -282,7 +276,7 @@
     </message>
     <message>
         <source>You Bust. Dealer Wins</source>
-        <translation>Hai sballato. Vince il banco</translation>
+        <translation>Hai sballato. Ha vinto il banco</translation>
     </message>
     <message>
         <source>You Lose</source>
@@ -366,7 +360,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Una partita salvata non può conservare le lettere %1: scrive i nomi con le lettere dell’Europa occidentale di Windows. Viene proposto invece il nome più vicino che può conservare.</translation>
+        <translation>I caratteri %1 non si possono salvare in una partita: i nomi vengono salvati con il set di caratteri Windows dell’Europa occidentale. Al loro posto viene proposto il nome più simile che si può salvare.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>
@@ -374,9 +368,18 @@
         <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
         <translation>Mano di %1</translation>
     </message>
-</context>
-<context>
-    <name>TableWords</name>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel, after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel and ends in s, x or z (&quot;Anders&quot;, &quot;Inez&quot;); %1 the player&apos;s name. Where the language says it as for any other name, the same.</extracomment>
+        <translation>Mano di %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name ends in s, x or z (&quot;Lars&quot;, &quot;Max&quot;); %1 the player&apos;s name. Where the language says it as after any other name, the same.</extracomment>
+        <translation>Mano di %1</translation>
+    </message>
     <message>
         <source>Hearts</source>
         <translation>Cuori</translation>
@@ -392,26 +395,6 @@
     <message>
         <source>Diamonds</source>
         <translation>Quadri</translation>
-    </message>
-    <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>cuori</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>fiori</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>picche</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>quadri</translation>
     </message>
     <message>
         <source>ace</source>
@@ -466,11 +449,6 @@
         <translation>re</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%1 di %2</translation>
-    </message>
-    <message>
         <source>face down</source>
         <translation>coperta</translation>
     </message>
@@ -522,6 +500,215 @@
             <numerusform>%1 dollaro</numerusform>
             <numerusform>%1 dollari</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>asso di cuori</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>due di cuori</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>tre di cuori</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>quattro di cuori</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>cinque di cuori</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>sei di cuori</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>sette di cuori</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>otto di cuori</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>nove di cuori</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>dieci di cuori</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>fante di cuori</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>donna di cuori</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>re di cuori</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>asso di fiori</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>due di fiori</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>tre di fiori</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>quattro di fiori</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>cinque di fiori</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>sei di fiori</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>sette di fiori</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>otto di fiori</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>nove di fiori</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>dieci di fiori</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>fante di fiori</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>donna di fiori</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>re di fiori</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>asso di picche</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>due di picche</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>tre di picche</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>quattro di picche</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>cinque di picche</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>sei di picche</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>sette di picche</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>otto di picche</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>nove di picche</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>dieci di picche</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>fante di picche</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>donna di picche</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>re di picche</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>asso di quadri</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>due di quadri</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>tre di quadri</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>quattro di quadri</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>cinque di quadri</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>sei di quadri</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>sette di quadri</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>otto di quadri</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>nove di quadri</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>dieci di quadri</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>fante di quadri</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>donna di quadri</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>re di quadri</translation>
     </message>
 </context>
 <context>

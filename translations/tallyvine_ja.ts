@@ -22,13 +22,6 @@
     </message>
 </context>
 <context>
-    <name>DirectoryList</name>
-    <message>
-        <source>current folder</source>
-        <translation>現在のフォルダー</translation>
-    </message>
-</context>
-<context>
     <name>FileChoiceDialog</name>
     <message>
         <source>Save</source>
@@ -61,7 +54,7 @@
     <message>
         <source>The game was not saved.
 %1</source>
-        <translation>ゲームはセーブされませんでした。
+        <translation>ゲームをセーブできませんでした。
 %1</translation>
     </message>
     <message>
@@ -77,13 +70,14 @@
         <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
         <translation>%1 を %2 にセーブしました。</translation>
     </message>
-</context>
-<context>
-    <name>OpenGame</name>
+    <message>
+        <source>current folder</source>
+        <translation>現在のフォルダー</translation>
+    </message>
     <message>
         <source>The game was not loaded.
 %1</source>
-        <translation>ゲームはロードされませんでした。
+        <translation>ゲームをロードできませんでした。
 %1</translation>
     </message>
 </context>
@@ -92,7 +86,7 @@
     <message>
         <source>Twenty-One Card Game</source>
         <extracomment>The menu entry&apos;s generic name, beside the game&apos;s own.</extracomment>
-        <translation>21のトランプゲーム</translation>
+        <translation>トランプゲーム「21」</translation>
     </message>
     <message>
         <source>Play twenty-one against the dealer with a bankroll of play money</source>
@@ -112,12 +106,12 @@
     <message>
         <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
         <extracomment>The software centre&apos;s description, first paragraph; the buttons as the table names them.</extracomment>
-        <translation>Tallyvine は一人で遊ぶ21のトランプゲームです。ゲーム用のお金を持って緑のテーブルにつき、ディーラーと対戦します。毎回の勝負の前にベットし、「ヒット」でカードを引くか、「スタンド」で止めます。ディーラーは決まったルールで自分の手を進め、17になるまでカードを引きます。</translation>
+        <translation>Tallyvine は一人で遊ぶ21のトランプゲームです。ゲーム用のお金を持って緑のテーブルにつき、ディーラーと対戦します。毎回の勝負の前にベットし、「ヒット」でカードを引くか、「スタンド」でカードを引くのをやめます。ディーラーは決まったルールで自分の手を進め、合計が17以上になるまでカードを引きます。</translation>
     </message>
     <message>
         <source>Every result is announced and the next hand is dealt at once. The player&apos;s name and bankroll can be kept between games in small saved-game files.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>勝負の結果はその都度知らされ、すぐに次の勝負が配られます。プレイヤーの名前と所持金は、小さなセーブファイルに保存して次のゲームに持ち越せます。</translation>
+        <translation>勝負の結果はその都度知らされ、すぐに次の手札が配られます。プレイヤーの名前と所持金は、小さなセーブファイルに保存して次のゲームに持ち越せます。</translation>
     </message>
     <message>
         <source>The first release.</source>
@@ -325,13 +319,13 @@
         <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
         <extracomment>%1 the minimum bid.</extracomment>
         <translation>
-            <numerusform>所持金は残り%nドルです。最低ベット額は%1ドルです。ベット額を入力してください</numerusform>
+            <numerusform>所持金は残り%nドルです。最低ベット額は%1ドルです。ベット額を入力してください。</numerusform>
         </translation>
     </message>
     <message>
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
         <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
-        <translation>所持金は残り%1ドルです。最低ベット額は%2ドルです。ベット額を入力してください</translation>
+        <translation>所持金は残り%1ドルです。最低ベット額は%2ドルです。ベット額を入力してください。</translation>
     </message>
     <message>
         <source>Welcome back %1</source>
@@ -365,7 +359,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>セーブデータには %1 の文字を保存できません。名前は Windows の西ヨーロッパ文字で書き込まれるためです。代わりに、保存できる最も近い名前を提案します。</translation>
+        <translation>%1 の文字はセーブデータに保存できません。名前は Windows の西ヨーロッパ言語用の文字コードで保存されるためです。代わりに、保存できる最も近い名前を提案します。</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>
@@ -373,9 +367,18 @@
         <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
         <translation>%1の手札</translation>
     </message>
-</context>
-<context>
-    <name>TableWords</name>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel, after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel and ends in s, x or z (&quot;Anders&quot;, &quot;Inez&quot;); %1 the player&apos;s name. Where the language says it as for any other name, the same.</extracomment>
+        <translation>%1の手札</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name ends in s, x or z (&quot;Lars&quot;, &quot;Max&quot;); %1 the player&apos;s name. Where the language says it as after any other name, the same.</extracomment>
+        <translation>%1の手札</translation>
+    </message>
     <message>
         <source>Hearts</source>
         <translation>ハート</translation>
@@ -390,26 +393,6 @@
     </message>
     <message>
         <source>Diamonds</source>
-        <translation>ダイヤ</translation>
-    </message>
-    <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>ハート</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>クラブ</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>スペード</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
         <translation>ダイヤ</translation>
     </message>
     <message>
@@ -465,11 +448,6 @@
         <translation>キング</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%2の%1</translation>
-    </message>
-    <message>
         <source>face down</source>
         <translation>裏向き</translation>
     </message>
@@ -521,12 +499,221 @@
             <numerusform>%1ドル</numerusform>
         </translation>
     </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>ハートのエース</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>ハートの2</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>ハートの3</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>ハートの4</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>ハートの5</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>ハートの6</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>ハートの7</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>ハートの8</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>ハートの9</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>ハートの10</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>ハートのジャック</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>ハートのクイーン</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>ハートのキング</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>クラブのエース</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>クラブの2</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>クラブの3</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>クラブの4</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>クラブの5</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>クラブの6</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>クラブの7</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>クラブの8</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>クラブの9</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>クラブの10</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>クラブのジャック</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>クラブのクイーン</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>クラブのキング</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>スペードのエース</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>スペードの2</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>スペードの3</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>スペードの4</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>スペードの5</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>スペードの6</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>スペードの7</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>スペードの8</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>スペードの9</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>スペードの10</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>スペードのジャック</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>スペードのクイーン</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>スペードのキング</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>ダイヤのエース</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>ダイヤの2</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>ダイヤの3</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>ダイヤの4</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>ダイヤの5</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>ダイヤの6</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>ダイヤの7</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>ダイヤの8</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>ダイヤの9</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>ダイヤの10</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>ダイヤのジャック</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>ダイヤのクイーン</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>ダイヤのキング</translation>
+    </message>
 </context>
 <context>
     <name>TitleWindow</name>
     <message>
         <source>Presents</source>
-        <translation>が贈る</translation>
+        <translation>提供</translation>
     </message>
     <message>
         <source>Created By:</source>
@@ -538,16 +725,15 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>新しい
-ゲーム</translation>
+        <translation>はじめから</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation>ロード</translation>
+        <translation>つづきから</translation>
     </message>
     <message>
         <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
-        <translation>Esc キーでタイトルを飛ばし、Tab キーで「新しいゲーム」と「ロード」に移動し、Space キーで選びます。</translation>
+        <translation>Esc キーでタイトルを飛ばし、Tab キーで「はじめから」と「つづきから」に移動し、Space キーで選びます。</translation>
     </message>
 </context>
 </TS>

@@ -22,13 +22,6 @@
     </message>
 </context>
 <context>
-    <name>DirectoryList</name>
-    <message>
-        <source>current folder</source>
-        <translation>huidige map</translation>
-    </message>
-</context>
-<context>
     <name>FileChoiceDialog</name>
     <message>
         <source>Save</source>
@@ -77,9 +70,10 @@
         <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
         <translation>%1 opgeslagen in %2.</translation>
     </message>
-</context>
-<context>
-    <name>OpenGame</name>
+    <message>
+        <source>current folder</source>
+        <translation>huidige map</translation>
+    </message>
     <message>
         <source>The game was not loaded.
 %1</source>
@@ -163,8 +157,8 @@
     <message numerus="yes">
         <source>It has %n characters, and a saved game holds at most %1.</source>
         <translation>
-            <numerusform>Dat is %n teken, en een opgeslagen spel bevat er hoogstens %1.</numerusform>
-            <numerusform>Dat zijn %n tekens, en een opgeslagen spel bevat er hoogstens %1.</numerusform>
+            <numerusform>Dat is %n teken, terwijl een opgeslagen spel er hoogstens %1 kan bevatten.</numerusform>
+            <numerusform>Dat zijn %n tekens, terwijl een opgeslagen spel er hoogstens %1 kan bevatten.</numerusform>
         </translation>
     </message>
     <message>
@@ -366,7 +360,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Een opgeslagen spel kan de letters %1 niet bewaren: het schrijft namen in de West-Europese letters van Windows. In plaats daarvan wordt de dichtstbijzijnde naam voorgesteld die het wel kan bewaren.</translation>
+        <translation>De tekens %1 kunnen niet in een opgeslagen spel worden bewaard: namen worden opgeslagen in de West-Europese tekenset van Windows. In plaats daarvan wordt de naam voorgesteld die er het meest op lijkt en wel kan worden opgeslagen.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>
@@ -374,9 +368,18 @@
         <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
         <translation>Hand van %1</translation>
     </message>
-</context>
-<context>
-    <name>TableWords</name>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel, after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel and ends in s, x or z (&quot;Anders&quot;, &quot;Inez&quot;); %1 the player&apos;s name. Where the language says it as for any other name, the same.</extracomment>
+        <translation>Hand van %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name ends in s, x or z (&quot;Lars&quot;, &quot;Max&quot;); %1 the player&apos;s name. Where the language says it as after any other name, the same.</extracomment>
+        <translation>Hand van %1</translation>
+    </message>
     <message>
         <source>Hearts</source>
         <translation>Harten</translation>
@@ -392,26 +395,6 @@
     <message>
         <source>Diamonds</source>
         <translation>Ruiten</translation>
-    </message>
-    <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>harten</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>klaveren</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>schoppen</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>ruiten</translation>
     </message>
     <message>
         <source>ace</source>
@@ -466,11 +449,6 @@
         <translation>heer</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%2%1</translation>
-    </message>
-    <message>
         <source>face down</source>
         <translation>gedekt</translation>
     </message>
@@ -522,6 +500,215 @@
             <numerusform>%1 dollar</numerusform>
             <numerusform>%1 dollar</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>hartenaas</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>hartentwee</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>hartendrie</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>hartenvier</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>hartenvijf</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>hartenzes</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>hartenzeven</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>hartenacht</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>hartennegen</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>hartentien</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>hartenboer</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>hartenvrouw</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>hartenheer</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>klaverenaas</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>klaverentwee</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>klaverendrie</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>klaverenvier</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>klaverenvijf</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>klaverenzes</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>klaverenzeven</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>klaverenacht</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>klaverennegen</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>klaverentien</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>klaverenboer</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>klaverenvrouw</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>klaverenheer</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>schoppenaas</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>schoppentwee</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>schoppendrie</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>schoppenvier</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>schoppenvijf</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>schoppenzes</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>schoppenzeven</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>schoppenacht</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>schoppennegen</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>schoppentien</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>schoppenboer</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>schoppenvrouw</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>schoppenheer</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>ruitenaas</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>ruitentwee</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>ruitendrie</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>ruitenvier</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>ruitenvijf</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>ruitenzes</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>ruitenzeven</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>ruitenacht</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>ruitennegen</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>ruitentien</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>ruitenboer</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>ruitenvrouw</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>ruitenheer</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Ver 1.0</source>
-        <translation>V. 1.0</translation>
+        <translation>wer. 1.0</translation>
     </message>
     <message>
         <source>Close</source>
@@ -19,13 +19,6 @@
         <source>%1, %2.</source>
         <extracomment>%1 the game&apos;s name, %2 its version as the box shows it (&quot;Ver 1.0&quot;).</extracomment>
         <translation>%1, %2.</translation>
-    </message>
-</context>
-<context>
-    <name>DirectoryList</name>
-    <message>
-        <source>current folder</source>
-        <translation>bieżący folder</translation>
     </message>
 </context>
 <context>
@@ -77,9 +70,10 @@
         <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
         <translation>Zapisano %1 w %2.</translation>
     </message>
-</context>
-<context>
-    <name>OpenGame</name>
+    <message>
+        <source>current folder</source>
+        <translation>bieżący folder</translation>
+    </message>
     <message>
         <source>The game was not loaded.
 %1</source>
@@ -107,7 +101,7 @@
     <message>
         <source>Twenty-one against the dealer with play money</source>
         <extracomment>The software centre&apos;s one line about the game.</extracomment>
-        <translation>Oczko przeciw krupierowi na wirtualne pieniądze</translation>
+        <translation>Oczko przeciw krupierowi o wirtualne pieniądze</translation>
     </message>
     <message>
         <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
@@ -369,7 +363,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Zapis gry nie może przechować liter %1: zapisuje imiona zachodnioeuropejskimi literami systemu Windows. Zamiast tego proponowane jest najbliższe imię, które da się zapisać.</translation>
+        <translation>Tych znaków nie da się zapisać w zapisie gry: %1. Imiona są w nim przechowywane w zachodnioeuropejskim zestawie znaków systemu Windows. Proponujemy najbliższe imię, które da się zapisać.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>
@@ -377,9 +371,18 @@
         <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
         <translation>Ręka: %1</translation>
     </message>
-</context>
-<context>
-    <name>TableWords</name>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel, after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel and ends in s, x or z (&quot;Anders&quot;, &quot;Inez&quot;); %1 the player&apos;s name. Where the language says it as for any other name, the same.</extracomment>
+        <translation>Ręka: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name ends in s, x or z (&quot;Lars&quot;, &quot;Max&quot;); %1 the player&apos;s name. Where the language says it as after any other name, the same.</extracomment>
+        <translation>Ręka: %1</translation>
+    </message>
     <message>
         <source>Hearts</source>
         <translation>Kier</translation>
@@ -395,26 +398,6 @@
     <message>
         <source>Diamonds</source>
         <translation>Karo</translation>
-    </message>
-    <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>kier</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>trefl</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>pik</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>karo</translation>
     </message>
     <message>
         <source>ace</source>
@@ -469,11 +452,6 @@
         <translation>król</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>face down</source>
         <translation>zakryta</translation>
     </message>
@@ -526,6 +504,215 @@
             <numerusform>%1 dolary</numerusform>
             <numerusform>%1 dolarów</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>as kier</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>dwójka kier</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>trójka kier</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>czwórka kier</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>piątka kier</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>szóstka kier</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>siódemka kier</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>ósemka kier</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>dziewiątka kier</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>dziesiątka kier</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>walet kier</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>dama kier</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>król kier</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>as trefl</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>dwójka trefl</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>trójka trefl</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>czwórka trefl</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>piątka trefl</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>szóstka trefl</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>siódemka trefl</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>ósemka trefl</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>dziewiątka trefl</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>dziesiątka trefl</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>walet trefl</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>dama trefl</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>król trefl</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>as pik</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>dwójka pik</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>trójka pik</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>czwórka pik</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>piątka pik</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>szóstka pik</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>siódemka pik</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>ósemka pik</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>dziewiątka pik</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>dziesiątka pik</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>walet pik</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>dama pik</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>król pik</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>as karo</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>dwójka karo</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>trójka karo</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>czwórka karo</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>piątka karo</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>szóstka karo</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>siódemka karo</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>ósemka karo</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>dziewiątka karo</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>dziesiątka karo</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>walet karo</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>dama karo</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>król karo</translation>
     </message>
 </context>
 <context>

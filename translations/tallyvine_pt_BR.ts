@@ -22,13 +22,6 @@
     </message>
 </context>
 <context>
-    <name>DirectoryList</name>
-    <message>
-        <source>current folder</source>
-        <translation>pasta atual</translation>
-    </message>
-</context>
-<context>
     <name>FileChoiceDialog</name>
     <message>
         <source>Save</source>
@@ -77,9 +70,10 @@
         <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
         <translation>%1 salvo em %2.</translation>
     </message>
-</context>
-<context>
-    <name>OpenGame</name>
+    <message>
+        <source>current folder</source>
+        <translation>pasta atual</translation>
+    </message>
     <message>
         <source>The game was not loaded.
 %1</source>
@@ -250,7 +244,7 @@
     </message>
     <message>
         <source>Player&apos;s Total </source>
-        <translation>Total jogador</translation>
+        <translation>Total do jogador</translation>
     </message>
     <message>
         <source>POT</source>
@@ -325,14 +319,14 @@
         <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
         <extracomment>%1 the minimum bid.</extracomment>
         <translation>
-            <numerusform>Você tem %n dólar. Aposta mínima: $ %1. Faça sua aposta</numerusform>
-            <numerusform>Você tem %n dólares. Aposta mínima: $ %1. Faça sua aposta</numerusform>
+            <numerusform>Você tem %n dólar. Aposta mínima: US$ %1. Faça sua aposta</numerusform>
+            <numerusform>Você tem %n dólares. Aposta mínima: US$ %1. Faça sua aposta</numerusform>
         </translation>
     </message>
     <message>
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
         <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
-        <translation>Você tem %1 dólares. Aposta mínima: $ %2. Faça sua aposta</translation>
+        <translation>Você tem %1 dólares. Aposta mínima: US$ %2. Faça sua aposta</translation>
     </message>
     <message>
         <source>Welcome back %1</source>
@@ -366,7 +360,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Um jogo salvo não consegue guardar as letras %1: ele grava os nomes com as letras da Europa Ocidental do Windows. Em vez disso, é sugerido o nome mais próximo que ele consegue guardar.</translation>
+        <translation>Os caracteres %1 não podem ser gravados em um jogo salvo: os nomes são gravados com o conjunto de caracteres do Windows para a Europa Ocidental. Em vez disso, é sugerido o nome mais parecido que pode ser gravado.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>
@@ -374,9 +368,18 @@
         <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
         <translation>Mão de %1</translation>
     </message>
-</context>
-<context>
-    <name>TableWords</name>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel, after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel and ends in s, x or z (&quot;Anders&quot;, &quot;Inez&quot;); %1 the player&apos;s name. Where the language says it as for any other name, the same.</extracomment>
+        <translation>Mão de %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name ends in s, x or z (&quot;Lars&quot;, &quot;Max&quot;); %1 the player&apos;s name. Where the language says it as after any other name, the same.</extracomment>
+        <translation>Mão de %1</translation>
+    </message>
     <message>
         <source>Hearts</source>
         <translation>Copas</translation>
@@ -392,26 +395,6 @@
     <message>
         <source>Diamonds</source>
         <translation>Ouros</translation>
-    </message>
-    <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>copas</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>paus</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>espadas</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>ouros</translation>
     </message>
     <message>
         <source>ace</source>
@@ -466,11 +449,6 @@
         <translation>rei</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
         <source>face down</source>
         <translation>virada para baixo</translation>
     </message>
@@ -522,6 +500,215 @@
             <numerusform>%1 dólar</numerusform>
             <numerusform>%1 dólares</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>ás de copas</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>dois de copas</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>três de copas</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>quatro de copas</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>cinco de copas</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>seis de copas</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>sete de copas</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>oito de copas</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>nove de copas</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>dez de copas</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>valete de copas</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>dama de copas</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>rei de copas</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>ás de paus</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>dois de paus</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>três de paus</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>quatro de paus</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>cinco de paus</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>seis de paus</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>sete de paus</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>oito de paus</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>nove de paus</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>dez de paus</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>valete de paus</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>dama de paus</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>rei de paus</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>ás de espadas</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>dois de espadas</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>três de espadas</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>quatro de espadas</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>cinco de espadas</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>seis de espadas</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>sete de espadas</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>oito de espadas</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>nove de espadas</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>dez de espadas</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>valete de espadas</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>dama de espadas</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>rei de espadas</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>ás de ouros</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>dois de ouros</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>três de ouros</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>quatro de ouros</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>cinco de ouros</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>seis de ouros</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>sete de ouros</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>oito de ouros</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>nove de ouros</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>dez de ouros</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>valete de ouros</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>dama de ouros</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>rei de ouros</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Ver 1.0</source>
-        <translation>V. 1.0</translation>
+        <translation>вер. 1.0</translation>
     </message>
     <message>
         <source>Close</source>
@@ -19,13 +19,6 @@
         <source>%1, %2.</source>
         <extracomment>%1 the game&apos;s name, %2 its version as the box shows it (&quot;Ver 1.0&quot;).</extracomment>
         <translation>%1, %2.</translation>
-    </message>
-</context>
-<context>
-    <name>DirectoryList</name>
-    <message>
-        <source>current folder</source>
-        <translation>текущая папка</translation>
     </message>
 </context>
 <context>
@@ -77,13 +70,14 @@
         <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
         <translation>%1 сохранён в %2.</translation>
     </message>
-</context>
-<context>
-    <name>OpenGame</name>
+    <message>
+        <source>current folder</source>
+        <translation>текущая папка</translation>
+    </message>
     <message>
         <source>The game was not loaded.
 %1</source>
-        <translation>Игра не загружена.
+        <translation>Игра не открыта.
 %1</translation>
     </message>
 </context>
@@ -112,12 +106,12 @@
     <message>
         <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
         <extracomment>The software centre&apos;s description, first paragraph; the buttons as the table names them.</extracomment>
-        <translation>Tallyvine — карточная игра в очко для одного игрока. Сядьте за зелёный стол напротив дилера с запасом игровых денег, перед каждой раздачей сделайте ставку, а затем берите карты кнопкой «Ещё» или остановитесь кнопкой «Хватит». Дилер разыгрывает свою руку по твёрдому правилу: он берёт карты до 17.</translation>
+        <translation>Tallyvine — карточная игра в очко для одного игрока. Сядьте за зелёный стол напротив дилера с запасом игровых денег, перед каждой раздачей сделайте ставку, а затем берите карты кнопкой «Ещё» или остановитесь кнопкой «Хватит». Дилер разыгрывает свою руку по неизменному правилу: он берёт карты до 17.</translation>
     </message>
     <message>
         <source>Every result is announced and the next hand is dealt at once. The player&apos;s name and bankroll can be kept between games in small saved-game files.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>Каждый результат объявляется, и следующая раздача сдаётся сразу. Имя игрока и его деньги можно хранить между играми в небольших файлах сохранённой игры.</translation>
+        <translation>Каждый результат объявляется, и сразу начинается следующая раздача. Имя игрока и его деньги можно хранить между играми в небольших файлах сохранённой игры.</translation>
     </message>
     <message>
         <source>The first release.</source>
@@ -163,9 +157,9 @@
     <message numerus="yes">
         <source>It has %n characters, and a saved game holds at most %1.</source>
         <translation>
-            <numerusform>Здесь %n символ, а сохранённая игра вмещает не больше %1.</numerusform>
-            <numerusform>Здесь %n символа, а сохранённая игра вмещает не больше %1.</numerusform>
-            <numerusform>Здесь %n символов, а сохранённая игра вмещает не больше %1.</numerusform>
+            <numerusform>Длина — %n символ, а сохранённая игра вмещает не больше %1.</numerusform>
+            <numerusform>Длина — %n символа, а сохранённая игра вмещает не больше %1.</numerusform>
+            <numerusform>Длина — %n символов, а сохранённая игра вмещает не больше %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -194,7 +188,7 @@
     </message>
     <message>
         <source>The file cannot be replaced, since its folder cannot be written to: %1</source>
-        <translation>Файл нельзя заменить, так как в его папку нельзя записывать: %1</translation>
+        <translation>Не удаётся заменить файл: запись в его папку запрещена: %1</translation>
     </message>
     <message>
         <source>The file&apos;s permissions cannot be kept: %1</source>
@@ -240,11 +234,11 @@
     <name>TableText</name>
     <message>
         <source>Dealer&apos;s Hand</source>
-        <translation>Рука дилера</translation>
+        <translation>Карты дилера</translation>
     </message>
     <message>
         <source>Player&apos;s Hand</source>
-        <translation>Рука игрока</translation>
+        <translation>Карты игрока</translation>
     </message>
     <message>
         <source> Dealer&apos;s Total  </source>
@@ -321,7 +315,7 @@
     <message>
         <source>%1&apos;s Hand</source>
         <extracomment>The caption over the player&apos;s cards; %1 the player&apos;s name.</extracomment>
-        <translation>Рука: %1</translation>
+        <translation>Карты: %1</translation>
     </message>
     <message numerus="yes">
         <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
@@ -355,7 +349,7 @@
     <message>
         <source>%1; total %2.</source>
         <extracomment>%1 the card as its slot says it (&quot;Your card 3: king of hearts&quot;), %2 the new total.</extracomment>
-        <translation>%1; очки %2.</translation>
+        <translation>%1; очков: %2.</translation>
     </message>
     <message>
         <source>%1. %2.</source>
@@ -369,17 +363,26 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Сохранённая игра не может хранить буквы %1: имена в ней записываются западноевропейскими буквами Windows. Вместо этого предлагается ближайшее имя, которое она может сохранить.</translation>
+        <translation>Эти символы нельзя записать в сохранённую игру: %1. Имена в ней хранятся только латиницей (западноевропейская кодовая страница Windows). Предлагаем ближайшее имя, которое можно сохранить.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>
         <comment>before a vowel</comment>
         <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
-        <translation>Рука: %1</translation>
+        <translation>Карты: %1</translation>
     </message>
-</context>
-<context>
-    <name>TableWords</name>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel, after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel and ends in s, x or z (&quot;Anders&quot;, &quot;Inez&quot;); %1 the player&apos;s name. Where the language says it as for any other name, the same.</extracomment>
+        <translation>Карты: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name ends in s, x or z (&quot;Lars&quot;, &quot;Max&quot;); %1 the player&apos;s name. Where the language says it as after any other name, the same.</extracomment>
+        <translation>Карты: %1</translation>
+    </message>
     <message>
         <source>Hearts</source>
         <translation>Черви</translation>
@@ -395,26 +398,6 @@
     <message>
         <source>Diamonds</source>
         <translation>Бубны</translation>
-    </message>
-    <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>червей</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>треф</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>пик</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>бубен</translation>
     </message>
     <message>
         <source>ace</source>
@@ -469,11 +452,6 @@
         <translation>король</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>face down</source>
         <translation>закрыта</translation>
     </message>
@@ -507,7 +485,7 @@
     </message>
     <message>
         <source>Your cards: %1; total %2.</source>
-        <translation>Ваши карты: %1; очки %2.</translation>
+        <translation>Ваши карты: %1; очков: %2.</translation>
     </message>
     <message>
         <source>Dealer shows %1.</source>
@@ -515,7 +493,7 @@
     </message>
     <message>
         <source>Dealer&apos;s cards: %1; total %2.</source>
-        <translation>Карты дилера: %1; очки %2.</translation>
+        <translation>Карты дилера: %1; очков: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 dollars</source>
@@ -526,6 +504,215 @@
             <numerusform>%1 доллара</numerusform>
             <numerusform>%1 долларов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>туз червей</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>двойка червей</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>тройка червей</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>четвёрка червей</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>пятёрка червей</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>шестёрка червей</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>семёрка червей</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>восьмёрка червей</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>девятка червей</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>десятка червей</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>валет червей</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>дама червей</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>король червей</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>туз треф</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>двойка треф</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>тройка треф</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>четвёрка треф</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>пятёрка треф</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>шестёрка треф</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>семёрка треф</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>восьмёрка треф</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>девятка треф</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>десятка треф</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>валет треф</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>дама треф</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>король треф</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>туз пик</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>двойка пик</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>тройка пик</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>четвёрка пик</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>пятёрка пик</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>шестёрка пик</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>семёрка пик</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>восьмёрка пик</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>девятка пик</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>десятка пик</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>валет пик</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>дама пик</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>король пик</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>туз бубен</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>двойка бубен</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>тройка бубен</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>четвёрка бубен</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>пятёрка бубен</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>шестёрка бубен</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>семёрка бубен</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>восьмёрка бубен</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>девятка бубен</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>десятка бубен</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>валет бубен</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>дама бубен</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>король бубен</translation>
     </message>
 </context>
 <context>

@@ -22,13 +22,6 @@
     </message>
 </context>
 <context>
-    <name>DirectoryList</name>
-    <message>
-        <source>current folder</source>
-        <translation>aktuell mapp</translation>
-    </message>
-</context>
-<context>
     <name>FileChoiceDialog</name>
     <message>
         <source>Save</source>
@@ -61,29 +54,30 @@
     <message>
         <source>The game was not saved.
 %1</source>
-        <translation>Spelet sparades inte.
+        <translation>Spelet kunde inte sparas.
 %1</translation>
     </message>
     <message>
         <source>Tab moves through the folders, the files, the file name, Save and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name saves.</source>
-        <translation>Tabb flyttar mellan mapparna, filerna, filnamnet, ”Spara” och ”Avbryt”. Retur öppnar en mapp eller tar filens namn; Retur i filnamnet sparar.</translation>
+        <translation>Tabb flyttar mellan mapparna, filerna, filnamnet, ”Spara” och ”Avbryt”. Retur öppnar en mapp eller fyller i filens namn; Retur i filnamnet sparar.</translation>
     </message>
     <message>
         <source>Tab moves through the folders, the files, the file name, Load and Cancel. Enter opens a folder or takes a file&apos;s name; Enter in the file name loads.</source>
-        <translation>Tabb flyttar mellan mapparna, filerna, filnamnet, ”Öppna” och ”Avbryt”. Retur öppnar en mapp eller tar filens namn; Retur i filnamnet öppnar spelet.</translation>
+        <translation>Tabb flyttar mellan mapparna, filerna, filnamnet, ”Öppna” och ”Avbryt”. Retur öppnar en mapp eller fyller i filens namn; Retur i filnamnet öppnar spelet.</translation>
     </message>
     <message>
         <source>Saved %1 in %2.</source>
         <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
         <translation>%1 sparades i %2.</translation>
     </message>
-</context>
-<context>
-    <name>OpenGame</name>
+    <message>
+        <source>current folder</source>
+        <translation>aktuell mapp</translation>
+    </message>
     <message>
         <source>The game was not loaded.
 %1</source>
-        <translation>Spelet öppnades inte.
+        <translation>Spelet kunde inte öppnas.
 %1</translation>
     </message>
 </context>
@@ -112,12 +106,12 @@
     <message>
         <source>Tallyvine is a single-player card game of twenty-one. Sit at the green table against the dealer with a bankroll of play money, place a bid before every hand, then draw cards with &quot;Hit Me&quot; or stand with &quot;Hold&quot;. The dealer plays out its own hand by a fixed rule: it draws to 17.</source>
         <extracomment>The software centre&apos;s description, first paragraph; the buttons as the table names them.</extracomment>
-        <translation>Tallyvine är kortspelet tjugoett för en spelare. Sätt dig vid det gröna bordet mot dealern med en kassa av låtsaspengar, lägg en insats före varje hand och ta sedan fler kort med ”Kort” eller stanna med ”Stanna”. Dealern spelar sin egen hand efter en fast regel: den drar till 17.</translation>
+        <translation>Tallyvine är kortspelet tjugoett för en spelare. Sätt dig vid det gröna bordet mitt emot dealern med en kassa med låtsaspengar, lägg en insats före varje hand och ta sedan fler kort med ”Kort” eller stanna med ”Stanna”. Dealern spelar sin egen hand efter en fast regel: den drar kort tills den har minst 17.</translation>
     </message>
     <message>
         <source>Every result is announced and the next hand is dealt at once. The player&apos;s name and bankroll can be kept between games in small saved-game files.</source>
         <extracomment>The software centre&apos;s description, second paragraph.</extracomment>
-        <translation>Varje resultat meddelas och nästa hand delas ut direkt. Spelarens namn och pengar kan sparas mellan spelen i små filer med sparade spel.</translation>
+        <translation>Varje resultat meddelas och nästa hand delas ut direkt. Spelarens namn och pengar kan sparas mellan spelen i små sparfiler.</translation>
     </message>
     <message>
         <source>The first release.</source>
@@ -158,7 +152,7 @@
     </message>
     <message>
         <source>The money is too long. %1</source>
-        <translation>Beloppet skrivs med för många tecken. %1</translation>
+        <translation>Beloppet har för många tecken. %1</translation>
     </message>
     <message>
         <source>The file cannot be opened: %1</source>
@@ -282,7 +276,7 @@
     </message>
     <message>
         <source>You Bust. Dealer Wins</source>
-        <translation>Tjock. Dealern vann</translation>
+        <translation>Du blev tjock. Dealern vann</translation>
     </message>
     <message>
         <source>You Lose</source>
@@ -319,20 +313,20 @@
     <message>
         <source>%1&apos;s Hand</source>
         <extracomment>The caption over the player&apos;s cards; %1 the player&apos;s name.</extracomment>
-        <translation>Hand: %1</translation>
+        <translation>%1s hand</translation>
     </message>
     <message numerus="yes">
         <source>You have %n dollars left. Minimum Bid $%1. Place your Bid</source>
         <extracomment>%1 the minimum bid.</extracomment>
         <translation>
-            <numerusform>Du har %n dollar kvar. Minsta insats %1 $. Lägg din insats</numerusform>
-            <numerusform>Du har %n dollar kvar. Minsta insats %1 $. Lägg din insats</numerusform>
+            <numerusform>Du har %n dollar kvar. Minsta insats: %1 $. Lägg din insats</numerusform>
+            <numerusform>Du har %n dollar kvar. Minsta insats: %1 $. Lägg din insats</numerusform>
         </translation>
     </message>
     <message>
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
         <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
-        <translation>Du har %1 dollar kvar. Minsta insats %2 $. Lägg din insats</translation>
+        <translation>Du har %1 dollar kvar. Minsta insats: %2 $. Lägg din insats</translation>
     </message>
     <message>
         <source>Welcome back %1</source>
@@ -366,17 +360,26 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Ett sparat spel kan inte behålla bokstäverna %1: det skriver namn med Windows västeuropeiska bokstäver. Det närmaste namn som kan behållas föreslås i stället.</translation>
+        <translation>Tecknen %1 kan inte lagras i ett sparat spel, eftersom namn lagras med Windows västeuropeiska teckenuppsättning. I stället föreslås det närmaste namn som går att lagra.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>
         <comment>before a vowel</comment>
         <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
-        <translation>Hand: %1</translation>
+        <translation>%1s hand</translation>
     </message>
-</context>
-<context>
-    <name>TableWords</name>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel, after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel and ends in s, x or z (&quot;Anders&quot;, &quot;Inez&quot;); %1 the player&apos;s name. Where the language says it as for any other name, the same.</extracomment>
+        <translation>%1 hand</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name ends in s, x or z (&quot;Lars&quot;, &quot;Max&quot;); %1 the player&apos;s name. Where the language says it as after any other name, the same.</extracomment>
+        <translation>%1 hand</translation>
+    </message>
     <message>
         <source>Hearts</source>
         <translation>Hjärter</translation>
@@ -392,26 +395,6 @@
     <message>
         <source>Diamonds</source>
         <translation>Ruter</translation>
-    </message>
-    <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>hjärter</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>klöver</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>spader</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>ruter</translation>
     </message>
     <message>
         <source>ace</source>
@@ -466,11 +449,6 @@
         <translation>kung</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%2 %1</translation>
-    </message>
-    <message>
         <source>face down</source>
         <translation>nedvänt</translation>
     </message>
@@ -523,6 +501,215 @@
             <numerusform>%1 dollar</numerusform>
         </translation>
     </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>hjärter ess</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>hjärter två</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>hjärter tre</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>hjärter fyra</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>hjärter fem</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>hjärter sex</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>hjärter sju</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>hjärter åtta</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>hjärter nio</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>hjärter tio</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>hjärter knekt</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>hjärter dam</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>hjärter kung</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>klöver ess</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>klöver två</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>klöver tre</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>klöver fyra</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>klöver fem</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>klöver sex</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>klöver sju</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>klöver åtta</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>klöver nio</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>klöver tio</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>klöver knekt</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>klöver dam</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>klöver kung</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>spader ess</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>spader två</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>spader tre</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>spader fyra</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>spader fem</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>spader sex</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>spader sju</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>spader åtta</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>spader nio</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>spader tio</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>spader knekt</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>spader dam</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>spader kung</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>ruter ess</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>ruter två</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>ruter tre</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>ruter fyra</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>ruter fem</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>ruter sex</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>ruter sju</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>ruter åtta</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>ruter nio</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>ruter tio</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>ruter knekt</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>ruter dam</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>ruter kung</translation>
+    </message>
 </context>
 <context>
     <name>TitleWindow</name>
@@ -548,7 +735,7 @@
     </message>
     <message>
         <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
-        <translation>Esc hoppar över titeln, Tabb leder till ”Nytt spel” och ”Öppna spel”, mellanslag väljer.</translation>
+        <translation>Esc hoppar över titelbilden, Tabb leder till ”Nytt spel” och ”Öppna spel”, mellanslag väljer.</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Ver 1.0</source>
-        <translation>V. 1.0</translation>
+        <translation>вер. 1.0</translation>
     </message>
     <message>
         <source>Close</source>
@@ -19,13 +19,6 @@
         <source>%1, %2.</source>
         <extracomment>%1 the game&apos;s name, %2 its version as the box shows it (&quot;Ver 1.0&quot;).</extracomment>
         <translation>%1, %2.</translation>
-    </message>
-</context>
-<context>
-    <name>DirectoryList</name>
-    <message>
-        <source>current folder</source>
-        <translation>поточна тека</translation>
     </message>
 </context>
 <context>
@@ -77,9 +70,10 @@
         <extracomment>%1 the file&apos;s name, %2 its folder.</extracomment>
         <translation>Збережено %1 у %2.</translation>
     </message>
-</context>
-<context>
-    <name>OpenGame</name>
+    <message>
+        <source>current folder</source>
+        <translation>поточна папка</translation>
+    </message>
     <message>
         <source>The game was not loaded.
 %1</source>
@@ -146,7 +140,7 @@
     </message>
     <message>
         <source>The file ends before the value of record %1, so it is too short to be a saved game.</source>
-        <translation>Файл закінчується раніше за значення запису %1, тому він закороткий для збереженої гри.</translation>
+        <translation>Файл обривається перед значенням запису %1, тож він закороткий для збереженої гри.</translation>
     </message>
     <message>
         <source>Moving to record %1 failed: %2</source>
@@ -175,9 +169,9 @@
     <message numerus="yes">
         <source>It has %n characters, and a saved game holds at most %1.</source>
         <translation>
-            <numerusform>Це %n символ, а збережена гра вміщує щонайбільше %1.</numerusform>
-            <numerusform>Це %n символи, а збережена гра вміщує щонайбільше %1.</numerusform>
-            <numerusform>Це %n символів, а збережена гра вміщує щонайбільше %1.</numerusform>
+            <numerusform>У ньому %n символ, а збережена гра вміщує щонайбільше %1.</numerusform>
+            <numerusform>У ньому %n символи, а збережена гра вміщує щонайбільше %1.</numerusform>
+            <numerusform>У ньому %n символів, а збережена гра вміщує щонайбільше %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -369,7 +363,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
-        <translation>Збережена гра не може зберегти літери %1: вона записує імена західноєвропейськими літерами Windows. Натомість пропонується найближче ім’я, яке вона може зберегти.</translation>
+        <translation>У файлі збереженої гри не можна записати такі символи: %1. Імена в ньому зберігаються лише латиницею (західноєвропейська кодова сторінка Windows). Пропонуємо найближче ім’я, яке можна зберегти.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>
@@ -377,9 +371,18 @@
         <extracomment>The caption over the player&apos;s cards when the name starts with a vowel (&quot;Ana&quot;); %1 the player&apos;s name. Where the language says it as before any other name, the same.</extracomment>
         <translation>Карти: %1</translation>
     </message>
-</context>
-<context>
-    <name>TableWords</name>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>before a vowel, after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name starts with a vowel and ends in s, x or z (&quot;Anders&quot;, &quot;Inez&quot;); %1 the player&apos;s name. Where the language says it as for any other name, the same.</extracomment>
+        <translation>Карти: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Hand</source>
+        <comment>after s, x or z</comment>
+        <extracomment>The caption over the player&apos;s cards when the name ends in s, x or z (&quot;Lars&quot;, &quot;Max&quot;); %1 the player&apos;s name. Where the language says it as after any other name, the same.</extracomment>
+        <translation>Карти: %1</translation>
+    </message>
     <message>
         <source>Hearts</source>
         <translation>Чирви</translation>
@@ -395,26 +398,6 @@
     <message>
         <source>Diamonds</source>
         <translation>Бубни</translation>
-    </message>
-    <message>
-        <source>hearts</source>
-        <extracomment>The suit as a card&apos;s name says it, &quot;seven of hearts&quot;; see &quot;%1 of %2&quot;.</extracomment>
-        <translation>чирв</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>треф</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>пік</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <extracomment>The suit as a card&apos;s name says it.</extracomment>
-        <translation>бубон</translation>
     </message>
     <message>
         <source>ace</source>
@@ -467,11 +450,6 @@
     <message>
         <source>king</source>
         <translation>король</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 the rank (&quot;seven&quot;), %2 the suit (&quot;hearts&quot;).</extracomment>
-        <translation>%1 %2</translation>
     </message>
     <message>
         <source>face down</source>
@@ -527,6 +505,215 @@
             <numerusform>%1 доларів</numerusform>
         </translation>
     </message>
+    <message>
+        <source>ace of hearts</source>
+        <extracomment>A card&apos;s name as a player says it. Each card has a text of its own, so that the suit can agree with the rank where the language wants it to (&quot;srdcová sedmička&quot;).</extracomment>
+        <translation>туз чирв</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>двійка чирв</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>трійка чирв</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>четвірка чирв</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>п’ятірка чирв</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>шістка чирв</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>сімка чирв</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>вісімка чирв</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>дев’ятка чирв</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>десятка чирв</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>валет чирв</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>дама чирв</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>король чирв</translation>
+    </message>
+    <message>
+        <source>ace of clubs</source>
+        <translation>туз треф</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>двійка треф</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>трійка треф</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>четвірка треф</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>п’ятірка треф</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>шістка треф</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>сімка треф</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>вісімка треф</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>дев’ятка треф</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>десятка треф</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>валет треф</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>дама треф</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>король треф</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>туз пік</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>двійка пік</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>трійка пік</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>четвірка пік</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>п’ятірка пік</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>шістка пік</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>сімка пік</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>вісімка пік</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>дев’ятка пік</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>десятка пік</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>валет пік</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>дама пік</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>король пік</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>туз бубон</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>двійка бубон</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>трійка бубон</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>четвірка бубон</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>п’ятірка бубон</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>шістка бубон</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>сімка бубон</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>вісімка бубон</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>дев’ятка бубон</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>десятка бубон</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>валет бубон</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>дама бубон</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>король бубон</translation>
+    </message>
 </context>
 <context>
     <name>TitleWindow</name>
@@ -548,11 +735,12 @@
     </message>
     <message>
         <source>Load Game</source>
-        <translation>Відкрити</translation>
+        <translation>Відкрити
+гру</translation>
     </message>
     <message>
         <source>Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.</source>
-        <translation>Escape пропускає заставку, Tab веде до кнопок «Нова гра» і «Відкрити», пробіл вибирає.</translation>
+        <translation>Escape пропускає заставку, Tab веде до кнопок «Нова гра» і «Відкрити гру», пробіл вибирає.</translation>
     </message>
 </context>
 </TS>

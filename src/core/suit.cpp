@@ -27,6 +27,15 @@ int suitDrawNumber(Suit suit)
     return static_cast<int>(suit) + 1;
 }
 
+std::optional<Suit> suitOfFile(QStringView fileName)
+{
+    for (const Suit suit : AllSuits) {
+        if (fileName.compare(suitFile(suit), Qt::CaseInsensitive) == 0)
+            return suit;
+    }
+    return std::nullopt;
+}
+
 std::optional<Suit> titleSuit(int number)
 {
     static constexpr Suit TitleOrder[] = {Suit::Club, Suit::Spade, Suit::Diamond, Suit::Heart};

@@ -18,6 +18,10 @@ inline constexpr std::array<Suit, 4> AllSuits = {Suit::Heart, Suit::Club, Suit::
 // list in assets/suits.cmake.
 QString suitFile(Suit suit);
 
+// The suit whose picture file a name is, in any case, as the desktops the files come from do not
+// tell case apart: the heart for "misc34.ICO" or "MISC34.ico"; none for any other name.
+std::optional<Suit> suitOfFile(QStringView fileName);
+
 // The table's deal draws a suit as a whole number from 1 to 4, in the order of the files: 1 the
 // heart, 2 the club, 3 the spade, 4 the diamond. The number also counts in the redeal rule.
 Suit suitFromDraw(int number);

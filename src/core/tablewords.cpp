@@ -2,7 +2,6 @@
 #include "core/tablewords.h"
 
 #include "core/amount.h"
-#include "core/catalogue.h"
 #include "core/handrules.h"
 #include "core/suit.h"
 
@@ -14,25 +13,79 @@ namespace tv {
 
 namespace {
 
-// The words a screen reader hears, translated from the game's catalogue.
-constexpr Catalogue words{"TableWords"};
-
-// In the order of tv::Suit: the suit pictures' names, and the suits as a card's name says them.
+// The suit pictures' names, in the order of tv::Suit.
 constexpr const char *SuitNames[] = {
-    QT_TRANSLATE_NOOP("TableWords", "Hearts"),
-    QT_TRANSLATE_NOOP("TableWords", "Clubs"),
-    QT_TRANSLATE_NOOP("TableWords", "Spades"),
-    QT_TRANSLATE_NOOP("TableWords", "Diamonds"),
+    QT_TRANSLATE_NOOP("TableText", "Hearts"),
+    QT_TRANSLATE_NOOP("TableText", "Clubs"),
+    QT_TRANSLATE_NOOP("TableText", "Spades"),
+    QT_TRANSLATE_NOOP("TableText", "Diamonds"),
 };
-constexpr const char *SuitsInACard[] = {
-    //: The suit as a card's name says it, "seven of hearts"; see "%1 of %2".
-    QT_TRANSLATE_NOOP("TableWords", "hearts"),
-    //: The suit as a card's name says it.
-    QT_TRANSLATE_NOOP("TableWords", "clubs"),
-    //: The suit as a card's name says it.
-    QT_TRANSLATE_NOOP("TableWords", "spades"),
-    //: The suit as a card's name says it.
-    QT_TRANSLATE_NOOP("TableWords", "diamonds"),
+// Every card by its name, by suit in the order of tv::Suit and by rank from the ace to the king.
+// Each is a whole phrase, since some languages make the suit agree with the rank ("srdcová
+// sedmička", "pikové eso").
+constexpr const char *CardNames[4][13] = {
+    {
+        //: A card's name as a player says it. Each card has a text of its own, so that the suit
+        //: can agree with the rank where the language wants it to ("srdcová sedmička").
+        QT_TRANSLATE_NOOP("TableText", "ace of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "two of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "three of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "four of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "five of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "six of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "seven of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "eight of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "nine of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "ten of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "jack of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "queen of hearts"),
+        QT_TRANSLATE_NOOP("TableText", "king of hearts"),
+    },
+    {
+        QT_TRANSLATE_NOOP("TableText", "ace of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "two of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "three of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "four of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "five of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "six of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "seven of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "eight of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "nine of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "ten of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "jack of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "queen of clubs"),
+        QT_TRANSLATE_NOOP("TableText", "king of clubs"),
+    },
+    {
+        QT_TRANSLATE_NOOP("TableText", "ace of spades"),
+        QT_TRANSLATE_NOOP("TableText", "two of spades"),
+        QT_TRANSLATE_NOOP("TableText", "three of spades"),
+        QT_TRANSLATE_NOOP("TableText", "four of spades"),
+        QT_TRANSLATE_NOOP("TableText", "five of spades"),
+        QT_TRANSLATE_NOOP("TableText", "six of spades"),
+        QT_TRANSLATE_NOOP("TableText", "seven of spades"),
+        QT_TRANSLATE_NOOP("TableText", "eight of spades"),
+        QT_TRANSLATE_NOOP("TableText", "nine of spades"),
+        QT_TRANSLATE_NOOP("TableText", "ten of spades"),
+        QT_TRANSLATE_NOOP("TableText", "jack of spades"),
+        QT_TRANSLATE_NOOP("TableText", "queen of spades"),
+        QT_TRANSLATE_NOOP("TableText", "king of spades"),
+    },
+    {
+        QT_TRANSLATE_NOOP("TableText", "ace of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "two of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "three of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "four of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "five of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "six of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "seven of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "eight of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "nine of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "ten of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "jack of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "queen of diamonds"),
+        QT_TRANSLATE_NOOP("TableText", "king of diamonds"),
+    },
 };
 
 // The count a whole amount, written as the game writes it ("-5", "12345678901234"), chooses its
@@ -55,44 +108,38 @@ std::optional<int> pluralCount(QStringView figure)
 QString rankWords(QStringView rank)
 {
     static constexpr const char *Words[] = {
-        QT_TRANSLATE_NOOP("TableWords", "ace"),   QT_TRANSLATE_NOOP("TableWords", "two"),
-        QT_TRANSLATE_NOOP("TableWords", "three"), QT_TRANSLATE_NOOP("TableWords", "four"),
-        QT_TRANSLATE_NOOP("TableWords", "five"),  QT_TRANSLATE_NOOP("TableWords", "six"),
-        QT_TRANSLATE_NOOP("TableWords", "seven"), QT_TRANSLATE_NOOP("TableWords", "eight"),
-        QT_TRANSLATE_NOOP("TableWords", "nine"),  QT_TRANSLATE_NOOP("TableWords", "ten"),
-        QT_TRANSLATE_NOOP("TableWords", "jack"),  QT_TRANSLATE_NOOP("TableWords", "queen"),
-        QT_TRANSLATE_NOOP("TableWords", "king")};
+        QT_TRANSLATE_NOOP("TableText", "ace"),   QT_TRANSLATE_NOOP("TableText", "two"),
+        QT_TRANSLATE_NOOP("TableText", "three"), QT_TRANSLATE_NOOP("TableText", "four"),
+        QT_TRANSLATE_NOOP("TableText", "five"),  QT_TRANSLATE_NOOP("TableText", "six"),
+        QT_TRANSLATE_NOOP("TableText", "seven"), QT_TRANSLATE_NOOP("TableText", "eight"),
+        QT_TRANSLATE_NOOP("TableText", "nine"),  QT_TRANSLATE_NOOP("TableText", "ten"),
+        QT_TRANSLATE_NOOP("TableText", "jack"),  QT_TRANSLATE_NOOP("TableText", "queen"),
+        QT_TRANSLATE_NOOP("TableText", "king")};
     for (int i = 0; i < 13; ++i) {
         if (rank == rankText(i + 1))
-            return words(Words[i]);
+            return QCoreApplication::translate("TableText", Words[i]);
     }
     return rank.toString();
 }
 
 QString suitPictureName(QStringView fileName)
 {
-    for (const Suit suit : AllSuits) {
-        if (fileName.compare(suitFile(suit), Qt::CaseInsensitive) == 0)
-            return words(SuitNames[static_cast<int>(suit)]);
-    }
-    return {};
+    const std::optional<Suit> suit = suitOfFile(fileName);
+    return suit ? QCoreApplication::translate("TableText", SuitNames[static_cast<int>(*suit)])
+                : QString();
 }
 
-QString cardWords(QStringView rank, QStringView suit)
+QString cardWords(QStringView rank, std::optional<Suit> suit)
 {
-    const QString rankSaid = rankWords(rank);
-    if (suit.isEmpty())
-        return rankSaid;
-    // The picture's name, as suitPictureName gave it in the same language, tells the suit; a
-    // card's name says the suit in a form of its own ("seven of hearts", "Herz-Sieben").
-    QString suitSaid = suit.toString().toLower();
-    for (const Suit known : AllSuits) {
-        const int i = static_cast<int>(known);
-        if (suit == words(SuitNames[i]))
-            suitSaid = words(SuitsInACard[i]);
+    if (suit) {
+        for (int value = 1; value <= 13; ++value) {
+            if (rank == rankText(value)) {
+                return QCoreApplication::translate("TableText",
+                                                   CardNames[static_cast<int>(*suit)][value - 1]);
+            }
+        }
     }
-    //: A card: %1 the rank ("seven"), %2 the suit ("hearts").
-    return QCoreApplication::translate("TableWords", "%1 of %2").arg(rankSaid, suitSaid);
+    return rankWords(rank);
 }
 
 QString slotWords(const SlotView &slot)
@@ -101,16 +148,16 @@ QString slotWords(const SlotView &slot)
         return {};
     QString card;
     if (slot.faceDown)
-        card = words(QT_TRANSLATE_NOOP("TableWords", "face down"));
+        card = QCoreApplication::translate("TableText", "face down");
     else if (slot.rank.isEmpty())
-        card = words(QT_TRANSLATE_NOOP("TableWords", "empty"));
+        card = QCoreApplication::translate("TableText", "empty");
     else
         card = cardWords(slot.rank, slot.suit);
     const QString place = QString::number(slot.slot);
     //: %1 the slot from 1 to 5, %2 the card, "face down" or "empty".
     return slot.side == TableSide::Dealer
-               ? QCoreApplication::translate("TableWords", "Dealer's card %1: %2").arg(place, card)
-               : QCoreApplication::translate("TableWords", "Your card %1: %2").arg(place, card);
+               ? QCoreApplication::translate("TableText", "Dealer's card %1: %2").arg(place, card)
+               : QCoreApplication::translate("TableText", "Your card %1: %2").arg(place, card);
 }
 
 namespace {
@@ -124,16 +171,15 @@ QString dollarWords(QStringView figure)
     const std::optional<int> count = pluralCount(figure);
     if (count == 1) {
         //: One dollar, or minus one; %1 the amount as the game writes it.
-        return QCoreApplication::translate("TableWords", "%1 dollar").arg(written);
+        return QCoreApplication::translate("TableText", "%1 dollar").arg(written);
     }
     if (count) {
         //: A whole amount, negative or beyond any count too ("-5", "12345678901234"); %1 the
         //: amount as the game writes it. The form follows the amount as a count would.
-        return QCoreApplication::translate("TableWords", "%1 dollars", "whole", *count)
-            .arg(written);
+        return QCoreApplication::translate("TableText", "%1 dollars", "whole", *count).arg(written);
     }
     //: An amount with a fraction of a dollar ("484.5", "1.0").
-    return QCoreApplication::translate("TableWords", "%1 dollars").arg(written);
+    return QCoreApplication::translate("TableText", "%1 dollars").arg(written);
 }
 
 } // namespace
@@ -144,7 +190,7 @@ QString figureWords(QStringView caption, QStringView figure, FigureUnit unit)
         return caption.toString();
     const QString said = unit == FigureUnit::Dollars ? dollarWords(figure) : figure.toString();
     //: A caption and its figure: "Pot: 20 dollars", "Player's total: 18".
-    return QCoreApplication::translate("TableWords", "%1: %2").arg(caption.toString(), said);
+    return QCoreApplication::translate("TableText", "%1: %2").arg(caption.toString(), said);
 }
 
 QString handSummary(const HandView &hand)
@@ -152,14 +198,14 @@ QString handSummary(const HandView &hand)
     if (hand.playerCards.isEmpty() && hand.dealerCards.isEmpty())
         return {};
     const QString separator = QStringLiteral(", ");
-    QString summary = QCoreApplication::translate("TableWords", "Your cards: %1; total %2.")
+    QString summary = QCoreApplication::translate("TableText", "Your cards: %1; total %2.")
                           .arg(hand.playerCards.join(separator), hand.playerTotal);
     summary += QLatin1Char(' ');
     if (hand.holeCardDown) {
-        summary += QCoreApplication::translate("TableWords", "Dealer shows %1.")
+        summary += QCoreApplication::translate("TableText", "Dealer shows %1.")
                        .arg(hand.dealerCards.join(separator));
     } else {
-        summary += QCoreApplication::translate("TableWords", "Dealer's cards: %1; total %2.")
+        summary += QCoreApplication::translate("TableText", "Dealer's cards: %1; total %2.")
                        .arg(hand.dealerCards.join(separator), hand.dealerTotal);
     }
     return summary;
@@ -300,15 +346,54 @@ QString TableText::naturalBannerSpoken()
     return QStringLiteral("Tallyvine");
 }
 
+namespace {
+
+// The letter a name starts with and the one it ends with, in small letters and without their
+// accents: "e" and "e" for "Élodie"; nothing for an empty name.
+QChar firstLetter(const QString &name)
+{
+    const QString letters = name.normalized(QString::NormalizationForm_D);
+    return letters.isEmpty() ? QChar() : letters.front().toLower();
+}
+
+QChar lastLetter(const QString &name)
+{
+    QString letters = name.normalized(QString::NormalizationForm_D);
+    while (!letters.isEmpty() && letters.back().isMark())
+        letters.chop(1);
+    return letters.isEmpty() ? QChar() : letters.back().toLower();
+}
+
+} // namespace
+
 QString TableText::handCaption(const QString &playerName)
 {
-    // Some languages join a word to a name that starts with a vowel ("Main d'Ana" in French,
-    // "Main de Paul"): their catalogue says it in a text of its own.
-    const QString base = playerName.left(1).normalized(QString::NormalizationForm_D).left(1);
-    if (!base.isEmpty() && QStringLiteral("aeiouyAEIOUY").contains(base)) {
+    // Some languages join a word to a name by the letter it starts or ends with: French says
+    // "Main d'Ana" but "Main de Paul", Swedish "Eriks hand" but "Lars hand". Their catalogues
+    // say each in a text of its own; a name such as "Anders" is both.
+    const QChar first = firstLetter(playerName);
+    const QChar last = lastLetter(playerName);
+    const bool vowelFirst = !first.isNull() && QStringLiteral("aeiouy").contains(first);
+    const bool sibilantLast = !last.isNull() && QStringLiteral("sxz").contains(last);
+    if (vowelFirst && sibilantLast) {
+        //: The caption over the player's cards when the name starts with a vowel and ends in s,
+        //: x or z ("Anders", "Inez"); %1 the player's name. Where the language says it as for
+        //: any other name, the same.
+        return QCoreApplication::translate("TableText", "%1's Hand",
+                                           "before a vowel, after s, x or z")
+            .arg(playerName);
+    }
+    if (vowelFirst) {
         //: The caption over the player's cards when the name starts with a vowel ("Ana"); %1
         //: the player's name. Where the language says it as before any other name, the same.
         return QCoreApplication::translate("TableText", "%1's Hand", "before a vowel")
+            .arg(playerName);
+    }
+    if (sibilantLast) {
+        //: The caption over the player's cards when the name ends in s, x or z ("Lars",
+        //: "Max"); %1 the player's name. Where the language says it as after any other name,
+        //: the same.
+        return QCoreApplication::translate("TableText", "%1's Hand", "after s, x or z")
             .arg(playerName);
     }
     //: The caption over the player's cards; %1 the player's name.

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/suit.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 
 namespace tv {
 
 // The words a screen reader speaks for the table. The table shows its cards as rank letters and
 // suit pictures and its figures beside captions written for the eye; these say the same in
 // sentences. Pure text: the table's accessibility layer fills them from the controls. They come
-// from the game's catalogue (context "TableWords") in the player's language; the examples here
+// from the game's catalogue (context "TableText") in the player's language; the examples here
 // are the English. Figures are said as the game writes them, in every language.
 
 // "ace", "two" to "ten", "jack", "queen", "king" for the rank texts "A", "2" to "10", "J", "Q",
@@ -22,9 +25,9 @@ QString rankWords(QStringView rank);
 // desktops the files come from do not tell case apart); the empty text for any other file.
 QString suitPictureName(QStringView fileName);
 
-// "seven of hearts" for the rank "7" and the suit picture "Hearts" (the picture's name as
-// suitPictureName gives it in the same language); the rank alone when the suit is not known.
-QString cardWords(QStringView rank, QStringView suit);
+// "seven of hearts" for the rank "7" of the heart, each card a phrase of the catalogue's own; the
+// rank alone, as rankWords says it, when the suit is not known or the rank is no rank.
+QString cardWords(QStringView rank, std::optional<Suit> suit);
 
 enum class TableSide { Dealer, Player };
 
@@ -32,11 +35,11 @@ enum class TableSide { Dealer, Player };
 struct SlotView
 {
     TableSide side = TableSide::Player;
-    int slot = 1;          // 1 to 5
-    bool onView = true;    // false while the slot is hidden
-    bool faceDown = false; // the hole card, while its face is hidden
-    QString rank;          // the rank label's text, empty before the first deal
-    QString suit;          // the picture's name, such as "Hearts"
+    int slot = 1;             // 1 to 5
+    bool onView = true;       // false while the slot is hidden
+    bool faceDown = false;    // the hole card, while its face is hidden
+    QString rank;             // the rank label's text, empty before the first deal
+    std::optional<Suit> suit; // the suit its picture shows, none before the first deal
 };
 
 // "Dealer's card 2: seven of hearts", "Your card 3: ace of spades", "Dealer's card 1: face down",

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus/aboutbox.h"
 
-#include "core/catalogue.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
 
@@ -28,14 +27,12 @@ QString spoken()
 }
 } // namespace words
 
-constexpr Catalogue translated{"AboutBox"};
-
 } // namespace
 
 AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("Readme"));
-    setWindowTitle(translated(words::Caption));
+    setWindowTitle(QCoreApplication::translate("AboutBox", words::Caption));
     setGeometry(twipsRect(1515, 660, 5100, 4935));
     // A tiling compositor would otherwise stretch the box over half the screen.
     setFixedSize(size());
@@ -45,12 +42,14 @@ AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
     m_titleLabel = makeLabel(this, QStringLiteral("Label1"), QLatin1String(words::Title),
                              twipsRect(1440, 120, 2175, 1095), windowFont(Playbill, 48),
                              Qt::AlignLeft | Qt::AlignTop);
-    m_versionLabel = makeLabel(this, QStringLiteral("Label2"), translated(words::Version),
+    m_versionLabel = makeLabel(this, QStringLiteral("Label2"),
+                               QCoreApplication::translate("AboutBox", words::Version),
                                twipsRect(2160, 1080, 735, 255), windowFont(MsSansSerif, 9.75),
                                Qt::AlignLeft | Qt::AlignTop);
     setTextColour(m_versionLabel, colours::White);
 
-    m_closeButton = makeButton(this, QStringLiteral("Command1"), translated(words::Close),
+    m_closeButton = makeButton(this, QStringLiteral("Command1"),
+                               QCoreApplication::translate("AboutBox", words::Close),
                                twipsRect(1920, 3960, 1335, 615));
     m_closeButton->setFont(windowFont(TimesNewRoman, 12, FontStyle::Bold));
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::hide);

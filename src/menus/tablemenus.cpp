@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus/tablemenus.h"
 
-#include "core/catalogue.h"
 #include "platform/controls.h"
 #include "table/tablewindow.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenuBar>
 
 namespace tv {
@@ -26,8 +26,6 @@ constexpr const char *DefaultBid = QT_TRANSLATE_NOOP("TableMenus", "Default &Bid
 constexpr const char *About = QT_TRANSLATE_NOOP("TableMenus", "&About...");
 } // namespace words
 
-constexpr Catalogue translated{"TableMenus"};
-
 QAction *addItem(QMenu *menu, const char *name, const QString &caption,
                  const QKeySequence &shortcut, const std::function<void()> &handler)
 {
@@ -43,23 +41,24 @@ QAction *addItem(QMenu *menu, const char *name, const QString &caption,
 
 void createFileMenu(QMenuBar *bar, TableWindow &table, const MenuCommands &commands)
 {
-    QMenu *fileMenu = bar->addMenu(translated(words::File));
+    QMenu *fileMenu = bar->addMenu(QCoreApplication::translate("TableMenus", words::File));
     fileMenu->setObjectName(QStringLiteral("file"));
-    addItem(fileMenu, "newgame", translated(words::NewGame), QKeySequence(Qt::CTRL | Qt::Key_N),
-            [&table] { table.newGame(); });
-    addItem(fileMenu, "save", translated(words::SaveGame), QKeySequence(Qt::CTRL | Qt::Key_S),
-            commands.showSaveDialog);
-    addItem(fileMenu, "load", translated(words::LoadGame), QKeySequence(Qt::CTRL | Qt::Key_L),
-            commands.showLoadDialog);
-    addItem(fileMenu, "exit", translated(words::Exit), QKeySequence(Qt::CTRL | Qt::Key_X),
-            commands.exitProgram);
+    addItem(fileMenu, "newgame", QCoreApplication::translate("TableMenus", words::NewGame),
+            QKeySequence(Qt::CTRL | Qt::Key_N), [&table] { table.newGame(); });
+    addItem(fileMenu, "save", QCoreApplication::translate("TableMenus", words::SaveGame),
+            QKeySequence(Qt::CTRL | Qt::Key_S), commands.showSaveDialog);
+    addItem(fileMenu, "load", QCoreApplication::translate("TableMenus", words::LoadGame),
+            QKeySequence(Qt::CTRL | Qt::Key_L), commands.showLoadDialog);
+    addItem(fileMenu, "exit", QCoreApplication::translate("TableMenus", words::Exit),
+            QKeySequence(Qt::CTRL | Qt::Key_X), commands.exitProgram);
 }
 
 void createOptionsMenu(QMenuBar *bar, TableWindow &table)
 {
-    QMenu *optionsMenu = bar->addMenu(translated(words::Options));
+    QMenu *optionsMenu = bar->addMenu(QCoreApplication::translate("TableMenus", words::Options));
     optionsMenu->setObjectName(QStringLiteral("opt"));
-    QMenu *defaultBidMenu = optionsMenu->addMenu(translated(words::DefaultBid));
+    QMenu *defaultBidMenu =
+        optionsMenu->addMenu(QCoreApplication::translate("TableMenus", words::DefaultBid));
     defaultBidMenu->setObjectName(QStringLiteral("dbid"));
 
     static constexpr const char *Names[] = {"one", "two",   "three", "four", "five",
@@ -90,7 +89,7 @@ void createMenus(TableWindow &table, const MenuCommands &commands)
     createOptionsMenu(bar, table);
     openMenusWithF10(bar);
     // "About..." is a command on the bar itself, with no menu under it.
-    QAction *aboutItem = bar->addAction(translated(words::About));
+    QAction *aboutItem = bar->addAction(QCoreApplication::translate("TableMenus", words::About));
     aboutItem->setObjectName(QStringLiteral("hlp"));
     QObject::connect(aboutItem, &QAction::triggered, bar, [commands] {
         if (commands.showAbout)

@@ -2,6 +2,7 @@
 #include "platform/accessibility.h"
 
 #include "core/amount.h"
+#include "core/suit.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -34,6 +35,7 @@ constexpr const char *LeavesOutMark = "tvLeavesOutChildren";
 constexpr const char *CaptionMark = "tvFigureCaption";
 constexpr const char *UnitMark = "tvFigureUnit";
 constexpr const char *ShownBeforeMark = "tvShownBefore";
+constexpr const char *PictureFileMark = "tvPictureFile";
 
 // A control read by its name alone, with no accessible children.
 class OneObjectAccessible : public QAccessibleWidget
@@ -615,7 +617,13 @@ void updateAccessibleDescription(QWidget *control, const QString &description)
 
 void nameSuitPicture(QLabel *box, const QString &fileName)
 {
+    box->setProperty(PictureFileMark, fileName);
     updateAccessibleName(box, suitPictureName(fileName));
+}
+
+std::optional<Suit> suitOfPicture(const QLabel *box)
+{
+    return suitOfFile(box->property(PictureFileMark).toString());
 }
 
 void announceValueChange(QLabel *figure)

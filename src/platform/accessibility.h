@@ -34,6 +34,9 @@ void updateAccessibleDescription(QWidget *control, const QString &description);
 // Names a suit picture box after the file its picture was read from: "Hearts" for
 // "misc34.ICO".
 void nameSuitPicture(QLabel *box, const QString &fileName);
+// The suit of the picture a box was last named after; none before it was, or for a file that is
+// no suit's.
+std::optional<Suit> suitOfPicture(const QLabel *box);
 
 // Tells a listening screen reader that a figure's value changed.
 void announceValueChange(QLabel *figure);

@@ -80,7 +80,7 @@ void DirectoryList::fill()
     QTreeWidgetItem *current = parent;
     // A screen reader says which folder is the current one as it reaches it.
     current->setData(0, Qt::AccessibleDescriptionRole,
-                     QCoreApplication::translate("DirectoryList", "current folder"));
+                     QCoreApplication::translate("FileChoiceDialog", "current folder"));
 
     const QDir here(m_path);
     const QStringList names =

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savegame/filechoicedialog.h"
 
-#include "core/catalogue.h"
 #include "core/namecheck.h"
 #include "core/savedgame.h"
 #include "platform/accessibility.h"
@@ -61,8 +60,6 @@ QString saved(const QString &fileName, const QString &folder)
     return QCoreApplication::translate("FileChoiceDialog", "Saved %1 in %2.").arg(fileName, folder);
 }
 } // namespace words
-
-constexpr Catalogue translated{"FileChoiceDialog"};
 
 // The text the name box and the file list's pattern start with.
 constexpr const char *StartPattern = "*.sve";
@@ -132,7 +129,7 @@ FileChoiceDialog::FileChoiceDialog(Mode mode, TableWindow &table, Services &serv
 {
     const Design &design = designOf(mode);
     setObjectName(QLatin1String(design.objectName));
-    setWindowTitle(translated(design.title));
+    setWindowTitle(QCoreApplication::translate("FileChoiceDialog", design.title));
     if (design.fixedToolWindow) {
         setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
@@ -166,10 +163,12 @@ void FileChoiceDialog::createControls()
     m_nameBox->setGeometry(twipsRect(240, design.nameBoxTop, 4095, 375));
 
     m_actionButton =
-        makeButton(this, QLatin1String(design.actionObjectName), translated(design.actionText),
+        makeButton(this, QLatin1String(design.actionObjectName),
+                   QCoreApplication::translate("FileChoiceDialog", design.actionText),
                    twipsRect(design.actionLeft, design.buttonTop, design.buttonWidth, 495));
     m_cancelButton =
-        makeButton(this, QStringLiteral("Command2"), translated(words::CancelButton),
+        makeButton(this, QStringLiteral("Command2"),
+                   QCoreApplication::translate("FileChoiceDialog", words::CancelButton),
                    twipsRect(design.cancelLeft, design.buttonTop, design.buttonWidth, 495));
 
     // The lists, and Save's name box and buttons, are in the platform's default font: the size of
@@ -199,9 +198,12 @@ void FileChoiceDialog::createControls()
     m_fileList->setDirectory(QDir::currentPath());
     m_directoryList->setPath(QDir::currentPath());
 
-    m_nameBox->setAccessibleName(translated(words::NameBoxName));
-    m_directoryList->setAccessibleName(translated(words::DirectoryListName));
-    m_fileList->setAccessibleName(translated(words::FileListName));
+    m_nameBox->setAccessibleName(
+        QCoreApplication::translate("FileChoiceDialog", words::NameBoxName));
+    m_directoryList->setAccessibleName(
+        QCoreApplication::translate("FileChoiceDialog", words::DirectoryListName));
+    m_fileList->setAccessibleName(
+        QCoreApplication::translate("FileChoiceDialog", words::FileListName));
     // A screen reader says a window's description as the window opens.
     setAccessibleDescription(words::wayThrough(m_mode == Mode::Save));
 }
@@ -233,7 +235,7 @@ std::optional<QString> FileChoiceDialog::checkedTarget()
         m_fileList->setPattern(check.boxText);
         return std::nullopt;
     case NameCheck::Outcome::Invalid:
-        m_services.message(translated(words::InvalidFileName));
+        m_services.message(QCoreApplication::translate("FileChoiceDialog", words::InvalidFileName));
         return std::nullopt;
     case NameCheck::Outcome::Target:
         if (m_nameBox->text() != check.boxText)
@@ -261,7 +263,8 @@ bool FileChoiceDialog::save(const QString &target)
     if (const SavedGameResult error =
             writeSavedGameFile(target, m_table.playerName(), m_table.moneyText())) {
         // The dialog stays open, so the player can pick another name or folder.
-        m_services.message(translated(words::NotSaved).arg(error->message));
+        m_services.message(
+            QCoreApplication::translate("FileChoiceDialog", words::NotSaved).arg(error->message));
         return false;
     }
     // Said before the dialog hides, so that the table's focus is heard after it.

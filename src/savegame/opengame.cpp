@@ -16,8 +16,9 @@ bool openSavedGame(TableWindow &table, Services &services, const QString &path,
     // been read and checked.
     SavedGame game;
     if (const SavedGameResult error = readSavedGameFile(path, &game)) {
-        services.message(QCoreApplication::translate("OpenGame", "The game was not loaded.\n%1")
-                             .arg(error->message));
+        services.message(
+            QCoreApplication::translate("FileChoiceDialog", "The game was not loaded.\n%1")
+                .arg(error->message));
         return false;
     }
     if (beforeWelcome)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/tablespeech.h"
 
+#include "platform/accessibility.h"
 #include "table/tableview.h"
 
 #include <QFrame>
@@ -32,7 +33,7 @@ bool isFaceDown(const SlotControls &controls)
 
 QString cardOf(const SlotControls &controls)
 {
-    return cardWords(controls.rank->text(), controls.picture->accessibleName());
+    return cardWords(controls.rank->text(), suitOfPicture(controls.picture));
 }
 
 } // namespace
@@ -46,7 +47,7 @@ QString slotSpeech(const TableView &table, TableSide side, int slot)
     view.onView = isShown(controls.frame);
     view.faceDown = isFaceDown(controls);
     view.rank = controls.rank->text();
-    view.suit = controls.picture->accessibleName();
+    view.suit = suitOfPicture(controls.picture);
     return slotWords(view);
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "title/titlewindow.h"
 
-#include "core/catalogue.h"
 #include "core/suit.h"
 #include "platform/accessibility.h"
 #include "platform/appearance.h"
@@ -26,6 +25,8 @@ using namespace colours;
 // Every word the title window shows or says, in one place. The labels' texts stand in the order of
 // the labels; the title is drawn in coloured pieces and the credit in two faces, and each is read
 // by a screen reader as the one line it is.
+// The studio's and the game's names, the title's letters and the maker's name are not in the
+// catalogues: translated, they come back as they are.
 namespace words {
 constexpr const char *Caption = "Tallyvine 1.0";
 constexpr const char *Labels[] = {
@@ -44,10 +45,6 @@ QString howToStart()
         "Press Escape to skip the title, Tab to reach New Game and Load Game, Space to choose.");
 }
 } // namespace words
-
-// The studio's and the game's names, the title's letters and the maker's name are not in the
-// catalogues and come back as they are.
-constexpr Catalogue translated{"TitleWindow"};
 
 constexpr int PictureSize = 32;
 constexpr char16_t Escape = 27;
@@ -132,7 +129,8 @@ void TitleWindow::createLabels()
     };
     for (int i = 0; i < static_cast<int>(m_labels.size()); ++i) {
         const Design &design = designs[i];
-        m_labels[i] = makeLabel(this, indexed("Label", i), translated(words::Labels[i]),
+        m_labels[i] = makeLabel(this, indexed("Label", i),
+                                QCoreApplication::translate("TitleWindow", words::Labels[i]),
                                 design.place, design.font, design.alignment | Qt::AlignTop);
         if (design.colour.isValid())
             setTextColour(m_labels[i], design.colour);
@@ -146,8 +144,8 @@ void TitleWindow::createLabels()
     for (int i = 3; i <= 6; ++i)
         readWithin(m_labels[i]);
     // The credit, drawn in two faces, is read as the one line it is.
-    m_labels[7]->setAccessibleName(
-        translated(words::SpokenCredit).arg(QLatin1String(words::Labels[8])));
+    m_labels[7]->setAccessibleName(QCoreApplication::translate("TitleWindow", words::SpokenCredit)
+                                       .arg(QLatin1String(words::Labels[8])));
     readWithin(m_labels[8]);
 }
 
@@ -171,9 +169,11 @@ void TitleWindow::createPictures()
 void TitleWindow::createButtons()
 {
     // Created in tab order: "New Game" before "Load Game"; both hidden until the credit.
-    m_newGameButton = makeButton(this, QStringLiteral("Command1"), translated(words::NewGame),
+    m_newGameButton = makeButton(this, QStringLiteral("Command1"),
+                                 QCoreApplication::translate("TitleWindow", words::NewGame),
                                  twipsRect(3600, 5160, 1095, 495));
-    m_loadGameButton = makeButton(this, QStringLiteral("Command2"), translated(words::LoadGame),
+    m_loadGameButton = makeButton(this, QStringLiteral("Command2"),
+                                  QCoreApplication::translate("TitleWindow", words::LoadGame),
                                   twipsRect(5280, 5160, 1095, 495));
     // A language may set a caption on two lines to fit the button; it is read as one.
     for (QPushButton *button : {m_newGameButton, m_loadGameButton}) {

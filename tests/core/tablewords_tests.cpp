@@ -36,9 +36,17 @@ TEST(TableWords, RanksSuitsAndCards)
     for (const Case &c : suits)
         EXPECT_EQ(str(suitPictureName(QString::fromLatin1(c.file))), c.name) << c.file;
 
-    EXPECT_EQ(str(cardWords(u"7", u"Hearts")), "seven of hearts");
-    EXPECT_EQ(str(cardWords(u"A", u"Spades")), "ace of spades");
-    EXPECT_EQ(str(cardWords(u"10", u"")), "ten");
+    // Each card is a phrase of its own: every rank of every suit finds its own.
+    const char *suitWords[] = {"hearts", "clubs", "spades", "diamonds"};
+    for (const Suit suit : AllSuits) {
+        for (int i = 0; i < 13; ++i) {
+            EXPECT_EQ(str(cardWords(QString::fromLatin1(ranks[i]), suit)),
+                      std::string(words[i]) + " of " + suitWords[static_cast<int>(suit)]);
+        }
+    }
+    // The rank alone where the suit is not known or the rank is no rank.
+    EXPECT_EQ(str(cardWords(u"10", std::nullopt)), "ten");
+    EXPECT_EQ(str(cardWords(u"11", Suit::Heart)), "11");
 }
 
 TEST(TableWords, SlotSentences)
@@ -49,14 +57,14 @@ TEST(TableWords, SlotSentences)
         const char *words;
     };
     const Case cases[] = {
-        {{TableSide::Dealer, 2, true, false, "7", "Hearts"}, "Dealer's card 2: seven of hearts"},
-        {{TableSide::Player, 3, true, false, "A", "Spades"}, "Your card 3: ace of spades"},
-        {{TableSide::Dealer, 1, true, true, "K", "Clubs"}, "Dealer's card 1: face down"},
-        {{TableSide::Player, 1, true, false, "", ""}, "Your card 1: empty"},
-        {{TableSide::Dealer, 1, true, true, "", ""}, "Dealer's card 1: face down"},
+        {{TableSide::Dealer, 2, true, false, "7", Suit::Heart}, "Dealer's card 2: seven of hearts"},
+        {{TableSide::Player, 3, true, false, "A", Suit::Spade}, "Your card 3: ace of spades"},
+        {{TableSide::Dealer, 1, true, true, "K", Suit::Club}, "Dealer's card 1: face down"},
+        {{TableSide::Player, 1, true, false, "", std::nullopt}, "Your card 1: empty"},
+        {{TableSide::Dealer, 1, true, true, "", std::nullopt}, "Dealer's card 1: face down"},
         // A hidden slot already holds its card, and must not tell it.
-        {{TableSide::Player, 4, false, false, "Q", "Diamonds"}, ""},
-        {{TableSide::Dealer, 5, false, false, "2", "Clubs"}, ""},
+        {{TableSide::Player, 4, false, false, "Q", Suit::Diamond}, ""},
+        {{TableSide::Dealer, 5, false, false, "2", Suit::Club}, ""},
     };
     for (const Case &c : cases)
         EXPECT_EQ(str(slotWords(c.slot)), c.words);
@@ -118,10 +126,10 @@ TEST(TableWords, HandSummaries)
 
 TEST(TableWords, WhatTheReaderIsToldAsTheGameGoesOn)
 {
-    const SlotView third{TableSide::Player, 3, true, false, "K", "Hearts"};
+    const SlotView third{TableSide::Player, 3, true, false, "K", Suit::Heart};
     EXPECT_EQ(str(TableText::drawnCard(slotWords(third), QStringLiteral("20"))),
               "Your card 3: king of hearts; total 20.");
-    const SlotView fifth{TableSide::Player, 5, true, false, "A", "Spades"};
+    const SlotView fifth{TableSide::Player, 5, true, false, "A", Suit::Spade};
     EXPECT_EQ(str(TableText::drawnCard(slotWords(fifth), QStringLiteral("23"))),
               "Your card 5: ace of spades; total 23.");
     EXPECT_EQ(str(TableText::moneyAndPot(QStringLiteral("510"), QStringLiteral("20"))),

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A game saved under one language loads under another, and the saved file is the same byte for
 // byte whatever the language: the money label keeps the game's own number format ("484.5", never
-// "484,5"), and nothing of the language goes into the file.
+// "484,5"), and nothing of the language goes into the file. The words built from a name or a card
+// follow each language's grammar.
 
+#include "core/handrules.h"
+#include "core/suit.h"
 #include "core/tablewords.h"
 #include "platform/translations.h"
 #include "support/dialogfixture.h"
+
+#include <QSet>
 
 namespace tv::testing {
 namespace {
@@ -126,9 +131,10 @@ TEST_F(AcrossLanguages, AnUnnamedPlayersHandIsCalledInThePlayersLanguage)
     }
 }
 
-// French joins "de" to a name that starts with a vowel; other names, and other languages, keep
+// French joins "de" to a name that starts with a vowel, and Swedish adds no "s" to a name that
+// ends in s, x or z, whatever the other end of the name; other names, and other languages, keep
 // the caption as it is.
-TEST_F(AcrossLanguages, TheHandsCaptionElidesBeforeAVowelInFrench)
+TEST_F(AcrossLanguages, TheHandsCaptionFollowsTheNamesFirstAndLastLetters)
 {
     struct Case
     {
@@ -137,14 +143,54 @@ TEST_F(AcrossLanguages, TheHandsCaptionElidesBeforeAVowelInFrench)
         const char *caption;
     };
     const Case cases[] = {
-        {"fr", "Ana", "Main d’Ana"},    {"fr", "Élodie", "Main d’Élodie"},
-        {"fr", "Paul", "Main de Paul"}, {"es", "Ana", "Mano de Ana"},
-        {"en", "Ana", "Ana's Hand"},    {"en", "Paul", "Paul's Hand"},
+        {"fr", "Ana", "Main d’Ana"},       {"fr", "Élodie", "Main d’Élodie"},
+        {"fr", "Paul", "Main de Paul"},    {"fr", "Anaïs", "Main d’Anaïs"},
+        {"fr", "Lars", "Main de Lars"},    {"sv", "Erik", "Eriks hand"},
+        {"sv", "Ana", "Anas hand"},        {"sv", "Lars", "Lars hand"},
+        {"sv", "MAX", "MAX hand"},         {"sv", "Inez", "Inez hand"},
+        {"sv", "Anaïs", "Anaïs hand"},     {"sv", "Staś", "Staś hand"},
+        {"es", "Ana", "Mano de Ana"},      {"en", "Ana", "Ana's Hand"},
+        {"en", "Paul", "Paul's Hand"},     {"en", "Lars", "Lars's Hand"},
+        {"en", "Anders", "Anders's Hand"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.name);
         installTranslations({QLatin1String(c.language)});
         EXPECT_EQ(TableText::handCaption(QString::fromUtf8(c.name)), QString::fromUtf8(c.caption));
+    }
+}
+
+// A card is said as the player's language says it, the suit agreeing with the rank where it does,
+// and no two cards alike in any language.
+TEST_F(AcrossLanguages, EveryCardIsNamedAsItsLanguageSaysIt)
+{
+    struct Case
+    {
+        const char *language;
+        const char *rank;
+        Suit suit;
+        const char *words;
+    };
+    const Case cases[] = {
+        {"cs", "7", Suit::Heart, "srdcová sedmička"}, {"cs", "Q", Suit::Club, "křížová dáma"},
+        {"cs", "A", Suit::Spade, "pikové eso"},       {"cs", "J", Suit::Diamond, "kárový kluk"},
+        {"cs", "K", Suit::Heart, "srdcový král"},     {"de", "7", Suit::Heart, "Herz-Sieben"},
+        {"ru", "Q", Suit::Spade, "дама пик"},         {"ja", "A", Suit::Spade, "スペードのエース"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.rank);
+        installTranslations({QLatin1String(c.language)});
+        EXPECT_EQ(cardWords(QString::fromLatin1(c.rank), c.suit), QString::fromUtf8(c.words));
+    }
+    for (const QString &language : QStringList{QStringLiteral("en")} + catalogueLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        installTranslations({language});
+        QSet<QString> said;
+        for (const Suit suit : AllSuits) {
+            for (int rank = 1; rank <= 13; ++rank)
+                said.insert(cardWords(rankText(rank), suit));
+        }
+        EXPECT_EQ(said.size(), 52);
     }
 }
 
