@@ -399,7 +399,7 @@ void TableWindow::startHand()
     writeText(m_view.playerTotal, QStringLiteral("0"));
     if (!askForBid())
         return;
-    setMoney(money() - m_bid.toNumber());
+    setMoney(subtractAmounts(moneyText(), m_bid.toText()));
     setPot(m_bid.toNumber() * 2);
     deal();
 }
@@ -500,7 +500,7 @@ void TableWindow::payNatural()
 
 void TableWindow::win()
 {
-    setMoney(money() + pot());
+    setMoney(addAmounts(moneyText(), m_view.potLabel->text()));
     setShown(m_view.naturalBanner, false);
     startHand();
 }
@@ -606,7 +606,7 @@ void TableWindow::settle(int playerTotal, int dealerTotal)
     case Outcome::Push:
         if (!tellResult(TableText::pushMessage()))
             return;
-        setMoney(money() + m_bid.toNumber());
+        setMoney(addAmounts(moneyText(), m_bid.toText()));
         startHand();
         return;
     }
