@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -87,8 +88,12 @@ struct TableText
     static QString bidPrompt(const QString &moneyText); // "You have 500 dollars left. ..."
     static QString bidPromptTitle();                    // "BID"
     static QString namePrompt();                        // "Enter Your Name"
-    // A name with letters a saved game cannot keep: `letters` are those letters, each once.
-    static QString nameLettersRefused(const QString &letters);
+    // A name with letters a saved game cannot keep: `letters` are those letters, each once, listed
+    // as `language` lists things (at most a few, then how many more). With NameOffer::Nearest the
+    // nearest name it can keep is offered; otherwise the player is asked for Latin letters.
+    enum class NameOffer { Nearest, None };
+    static QString nameLettersRefused(const QString &letters, NameOffer offer,
+                                      const QLocale &language);
     static QString naturalMessage();                       // "Tallyvine You Win"
     static QString bustMessage();                          // "You Bust. Dealer Wins"
     static QString loseMessage();                          // "You Lose"
