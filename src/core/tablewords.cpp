@@ -248,7 +248,8 @@ QString listedLetters(const QList<uint> &letters, const QLocale &language)
     if (each.size() > MostListed) {
         const int more = int(each.size() - ListedBeforeMore);
         each.resize(ListedBeforeMore);
-        //: The end of a list of letters left out of it, "Ж, Щ, Ю, Я, Ь, Ы and 12 more".
+        //: The last item of a list of letters, for those left out of it: "Ж, Щ, Ю, Я, Ь, Ы and
+        //: 12 more".
         each.append(QCoreApplication::translate("TableText", "%n more", "letters", more));
     }
     // English is installed as the C locale, whose lists have no "and".
@@ -291,7 +292,7 @@ QString TableText::nameLettersRefused(const QString &letters, NameOffer offer,
             .arg(listed);
     }
     //: %1 the letters of the name a saved game cannot keep, listed as the language lists things
-    //: ("山、田、太 and 郎"); the game has no spelling of them in Latin letters to offer.
+    //: ("山, 田, 太 and 郎"); the game has no spelling of them in Latin letters to offer.
     return QCoreApplication::translate(
                "TableText", "A saved game cannot keep the letters %1: it writes names in the "
                             "Western European letters of Windows. Please enter the name in Latin "
@@ -381,8 +382,15 @@ QString TableText::bidPrompt(const QString &moneyText)
                    nullptr, count)
             .arg(MinimumBid);
     }
-    //: %1 an amount with a fraction of a dollar ("484.5"), or one too large to count; %2 the
-    //: minimum bid.
+    if (const std::optional<int> form = pluralCount(moneyText)) {
+        //: %1 a whole amount too large to count ("12345678901"), %2 the minimum bid. The form
+        //: follows the amount as a count would.
+        return QCoreApplication::translate(
+                   "TableText", "You have %1 dollars left. Minimum Bid $%2. Place your Bid",
+                   "whole", *form)
+            .arg(moneyText, QString::number(MinimumBid));
+    }
+    //: %1 an amount with a fraction of a dollar ("484.5"); %2 the minimum bid.
     return QCoreApplication::translate("TableText",
                                        "You have %1 dollars left. Minimum Bid $%2. Place your Bid")
         .arg(moneyText, QString::number(MinimumBid));

@@ -248,5 +248,45 @@ TEST_F(Loading, SpokenAmountsTakeEachLanguagesPluralForm)
     }
 }
 
+// Whether `text` holds `words` as words of their own, not as the start of a longer one.
+bool holdsWords(const QString &text, const QString &words)
+{
+    for (qsizetype at = text.indexOf(words); at >= 0; at = text.indexOf(words, at + 1)) {
+        const qsizetype after = at + words.size();
+        if (after == text.size() || !text[after].isLetter())
+            return true;
+    }
+    return false;
+}
+
+// The bid prompt counts the money as the spoken words do, whatever its size.
+TEST_F(Loading, TheBidPromptCountsAsSpeechDoes)
+{
+    struct Case
+    {
+        const char *language;
+        const char *money;
+        const char *counted; // in the prompt and in speech
+    };
+    const Case cases[] = {
+        {"uk", "12345678901", "12345678901 долар"},   {"uk", "12345678903", "12345678903 долари"},
+        {"cs", "12345678901", "12345678901 dolarů"},  {"cs", "3", "3 dolary"},
+        {"pl", "12345678901", "12345678901 dolarów"}, {"pl", "12345678902", "12345678902 dolary"},
+        {"ru", "12345678901", "12345678901 доллар"},  {"ru", "500", "500 долларов"},
+        {"fr", "12345678901", "12345678901 dollars"}, {"en", "12345678901", "12345678901 dollars"},
+        {"pl", "484.5", "484.5 dolara"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.money);
+        installTranslations({QLatin1String(c.language)});
+        const QString money = QString::fromLatin1(c.money);
+        const QString counted = QString::fromUtf8(c.counted);
+        const QString prompt = TableText::bidPrompt(money);
+        const QString said = figureWords(TableText::moneySpoken(), money, FigureUnit::Dollars);
+        EXPECT_TRUE(holdsWords(prompt, counted)) << prompt.toStdString();
+        EXPECT_TRUE(holdsWords(said, counted)) << said.toStdString();
+    }
+}
+
 } // namespace
 } // namespace tv::testing
