@@ -398,7 +398,15 @@ QString TableText::bidPrompt(const QString &moneyText)
 
 QString TableText::welcomeBack(const QString &playerName)
 {
-    return QCoreApplication::translate("TableText", "Welcome back %1").arg(playerName);
+    // The file keeps "Player" for a player who gave no name; the welcome says it in the player's
+    // language.
+    const QString name =
+        playerName == unnamedPlayer()
+            //: The name of a player who gave none, as the welcome back says it: "Welcome back
+            //: Player".
+            ? QCoreApplication::translate("TableText", "Player", "unnamed")
+            : playerName;
+    return QCoreApplication::translate("TableText", "Welcome back %1").arg(name);
 }
 
 QString TableText::savedGameNotUpdated(const QString &error)

@@ -69,7 +69,8 @@ QString handSummary(const HandView &hand);
 // Every other word the table shows or says: its captions, its messages and prompts, and the
 // captions its figures are read with, each behind a function and translated there from the game's
 // catalogue (context "TableText"). The game's name in the caption and on the banner, and the name
-// "Player" a saved game stores for a player who gave none, stay as they are in every language.
+// "Player" a saved game stores for a player who gave none, stay as they are in every language;
+// only the welcome back says that name in the player's language.
 struct TableText
 {
     static QString windowTitle();        // "Tallyvine 1.0"

@@ -288,5 +288,27 @@ TEST_F(Loading, TheBidPromptCountsAsSpeechDoes)
     }
 }
 
+// A game saved by a player who gave no name keeps "Player" in its file, and is welcomed back in
+// the player's language.
+TEST_F(Loading, AnUnnamedPlayerIsWelcomedInThePlayersLanguage)
+{
+    const struct
+    {
+        const char *language;
+        const char *welcome;
+    } cases[] = {
+        {"en", "Welcome back Player"},
+        {"sv", "Välkommen tillbaka, Spelare"},
+        {"de", "Willkommen zurück, Spieler"},
+        {"ja", "おかえりなさい、プレイヤーさん"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        installTranslations({QLatin1String(c.language)});
+        EXPECT_EQ(TableText::welcomeBack(TableText::unnamedPlayer()), QString::fromUtf8(c.welcome));
+        EXPECT_EQ(TableText::unnamedPlayer(), QLatin1String("Player"));
+    }
+}
+
 } // namespace
 } // namespace tv::testing
