@@ -163,12 +163,33 @@ TEST_F(Loading, QtsOwnButtonsSpeakTheGamesLanguage)
     EXPECT_EQ(qtCancel(), QLatin1String("Abbrechen"));
     EXPECT_EQ(installTranslations({QStringLiteral("fr")}), QLatin1String("fr"));
     EXPECT_EQ(qtCancel(), QLatin1String("Annuler"));
-    // Without Qt's catalogue the game's words still come, and Qt's buttons stay English.
+    // Without Qt's catalogue the game's words still come, and the game's own catalogue names
+    // the buttons of its messages and prompts.
     QTemporaryDir empty;
     EXPECT_EQ(installTranslations({QStringLiteral("de")}, GameCatalogueFolder, empty.path()),
               QLatin1String("de"));
     EXPECT_EQ(holdButton(), QLatin1String("Stehen"));
-    EXPECT_EQ(qtCancel(), QLatin1String("Cancel"));
+    EXPECT_EQ(qtCancel(), QLatin1String("Abbrechen"));
+    const struct
+    {
+        const char *language;
+        const char *ok, *cancel, *yes, *no;
+    } ownButtons[] = {
+        {"sv", "OK", "Avbryt", "&Ja", "&Nej"},
+        {"ja", "OK", "キャンセル", "はい(&Y)", "いいえ(&N)"},
+        {"uk", "Гаразд", "Скасувати", "&Так", "&Ні"},
+    };
+    for (const auto &c : ownButtons) {
+        SCOPED_TRACE(c.language);
+        installTranslations({QLatin1String(c.language)}, GameCatalogueFolder, empty.path());
+        const auto qt = [](const char *text) {
+            return QCoreApplication::translate("QPlatformTheme", text);
+        };
+        EXPECT_EQ(qt("OK"), QString::fromUtf8(c.ok));
+        EXPECT_EQ(qt("Cancel"), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(qt("&Yes"), QString::fromUtf8(c.yes));
+        EXPECT_EQ(qt("&No"), QString::fromUtf8(c.no));
+    }
     // English again takes both out.
     EXPECT_EQ(installTranslations({QStringLiteral("en")}), QString());
     EXPECT_EQ(qtCancel(), QLatin1String("Cancel"));
