@@ -141,8 +141,8 @@ QString nearestWindows1252Name(QStringView name, const QLocale &language)
             return QChar::script(character) == QChar::Script_Han;
         }))
         return {};
-    icu::Transliterator *const rules = spelling(
-        isUkrainian(characters, language) ? Cyrillic::Ukrainian : Cyrillic::Russian);
+    icu::Transliterator *const rules =
+        spelling(isUkrainian(characters, language) ? Cyrillic::Ukrainian : Cyrillic::Russian);
 
     QString nearest;
     QList<uint> word;

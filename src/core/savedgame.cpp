@@ -472,11 +472,11 @@ SavedGameResult readSavedGameFile(const QString &path, SavedGame *game)
     if (SavedGameResult error = readSavedGame(file, &read))
         return inFile(path, *error);
     if (!holdsAmount(read.money))
-        return inFile(path, {Reason::NoAmount, QCoreApplication::translate(
-                                                   "SavedGame",
-                                                   "Record %1 of the file holds no amount of "
-                                                   "money, so it is not a saved game.")
-                                                   .arg(MoneyRecord)});
+        return inFile(path, {Reason::NoAmount,
+                             QCoreApplication::translate("SavedGame",
+                                                         "Record %1 of the file holds no amount of "
+                                                         "money, so it is not a saved game.")
+                                 .arg(MoneyRecord)});
     *game = read;
     return {};
 }

@@ -400,12 +400,11 @@ QString TableText::welcomeBack(const QString &playerName)
 {
     // The file keeps "Player" for a player who gave no name; the welcome says it in the player's
     // language.
-    const QString name =
-        playerName == unnamedPlayer()
-            //: The name of a player who gave none, as the welcome back says it: "Welcome back
-            //: Player".
-            ? QCoreApplication::translate("TableText", "Player", "unnamed")
-            : playerName;
+    const QString name = playerName == unnamedPlayer()
+                             //: The name of a player who gave none, as the welcome back says it:
+                             //: "Welcome back Player".
+                             ? QCoreApplication::translate("TableText", "Player", "unnamed")
+                             : playerName;
     return QCoreApplication::translate("TableText", "Welcome back %1").arg(name);
 }
 

@@ -628,8 +628,8 @@ std::optional<QString> TableWindow::askForName(NameAnswer rule)
         // nearest name the file can keep, or for Latin letters where there is none to offer.
         if (const QString lacking = charactersNotInWindows1252(*name); !lacking.isEmpty()) {
             offered = nearestWindows1252Name(*name, installedLanguage());
-            const auto offer = offered.isEmpty() ? TableText::NameOffer::None
-                                                 : TableText::NameOffer::Nearest;
+            const auto offer =
+                offered.isEmpty() ? TableText::NameOffer::None : TableText::NameOffer::Nearest;
             if (!tell(TableText::nameLettersRefused(lacking, offer, installedLanguage())))
                 return std::nullopt;
             continue;

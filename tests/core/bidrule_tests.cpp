@@ -73,7 +73,7 @@ TEST(BidRule, ReadsTheNumbersOfTheLanguage)
         {"de", answer("10.000"), std::nullopt},
         {"de", answer("1.000,5"), std::nullopt},
         {"de", answer("1.00.000"), minimum}, // groups Qt does not take: no number
-        {"de", answer("1,000.5"), minimum}, // a comma and a point: no number
+        {"de", answer("1,000.5"), minimum},  // a comma and a point: no number
         {"de", answer("1,2,3"), minimum},
         {"de", answer("500,5"), std::nullopt},
         {"de", answer("1e3"), minimum},

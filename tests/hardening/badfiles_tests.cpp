@@ -92,8 +92,8 @@ TEST_F(BadFilesTest, BadSavedGamesAreRefusedAndChangeNothing)
         {"huge length", Lying::Bytes, hex("0800 FF7F") + QByteArray(40000, 'x'), "runs past"},
         // Money that is no amount the game writes would read as 0 and lead on to the rewrite of
         // the out-of-money step: the file is refused as it stands.
-        {"money 1,000", Lying::Bytes, savedGame(hex("0800 0300 416E6E"), hex("0800 0500 312C303030")),
-         "no amount"},
+        {"money 1,000", Lying::Bytes,
+         savedGame(hex("0800 0300 416E6E"), hex("0800 0500 312C303030")), "no amount"},
         {"money +500", Lying::Bytes, savedGame(hex("0800 0300 416E6E"), hex("0800 0400 2B353030")),
          "no amount"},
         {"money nan", Lying::Bytes, savedGame(hex("0800 0300 416E6E"), hex("0800 0300 6E616E")),
@@ -107,7 +107,10 @@ TEST_F(BadFilesTest, BadSavedGamesAreRefusedAndChangeNothing)
         {"a suit picture", Lying::Bytes, contents(QStringLiteral(TALLYVINE_RUN_DIR "/misc34.ICO")),
          "no amount", "misc34.ICO"},
         {"a link that leads round to itself", Lying::LinkLoop, {}, "loop"},
-        {"a name longer than the system allows", Lying::Nothing, {}, "longer than the system",
+        {"a name longer than the system allows",
+         Lying::Nothing,
+         {},
+         "longer than the system",
          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},

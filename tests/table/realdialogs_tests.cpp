@@ -219,7 +219,8 @@ TEST(RealDialogs, NamesAreShownAsTheyAreAndEveryBoxFitsTheScreen)
         return each.text.startsWith(QLatin1String("A saved game cannot keep"));
     });
     ASSERT_NE(refusal, shown.end());
-    EXPECT_TRUE(refusal->text.contains(QLatin1String("and 2994 more"))) << refusal->text.toStdString();
+    EXPECT_TRUE(refusal->text.contains(QLatin1String("and 2994 more")))
+        << refusal->text.toStdString();
     EXPECT_EQ(refusal->format, Qt::PlainText);
     EXPECT_TRUE(refusal->fits);
 }

@@ -707,10 +707,10 @@ TEST_F(TableWindowTest, ANameTheSavedGameCannotKeepIsOfferedInLettersItCan)
     const Case cases[] = {
         {"Łukasz Żółć", "the letters Ł, Ż, ł, and ć: ", "Lukasz Zolc", "Lukasz Zolc"},
         {"Jiří", "the letter ř: ", "Jiri", "Jiri"},
-        {"Иван Петров", "the letters И, в, а, н, П, е, and 3 more: ", "Ivan Petrov",
-         "Ivan Petrov"},
-        {"山田太郎", "the letters 山, 田, 太, and 郎: it writes names in the Western European "
-                     "letters of Windows. Please enter the name in Latin letters.",
+        {"Иван Петров", "the letters И, в, а, н, П, е, and 3 more: ", "Ivan Petrov", "Ivan Petrov"},
+        {"山田太郎",
+         "the letters 山, 田, 太, and 郎: it writes names in the Western European "
+         "letters of Windows. Please enter the name in Latin letters.",
          "", "Taro Yamada"},
     };
     for (const Case &c : cases) {
