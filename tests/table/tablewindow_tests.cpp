@@ -182,6 +182,9 @@ TEST_F(TableWindowTest, BidRules)
         {500, {QStringLiteral("10.5")}, 1, "489.5", "21"},
         {500, {QStringLiteral("15.5")}, 1, "484.5", "31"},
         {500, {QStringLiteral("  25  ")}, 1, "475", "50"},
+        // The money left shows no error of binary fractions.
+        {500, {QStringLiteral("490.01")}, 1, "9.99", "980.02"},
+        {762, {QStringLiteral("761.99")}, 1, "0.01", "1523.98"},
         {500, {QStringLiteral("abc")}, 1, "490", "20"},
         {500, {QStringLiteral("1,000")}, 1, "490", "20"},
         {500, {QStringLiteral("1e3")}, 1, "490", "20"},
