@@ -63,14 +63,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *box = static_cast<QMessageBox *>(watched);
-        if (event->type() == QEvent::Resize && box->screen()) {
-            // The window's frame, where the desktop has told its size, counts too.
-            const int widest = box->screen()->availableGeometry().width() -
-                               (box->frameGeometry().width() - box->width());
-            if (box->width() > widest)
-                box->setFixedWidth(widest);
-        }
+        // Only the box's resizes, keys and closes are cast to a widget: they come to a whole box,
+        // while other events still come as the box is taken apart.
+        if (event->type() == QEvent::Resize)
+            keepWithinTheScreen(static_cast<QWidget *>(watched));
         if (m_buttons == MessageButtons::YesNo) {
             if (event->type() == QEvent::KeyPress &&
                 static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
@@ -84,6 +80,17 @@ protected:
     }
 
 private:
+    static void keepWithinTheScreen(QWidget *box)
+    {
+        if (!box->screen())
+            return;
+        // The window's frame, where the desktop has told its size, counts too.
+        const int widest = box->screen()->availableGeometry().width() -
+                           (box->frameGeometry().width() - box->width());
+        if (box->width() > widest)
+            box->setFixedWidth(widest);
+    }
+
     const MessageButtons m_buttons;
 };
 
