@@ -314,6 +314,32 @@ TEST_F(Loading, TheBidPromptCountsAsSpeechDoes)
     }
 }
 
+// A refusal lists each letter once as the language lists things, at most a few, and counts the
+// rest in the language's plural.
+TEST_F(Loading, ARefusalListsTheLettersAsTheLanguageDoes)
+{
+    const struct
+    {
+        const char *language;
+        const char *letters;
+        const char *listed;
+    } cases[] = {
+        {"ja", "山田太郎", "山、田、太、郎"},
+        {"de", "ŁŻłć", "Ł, Ż, ł und ć"},
+        {"pl", "ИванПетро", "И, в, а, н, П, е i 3 inne"},
+        {"cs", "ЖЩЮЯЬЫЭЁЙЦ", "Ж, Щ, Ю, Я, Ь, Ы a 4 další"},
+        {"uk", "ЖЩЮЯЬЫЭЁЙЦУКЕН", "Ж, Щ, Ю, Я, Ь, Ы і ще 8"},
+        {"ja", "ЖЩЮЯЬЫЭЁЙЦ", "Ж、Щ、Ю、Я、Ь、Ы、ほか4文字"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.letters);
+        installTranslations({QLatin1String(c.language)});
+        const QString refusal = TableText::nameLettersRefused(
+            QString::fromUtf8(c.letters), TableText::NameOffer::None, installedLanguage());
+        EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.listed))) << refusal.toStdString();
+    }
+}
+
 // A game saved by a player who gave no name keeps "Player" in its file, and is welcomed back in
 // the player's language.
 TEST_F(Loading, AnUnnamedPlayerIsWelcomedInThePlayersLanguage)
