@@ -125,6 +125,25 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ano</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ne</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>Writing the file failed: %1</source>
@@ -193,6 +212,18 @@
     <message>
         <source>There is no saved game of this name: the file does not exist.</source>
         <translation>Uložená hra s tímto názvem neexistuje: soubor nebyl nalezen.</translation>
+    </message>
+    <message>
+        <source>The file is a symbolic link that leads round in a loop, so it leads to no file.</source>
+        <translation>Soubor je symbolický odkaz, který tvoří smyčku, a proto nevede k žádnému souboru.</translation>
+    </message>
+    <message>
+        <source>The name is longer than the system allows: a file&apos;s name holds at most %1 bytes, a whole path %2.</source>
+        <translation>Název je delší, než systém dovoluje: název souboru může mít nejvýše %1 bajtů, celá cesta %2.</translation>
+    </message>
+    <message>
+        <source>Record %1 of the file holds no amount of money, so it is not a saved game.</source>
+        <translation>Záznam %1 souboru neobsahuje žádnou částku peněz, takže nejde o uloženou hru.</translation>
     </message>
 </context>
 <context>
@@ -328,7 +359,7 @@
     </message>
     <message>
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;); %2 the minimum bid.</extracomment>
         <translation>Zbývá vám %1 dolaru. Minimální sázka %2 $. Zadejte sázku</translation>
     </message>
     <message>
@@ -362,7 +393,7 @@
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
-        <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
+        <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things: &quot;Ł, ż and ć&quot;.</extracomment>
         <translation>Tyto znaky nelze do uložené hry zapsat: %1. Jména se ukládají jen v západoevropské znakové sadě Windows. Nabízíme nejbližší jméno, které uložit lze.</translation>
     </message>
     <message>
@@ -713,6 +744,47 @@
     <message>
         <source>king of diamonds</source>
         <translation>kárový král</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <comment>letters</comment>
+        <extracomment>The last item of a list of letters, for those left out of it: &quot;Ж, Щ, Ю, Я, Ь, Ы and 12 more&quot;.</extracomment>
+        <translation>
+            <numerusform>%n další</numerusform>
+            <numerusform>%n další</numerusform>
+            <numerusform>%n dalších</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
+        <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
+        <translation>Uložená hra nedokáže uchovat písmeno %1: jména zapisuje západoevropskými písmeny systému Windows. Místo toho se nabízí nejbližší jméno, které uchovat dokáže.</translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
+        <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
+        <translation>Uložená hra nedokáže uchovat písmeno %1: jména zapisuje západoevropskými písmeny systému Windows. Zadejte jméno latinkou.</translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
+        <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
+        <translation>Uložená hra nedokáže uchovat písmena %1: jména zapisuje západoevropskými písmeny systému Windows. Zadejte jméno latinkou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <comment>whole</comment>
+        <extracomment>%1 a whole amount too large to count (&quot;12345678901&quot;), %2 the minimum bid. The form follows the amount as a count would.</extracomment>
+        <translation>
+            <numerusform>Zbývá vám %1 dolar. Minimální sázka %2 $. Zadejte sázku</numerusform>
+            <numerusform>Zbývají vám %1 dolary. Minimální sázka %2 $. Zadejte sázku</numerusform>
+            <numerusform>Zbývá vám %1 dolarů. Minimální sázka %2 $. Zadejte sázku</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <comment>unnamed</comment>
+        <extracomment>The name of a player who gave none, as the welcome back says it: &quot;Welcome back Player&quot;.</extracomment>
+        <translation>Hráči</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,25 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>Writing the file failed: %1</source>
@@ -191,6 +210,18 @@
     <message>
         <source>The file&apos;s permissions cannot be kept: %1</source>
         <translation>No se pueden conservar los permisos del archivo: %1</translation>
+    </message>
+    <message>
+        <source>The file is a symbolic link that leads round in a loop, so it leads to no file.</source>
+        <translation>El archivo es un enlace simbólico que forma un bucle, así que no lleva a ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The name is longer than the system allows: a file&apos;s name holds at most %1 bytes, a whole path %2.</source>
+        <translation>El nombre es más largo de lo que permite el sistema: el nombre de un archivo admite como máximo %1 bytes, y una ruta completa, %2.</translation>
+    </message>
+    <message>
+        <source>Record %1 of the file holds no amount of money, so it is not a saved game.</source>
+        <translation>El registro %1 del archivo no contiene ninguna cantidad de dinero, así que no es una partida guardada.</translation>
     </message>
 </context>
 <context>
@@ -325,7 +356,7 @@
     </message>
     <message>
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;); %2 the minimum bid.</extracomment>
         <translation>Te quedan %1 dólares. Apuesta mínima: %2 $. Haz tu apuesta</translation>
     </message>
     <message>
@@ -359,7 +390,7 @@
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
-        <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
+        <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things: &quot;Ł, ż and ć&quot;.</extracomment>
         <translation>Los caracteres %1 no se pueden guardar en una partida: los nombres se guardan con el juego de caracteres de Windows para Europa occidental. En su lugar se propone el nombre más parecido que sí se puede guardar.</translation>
     </message>
     <message>
@@ -709,6 +740,45 @@
     <message>
         <source>king of diamonds</source>
         <translation>rey de diamantes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <comment>letters</comment>
+        <extracomment>The last item of a list of letters, for those left out of it: &quot;Ж, Щ, Ю, Я, Ь, Ы and 12 more&quot;.</extracomment>
+        <translation>
+            <numerusform>%n más</numerusform>
+            <numerusform>%n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
+        <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
+        <translation>Una partida guardada no puede conservar la letra %1: escribe los nombres con las letras de Europa occidental de Windows. En su lugar se propone el nombre más parecido que puede conservar.</translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
+        <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
+        <translation>Una partida guardada no puede conservar la letra %1: escribe los nombres con las letras de Europa occidental de Windows. Escribe el nombre con letras latinas.</translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
+        <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
+        <translation>Una partida guardada no puede conservar las letras %1: escribe los nombres con las letras de Europa occidental de Windows. Escribe el nombre con letras latinas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <comment>whole</comment>
+        <extracomment>%1 a whole amount too large to count (&quot;12345678901&quot;), %2 the minimum bid. The form follows the amount as a count would.</extracomment>
+        <translation>
+            <numerusform>Te queda %1 dólar. Apuesta mínima: %2 $. Haz tu apuesta</numerusform>
+            <numerusform>Te quedan %1 dólares. Apuesta mínima: %2 $. Haz tu apuesta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <comment>unnamed</comment>
+        <extracomment>The name of a player who gave none, as the welcome back says it: &quot;Welcome back Player&quot;.</extracomment>
+        <translation>Jugador</translation>
     </message>
 </context>
 <context>

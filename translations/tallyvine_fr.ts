@@ -125,6 +125,25 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>Writing the file failed: %1</source>
@@ -191,6 +210,18 @@
     <message>
         <source>The file&apos;s permissions cannot be kept: %1</source>
         <translation>Les permissions du fichier ne peuvent pas être conservées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file is a symbolic link that leads round in a loop, so it leads to no file.</source>
+        <translation>Le fichier est un lien symbolique qui forme une boucle&#xa0;: il ne mène donc à aucun fichier.</translation>
+    </message>
+    <message>
+        <source>The name is longer than the system allows: a file&apos;s name holds at most %1 bytes, a whole path %2.</source>
+        <translation>Le nom est plus long que ce que le système permet&#xa0;: un nom de fichier compte au plus %1&#xa0;octets, un chemin complet %2.</translation>
+    </message>
+    <message>
+        <source>Record %1 of the file holds no amount of money, so it is not a saved game.</source>
+        <translation>Le bloc %1 du fichier ne contient aucun montant d’argent&#xa0;: ce n’est donc pas une partie enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -325,7 +356,7 @@
     </message>
     <message>
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;); %2 the minimum bid.</extracomment>
         <translation>Il vous reste %1 dollars. Mise minimale&#xa0;: %2&#xa0;$. Faites votre mise</translation>
     </message>
     <message>
@@ -359,7 +390,7 @@
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
-        <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
+        <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things: &quot;Ł, ż and ć&quot;.</extracomment>
         <translation>Les lettres %1 ne peuvent pas être enregistrées dans une partie&#xa0;: les noms y sont écrits avec le jeu de caractères Windows d’Europe occidentale. Le nom le plus proche possible vous est proposé à la place.</translation>
     </message>
     <message>
@@ -709,6 +740,45 @@
     <message>
         <source>king of diamonds</source>
         <translation>roi de carreau</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <comment>letters</comment>
+        <extracomment>The last item of a list of letters, for those left out of it: &quot;Ж, Щ, Ю, Я, Ь, Ы and 12 more&quot;.</extracomment>
+        <translation>
+            <numerusform>%n autre</numerusform>
+            <numerusform>%n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
+        <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
+        <translation>Une partie sauvegardée ne peut pas conserver la lettre %1&#xa0;: elle écrit les noms avec les lettres d’Europe de l’Ouest de Windows. Le nom le plus proche qu’elle peut conserver vous est proposé à la place.</translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
+        <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
+        <translation>Une partie sauvegardée ne peut pas conserver la lettre %1&#xa0;: elle écrit les noms avec les lettres d’Europe de l’Ouest de Windows. Veuillez saisir le nom en lettres latines.</translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
+        <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
+        <translation>Une partie sauvegardée ne peut pas conserver les lettres %1&#xa0;: elle écrit les noms avec les lettres d’Europe de l’Ouest de Windows. Veuillez saisir le nom en lettres latines.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <comment>whole</comment>
+        <extracomment>%1 a whole amount too large to count (&quot;12345678901&quot;), %2 the minimum bid. The form follows the amount as a count would.</extracomment>
+        <translation>
+            <numerusform>Il vous reste %1 dollar. Mise minimale&#xa0;: %2&#xa0;$. Faites votre mise</numerusform>
+            <numerusform>Il vous reste %1 dollars. Mise minimale&#xa0;: %2&#xa0;$. Faites votre mise</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <comment>unnamed</comment>
+        <extracomment>The name of a player who gave none, as the welcome back says it: &quot;Welcome back Player&quot;.</extracomment>
+        <translation>Joueur</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,25 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>Writing the file failed: %1</source>
@@ -191,6 +210,18 @@
     <message>
         <source>The file&apos;s permissions cannot be kept: %1</source>
         <translation>Impossibile mantenere i permessi del file: %1</translation>
+    </message>
+    <message>
+        <source>The file is a symbolic link that leads round in a loop, so it leads to no file.</source>
+        <translation>Il file è un collegamento simbolico che forma un ciclo, quindi non porta a nessun file.</translation>
+    </message>
+    <message>
+        <source>The name is longer than the system allows: a file&apos;s name holds at most %1 bytes, a whole path %2.</source>
+        <translation>Il nome è più lungo di quanto il sistema consenta: il nome di un file può avere al massimo %1 byte, un percorso completo %2.</translation>
+    </message>
+    <message>
+        <source>Record %1 of the file holds no amount of money, so it is not a saved game.</source>
+        <translation>Il record %1 del file non contiene alcuna somma di denaro, quindi non è una partita salvata.</translation>
     </message>
 </context>
 <context>
@@ -325,7 +356,7 @@
     </message>
     <message>
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;); %2 the minimum bid.</extracomment>
         <translation>Ti restano %1 dollari. Puntata minima %2 $. Fai la tua puntata</translation>
     </message>
     <message>
@@ -359,7 +390,7 @@
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
-        <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
+        <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things: &quot;Ł, ż and ć&quot;.</extracomment>
         <translation>I caratteri %1 non si possono salvare in una partita: i nomi vengono salvati con il set di caratteri Windows dell’Europa occidentale. Al loro posto viene proposto il nome più simile che si può salvare.</translation>
     </message>
     <message>
@@ -709,6 +740,45 @@
     <message>
         <source>king of diamonds</source>
         <translation>re di quadri</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <comment>letters</comment>
+        <extracomment>The last item of a list of letters, for those left out of it: &quot;Ж, Щ, Ю, Я, Ь, Ы and 12 more&quot;.</extracomment>
+        <translation>
+            <numerusform>%n altra</numerusform>
+            <numerusform>altre %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
+        <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
+        <translation>Una partita salvata non può conservare la lettera %1: scrive i nomi con le lettere dell’Europa occidentale di Windows. Viene proposto invece il nome più vicino che può conservare.</translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
+        <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
+        <translation>Una partita salvata non può conservare la lettera %1: scrive i nomi con le lettere dell’Europa occidentale di Windows. Scrivi il nome in lettere latine.</translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
+        <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
+        <translation>Una partita salvata non può conservare le lettere %1: scrive i nomi con le lettere dell’Europa occidentale di Windows. Scrivi il nome in lettere latine.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <comment>whole</comment>
+        <extracomment>%1 a whole amount too large to count (&quot;12345678901&quot;), %2 the minimum bid. The form follows the amount as a count would.</extracomment>
+        <translation>
+            <numerusform>Ti resta %1 dollaro. Puntata minima %2 $. Fai la tua puntata</numerusform>
+            <numerusform>Ti restano %1 dollari. Puntata minima %2 $. Fai la tua puntata</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <comment>unnamed</comment>
+        <extracomment>The name of a player who gave none, as the welcome back says it: &quot;Welcome back Player&quot;.</extracomment>
+        <translation>Giocatore</translation>
     </message>
 </context>
 <context>

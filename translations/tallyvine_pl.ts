@@ -125,6 +125,25 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>Writing the file failed: %1</source>
@@ -193,6 +212,18 @@
     <message>
         <source>The file&apos;s permissions cannot be kept: %1</source>
         <translation>Nie można zachować uprawnień pliku: %1</translation>
+    </message>
+    <message>
+        <source>The file is a symbolic link that leads round in a loop, so it leads to no file.</source>
+        <translation>Plik jest dowiązaniem symbolicznym, które tworzy pętlę, więc nie prowadzi do żadnego pliku.</translation>
+    </message>
+    <message>
+        <source>The name is longer than the system allows: a file&apos;s name holds at most %1 bytes, a whole path %2.</source>
+        <translation>Nazwa jest dłuższa, niż pozwala system: nazwa pliku może mieć najwyżej %1 bajtów, a cała ścieżka %2.</translation>
+    </message>
+    <message>
+        <source>Record %1 of the file holds no amount of money, so it is not a saved game.</source>
+        <translation>Rekord %1 pliku nie zawiera żadnej kwoty pieniędzy, więc to nie jest zapisana gra.</translation>
     </message>
 </context>
 <context>
@@ -328,7 +359,7 @@
     </message>
     <message>
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;); %2 the minimum bid.</extracomment>
         <translation>Zostało ci %1 dolara. Minimalna stawka %2 $. Podaj stawkę</translation>
     </message>
     <message>
@@ -362,7 +393,7 @@
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
-        <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
+        <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things: &quot;Ł, ż and ć&quot;.</extracomment>
         <translation>Tych znaków nie da się zapisać w zapisie gry: %1. Imiona są w nim przechowywane w zachodnioeuropejskim zestawie znaków systemu Windows. Proponujemy najbliższe imię, które da się zapisać.</translation>
     </message>
     <message>
@@ -713,6 +744,47 @@
     <message>
         <source>king of diamonds</source>
         <translation>król karo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <comment>letters</comment>
+        <extracomment>The last item of a list of letters, for those left out of it: &quot;Ж, Щ, Ю, Я, Ь, Ы and 12 more&quot;.</extracomment>
+        <translation>
+            <numerusform>%n inna</numerusform>
+            <numerusform>%n inne</numerusform>
+            <numerusform>%n innych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
+        <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
+        <translation>Zapis gry nie może przechować litery %1: zapisuje imiona zachodnioeuropejskimi literami systemu Windows. Zamiast tego proponowane jest najbliższe imię, które da się zapisać.</translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
+        <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
+        <translation>Zapis gry nie może przechować litery %1: zapisuje imiona zachodnioeuropejskimi literami systemu Windows. Wpisz imię literami łacińskimi.</translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
+        <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
+        <translation>Zapis gry nie może przechować liter %1: zapisuje imiona zachodnioeuropejskimi literami systemu Windows. Wpisz imię literami łacińskimi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <comment>whole</comment>
+        <extracomment>%1 a whole amount too large to count (&quot;12345678901&quot;), %2 the minimum bid. The form follows the amount as a count would.</extracomment>
+        <translation>
+            <numerusform>Został ci %1 dolar. Minimalna stawka %2 $. Podaj stawkę</numerusform>
+            <numerusform>Zostały ci %1 dolary. Minimalna stawka %2 $. Podaj stawkę</numerusform>
+            <numerusform>Zostało ci %1 dolarów. Minimalna stawka %2 $. Podaj stawkę</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <comment>unnamed</comment>
+        <extracomment>The name of a player who gave none, as the welcome back says it: &quot;Welcome back Player&quot;.</extracomment>
+        <translation>Graczu</translation>
     </message>
 </context>
 <context>

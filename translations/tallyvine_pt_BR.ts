@@ -125,6 +125,25 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>Writing the file failed: %1</source>
@@ -191,6 +210,18 @@
     <message>
         <source>The file&apos;s permissions cannot be kept: %1</source>
         <translation>Não é possível manter as permissões do arquivo: %1</translation>
+    </message>
+    <message>
+        <source>The file is a symbolic link that leads round in a loop, so it leads to no file.</source>
+        <translation>O arquivo é um link simbólico que forma um ciclo, portanto não leva a nenhum arquivo.</translation>
+    </message>
+    <message>
+        <source>The name is longer than the system allows: a file&apos;s name holds at most %1 bytes, a whole path %2.</source>
+        <translation>O nome é mais longo do que o sistema permite: o nome de um arquivo comporta no máximo %1 bytes, e um caminho completo, %2.</translation>
+    </message>
+    <message>
+        <source>Record %1 of the file holds no amount of money, so it is not a saved game.</source>
+        <translation>O registro %1 do arquivo não contém nenhuma quantia em dinheiro, portanto não é um jogo salvo.</translation>
     </message>
 </context>
 <context>
@@ -325,7 +356,7 @@
     </message>
     <message>
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;); %2 the minimum bid.</extracomment>
         <translation>Você tem %1 dólares. Aposta mínima: US$ %2. Faça sua aposta</translation>
     </message>
     <message>
@@ -359,7 +390,7 @@
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
-        <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
+        <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things: &quot;Ł, ż and ć&quot;.</extracomment>
         <translation>Os caracteres %1 não podem ser gravados em um jogo salvo: os nomes são gravados com o conjunto de caracteres do Windows para a Europa Ocidental. Em vez disso, é sugerido o nome mais parecido que pode ser gravado.</translation>
     </message>
     <message>
@@ -709,6 +740,45 @@
     <message>
         <source>king of diamonds</source>
         <translation>rei de ouros</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <comment>letters</comment>
+        <extracomment>The last item of a list of letters, for those left out of it: &quot;Ж, Щ, Ю, Я, Ь, Ы and 12 more&quot;.</extracomment>
+        <translation>
+            <numerusform>mais %n</numerusform>
+            <numerusform>mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
+        <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
+        <translation>Um jogo salvo não consegue guardar a letra %1: ele grava os nomes com as letras da Europa Ocidental do Windows. Em vez disso, é sugerido o nome mais próximo que ele consegue guardar.</translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
+        <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
+        <translation>Um jogo salvo não consegue guardar a letra %1: ele grava os nomes com as letras da Europa Ocidental do Windows. Digite o nome em letras latinas.</translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
+        <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
+        <translation>Um jogo salvo não consegue guardar as letras %1: ele grava os nomes com as letras da Europa Ocidental do Windows. Digite o nome em letras latinas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <comment>whole</comment>
+        <extracomment>%1 a whole amount too large to count (&quot;12345678901&quot;), %2 the minimum bid. The form follows the amount as a count would.</extracomment>
+        <translation>
+            <numerusform>Você tem %1 dólar. Aposta mínima: $ %2. Faça sua aposta</numerusform>
+            <numerusform>Você tem %1 dólares. Aposta mínima: $ %2. Faça sua aposta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <comment>unnamed</comment>
+        <extracomment>The name of a player who gave none, as the welcome back says it: &quot;Welcome back Player&quot;.</extracomment>
+        <translation>Jogador</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,25 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>Writing the file failed: %1</source>
@@ -191,6 +210,18 @@
     <message>
         <source>There is no saved game of this name: the file does not exist.</source>
         <translation>Det finns inget sparat spel med det här namnet: filen finns inte.</translation>
+    </message>
+    <message>
+        <source>The file is a symbolic link that leads round in a loop, so it leads to no file.</source>
+        <translation>Filen är en symbolisk länk som leder runt i en slinga, så den leder inte till någon fil.</translation>
+    </message>
+    <message>
+        <source>The name is longer than the system allows: a file&apos;s name holds at most %1 bytes, a whole path %2.</source>
+        <translation>Namnet är längre än systemet tillåter: ett filnamn rymmer högst %1 byte, en hel sökväg %2.</translation>
+    </message>
+    <message>
+        <source>Record %1 of the file holds no amount of money, so it is not a saved game.</source>
+        <translation>Post %1 i filen innehåller inget penningbelopp, så det är inget sparat spel.</translation>
     </message>
 </context>
 <context>
@@ -325,7 +356,7 @@
     </message>
     <message>
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;); %2 the minimum bid.</extracomment>
         <translation>Du har %1 dollar kvar. Minsta insats: %2 $. Lägg din insats</translation>
     </message>
     <message>
@@ -359,7 +390,7 @@
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
-        <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
+        <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things: &quot;Ł, ż and ć&quot;.</extracomment>
         <translation>Tecknen %1 kan inte lagras i ett sparat spel, eftersom namn lagras med Windows västeuropeiska teckenuppsättning. I stället föreslås det närmaste namn som går att lagra.</translation>
     </message>
     <message>
@@ -709,6 +740,45 @@
     <message>
         <source>king of diamonds</source>
         <translation>ruter kung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <comment>letters</comment>
+        <extracomment>The last item of a list of letters, for those left out of it: &quot;Ж, Щ, Ю, Я, Ь, Ы and 12 more&quot;.</extracomment>
+        <translation>
+            <numerusform>%n till</numerusform>
+            <numerusform>%n till</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
+        <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
+        <translation>Ett sparat spel kan inte behålla bokstaven %1: det skriver namn med Windows västeuropeiska bokstäver. Det närmaste namn som kan behållas föreslås i stället.</translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
+        <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
+        <translation>Ett sparat spel kan inte behålla bokstaven %1: det skriver namn med Windows västeuropeiska bokstäver. Skriv namnet med latinska bokstäver.</translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
+        <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
+        <translation>Ett sparat spel kan inte behålla bokstäverna %1: det skriver namn med Windows västeuropeiska bokstäver. Skriv namnet med latinska bokstäver.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <comment>whole</comment>
+        <extracomment>%1 a whole amount too large to count (&quot;12345678901&quot;), %2 the minimum bid. The form follows the amount as a count would.</extracomment>
+        <translation>
+            <numerusform>Du har %1 dollar kvar. Minsta insats %2 $. Lägg din insats</numerusform>
+            <numerusform>Du har %1 dollar kvar. Minsta insats %2 $. Lägg din insats</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <comment>unnamed</comment>
+        <extracomment>The name of a player who gave none, as the welcome back says it: &quot;Welcome back Player&quot;.</extracomment>
+        <translation>Spelare</translation>
     </message>
 </context>
 <context>

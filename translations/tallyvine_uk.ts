@@ -125,6 +125,25 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Так</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ні</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>Writing the file failed: %1</source>
@@ -193,6 +212,18 @@
     <message>
         <source>There is no saved game of this name: the file does not exist.</source>
         <translation>Збереженої гри з такою назвою немає: файл не існує.</translation>
+    </message>
+    <message>
+        <source>The file is a symbolic link that leads round in a loop, so it leads to no file.</source>
+        <translation>Файл — символьне посилання, що утворює петлю, тому воно не веде до жодного файлу.</translation>
+    </message>
+    <message>
+        <source>The name is longer than the system allows: a file&apos;s name holds at most %1 bytes, a whole path %2.</source>
+        <translation>Назва довша, ніж дозволяє система: назва файлу може мати щонайбільше %1 байтів, а повний шлях — %2.</translation>
+    </message>
+    <message>
+        <source>Record %1 of the file holds no amount of money, so it is not a saved game.</source>
+        <translation>Запис %1 файлу не містить суми грошей, тому це не збережена гра.</translation>
     </message>
 </context>
 <context>
@@ -328,7 +359,7 @@
     </message>
     <message>
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
-        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;), or one too large to count; %2 the minimum bid.</extracomment>
+        <extracomment>%1 an amount with a fraction of a dollar (&quot;484.5&quot;); %2 the minimum bid.</extracomment>
         <translation>У вас залишилося %1 долара. Мінімальна ставка %2 $. Зробіть ставку</translation>
     </message>
     <message>
@@ -362,7 +393,7 @@
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
-        <extracomment>%1 the letters of the name a saved game cannot keep, such as &quot;Ł ż ć&quot;.</extracomment>
+        <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things: &quot;Ł, ż and ć&quot;.</extracomment>
         <translation>У файлі збереженої гри не можна записати такі символи: %1. Імена в ньому зберігаються лише латиницею (західноєвропейська кодова сторінка Windows). Пропонуємо найближче ім’я, яке можна зберегти.</translation>
     </message>
     <message>
@@ -713,6 +744,47 @@
     <message>
         <source>king of diamonds</source>
         <translation>король бубон</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <comment>letters</comment>
+        <extracomment>The last item of a list of letters, for those left out of it: &quot;Ж, Щ, Ю, Я, Ь, Ы and 12 more&quot;.</extracomment>
+        <translation>
+            <numerusform>ще %n</numerusform>
+            <numerusform>ще %n</numerusform>
+            <numerusform>ще %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
+        <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
+        <translation>Збережена гра не може зберегти літеру %1: вона записує імена західноєвропейськими літерами Windows. Натомість пропонується найближче ім’я, яке вона може зберегти.</translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
+        <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
+        <translation>Збережена гра не може зберегти літеру %1: вона записує імена західноєвропейськими літерами Windows. Введіть ім’я латинськими літерами.</translation>
+    </message>
+    <message>
+        <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
+        <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
+        <translation>Збережена гра не може зберегти літери %1: вона записує імена західноєвропейськими літерами Windows. Введіть ім’я латинськими літерами.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
+        <comment>whole</comment>
+        <extracomment>%1 a whole amount too large to count (&quot;12345678901&quot;), %2 the minimum bid. The form follows the amount as a count would.</extracomment>
+        <translation>
+            <numerusform>У вас залишився %1 долар. Мінімальна ставка %2 $. Зробіть ставку</numerusform>
+            <numerusform>У вас залишилося %1 долари. Мінімальна ставка %2 $. Зробіть ставку</numerusform>
+            <numerusform>У вас залишилося %1 доларів. Мінімальна ставка %2 $. Зробіть ставку</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <comment>unnamed</comment>
+        <extracomment>The name of a player who gave none, as the welcome back says it: &quot;Welcome back Player&quot;.</extracomment>
+        <translation>Гравцю</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/amount.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -55,12 +56,9 @@ QString writeAmount(double value)
     return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
 }
 
-double readAmount(QStringView text)
+std::optional<double> amountValue(QStringView text)
 {
     const QStringView trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return 0;
-
     std::string plain;
     plain.reserve(static_cast<size_t>(trimmed.size()));
     bool sawDigit = false;
@@ -76,11 +74,11 @@ double readAmount(QStringView text)
             sawDigit = true;
             plain += static_cast<char>(c.unicode());
         } else {
-            return 0;
+            return std::nullopt;
         }
     }
     if (!sawDigit)
-        return 0;
+        return std::nullopt;
 
     double value = 0;
     const char *first = plain.data();
@@ -88,8 +86,57 @@ double readAmount(QStringView text)
     // from_chars takes no leading "+" but does take "-"; a lone "." or "-." was refused above.
     const auto result = std::from_chars(first, last, value, std::chars_format::fixed);
     if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value))
-        return 0;
+        return std::nullopt;
     return value;
+}
+
+double readAmount(QStringView text)
+{
+    return amountValue(text).value_or(0);
+}
+
+namespace {
+
+// The digits after the point of a plain decimal; none for any other text.
+int decimalsOf(QStringView text)
+{
+    if (!amountValue(text))
+        return 0;
+    const QStringView trimmed = text.trimmed();
+    const qsizetype point = trimmed.indexOf(u'.');
+    return point < 0 ? 0 : int(trimmed.size() - point - 1);
+}
+
+// The value rounded to `decimals` places, through its exact decimal digits: a sum of two amounts
+// is as far from the true sum as its last binary digit, far below the amounts' last decimal.
+double roundedTo(double value, int decimals)
+{
+    // No double has a digit of its own beyond the 330th place; the value itself stands there.
+    if (!std::isfinite(value) || decimals > 330)
+        return value;
+    std::string digits(400 + static_cast<size_t>(decimals), '\0');
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                       std::chars_format::fixed, decimals);
+    double rounded = value;
+    if (written.ec != std::errc() ||
+        std::from_chars(digits.data(), written.ptr, rounded, std::chars_format::fixed).ec !=
+            std::errc())
+        return value;
+    return rounded;
+}
+
+} // namespace
+
+double addAmounts(QStringView first, QStringView second)
+{
+    return roundedTo(readAmount(first) + readAmount(second),
+                     std::max(decimalsOf(first), decimalsOf(second)));
+}
+
+double subtractAmounts(QStringView first, QStringView second)
+{
+    return roundedTo(readAmount(first) - readAmount(second),
+                     std::max(decimalsOf(first), decimalsOf(second)));
 }
 
 } // namespace tv

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 namespace tv {
 
@@ -17,5 +18,15 @@ QString writeAmount(double value);
 // digits with at most one "." and at least one digit) reads as its value. Any other text, and a
 // plain decimal too large for a double, reads as 0.
 double readAmount(QStringView text);
+
+// The value of a plain decimal as readAmount() takes it; nothing for the empty text, any other
+// text and a plain decimal too large for a double. A saved game's money must be one.
+std::optional<double> amountValue(QStringView text);
+
+// The sum and the difference of two amounts as they are written, rounded to the decimals the two
+// carry ("484.5" carries one, "500" and any text that is no plain decimal none), so that no error
+// of binary fractions shows: "500" less "490.01" is 9.99, not 9.99000000000001.
+double addAmounts(QStringView first, QStringView second);
+double subtractAmounts(QStringView first, QStringView second);
 
 } // namespace tv

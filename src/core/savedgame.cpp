@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/savedgame.h"
 
+#include "core/amount.h"
 #include "core/handrules.h"
 #include "core/windows1252.h"
 
@@ -116,6 +117,88 @@ SavedGameResult readWord(QIODevice &device, int record, quint16 *word)
     return error;
 }
 
+// Writes the bytes of a value at the start of a record; a record past the end of the device is
+// reached by filling the gap with zero bytes.
+SavedGameResult writeRecord(QIODevice &device, int record, const QByteArray &bytes)
+{
+    const qint64 offset = offsetOf(record);
+    if (device.pos() != offset && !device.isSequential() && device.size() < offset) {
+        // Past the end: fill the gap, whatever the device would leave there by itself.
+        if (!device.seek(device.size()))
+            return SavedGameError{
+                Reason::WriteFailed,
+                QCoreApplication::translate("SavedGame", "Moving to the end of the file failed: %1")
+                    .arg(device.errorString())};
+        if (!writeAll(device, QByteArray(offset - device.pos(), '\0')))
+            return writeFailure(device);
+    }
+    if (SavedGameResult error = seekRecord(device, record))
+        return error;
+    if (!writeAll(device, bytes))
+        return writeFailure(device);
+    return {};
+}
+
+// Reads the stored value at the start of a record.
+SavedGameResult readRecord(QIODevice &device, int record, StoredValue *value)
+{
+    if (!device.isSequential() && device.size() < offsetOf(record))
+        return tooShort(record);
+    if (SavedGameResult error = seekRecord(device, record))
+        return error;
+    quint16 tag = 0;
+    if (SavedGameResult error = readWord(device, record, &tag))
+        return error;
+    switch (ValueTag(tag)) {
+    case ValueTag::Nothing:
+        *value = StoredValue();
+        return {};
+    case ValueTag::Whole: {
+        quint16 word = 0;
+        if (SavedGameResult error = readWord(device, record, &word))
+            return error;
+        *value = StoredValue::whole(static_cast<qint16>(word));
+        return {};
+    }
+    case ValueTag::Text: {
+        quint16 length = 0;
+        if (SavedGameResult error = readWord(device, record, &length))
+            return error;
+        // Read as a signed number the length would be negative from 0x8000 on; either way it
+        // runs past the record.
+        if (length > MaxTextBytes)
+            return SavedGameError{
+                Reason::LengthPastRecord,
+                QCoreApplication::translate("SavedGame",
+                                            "Record %1 of the file gives a text length of %n "
+                                            "bytes, which runs past the record, so it is not a "
+                                            "saved game.",
+                                            nullptr, length)
+                    .arg(record)};
+        QByteArray text;
+        if (SavedGameResult error = readBytes(device, record, length, &text))
+            return error;
+        *value = StoredValue::text(fromWindows1252(text));
+        return {};
+    }
+    }
+    return SavedGameError{Reason::UnknownKind,
+                          QCoreApplication::translate(
+                              "SavedGame",
+                              "Record %1 of the file holds a value of an unknown kind (tag %2), so "
+                              "it is not a saved game.")
+                              .arg(record)
+                              .arg(tag)};
+}
+
+SavedGameResult writeEncoded(QIODevice &device, const QByteArray &nameBytes,
+                             const QByteArray &moneyBytes)
+{
+    if (SavedGameResult error = writeRecord(device, NameRecord, nameBytes))
+        return error;
+    return writeRecord(device, MoneyRecord, moneyBytes);
+}
+
 // The player is told which file it was.
 SavedGameError inFile(const QString &path, SavedGameError error)
 {
@@ -158,19 +241,69 @@ constexpr QIODevice::OpenMode WriteInPlace = QIODevice::ReadWrite | QIODevice::U
 
 using Write = std::function<SavedGameResult(QIODevice &)>;
 
+// The links the system itself follows in a row before it gives up on a path.
+constexpr int LinksFollowed = 40;
+
 // The file a write lands in: the end of a chain of symbolic links, so that a saved game reached
-// through a link stays a link and its target gets the new bytes. A loop gives up after as many
-// links as the system itself follows, and then opening it fails.
-QString linkTarget(const QString &path)
+// through a link stays a link and its target gets the new bytes. Nothing for a chain that leads
+// round to itself, or runs on further than the system follows links: it ends in no file.
+std::optional<QString> linkTarget(const QString &path)
 {
     QString target = path;
-    for (int links = 0; links < 40; ++links) {
+    for (int links = 0; links <= LinksFollowed; ++links) {
         const QFileInfo info(target);
         if (!info.isSymLink())
-            break;
+            return target;
         target = info.symLinkTarget();
     }
-    return target;
+    return std::nullopt;
+}
+
+SavedGameError linkLoop()
+{
+    return {Reason::LinkLoop,
+            QCoreApplication::translate("SavedGame",
+                                        "The file is a symbolic link that leads round in a loop, "
+                                        "so it leads to no file.")};
+}
+
+// The longest name of a file or folder, in bytes, that the system's file systems hold, and the
+// longest path it takes (the Linux NAME_MAX and PATH_MAX, less the closing zero of the latter).
+constexpr qsizetype LongestName = 255;
+constexpr qsizetype LongestPath = 4095;
+
+// A name the system cannot hold is told as what it is: writing a file of that name would fail
+// as an unnamed error, and reading it would say there is no such file.
+SavedGameResult checkPathLength(const QString &path)
+{
+    const QByteArray bytes = QFile::encodeName(path);
+    bool tooLong = bytes.size() > LongestPath;
+    for (const QByteArray &part : bytes.split('/'))
+        tooLong = tooLong || part.size() > LongestName;
+    if (!tooLong)
+        return {};
+    return inFile(path, {Reason::NameTooLong,
+                         QCoreApplication::translate(
+                             "SavedGame", "The name is longer than the system allows: a file's "
+                                          "name holds at most %1 bytes, a whole path %2.")
+                             .arg(LongestName)
+                             .arg(LongestPath)});
+}
+
+// The money a game that loads must have: an amount the game would write. Nothing, or a text that
+// is no plain decimal, would read as no money at all, and the game would go on from there to
+// rewrite a file that is no saved game of its own.
+bool holdsAmount(const StoredValue &money)
+{
+    switch (money.kind()) {
+    case StoredValue::Kind::Nothing:
+        return false;
+    case StoredValue::Kind::Whole:
+        return true;
+    case StoredValue::Kind::Text:
+        return amountValue(money.textValue()).has_value();
+    }
+    return false;
 }
 
 // Something that is not a file cannot be replaced by one (a device, say): it is written in place,
@@ -193,7 +326,12 @@ SavedGameResult writeInPlace(const QString &path, const Write &write)
 // stick, leaves the old file exactly as it was.
 SavedGameResult writeWholeFile(const QString &path, const Write &write)
 {
-    const QString target = linkTarget(path);
+    if (SavedGameResult error = checkPathLength(path))
+        return error;
+    const std::optional<QString> followed = linkTarget(path);
+    if (!followed)
+        return inFile(path, linkLoop());
+    const QString target = *followed;
     const QFileInfo info(target);
     if (info.exists() && !info.isFile())
         return writeInPlace(path, write);
@@ -271,86 +409,13 @@ SavedGameResult encodeValue(const StoredValue &value, QByteArray *bytes)
     return {};
 }
 
-SavedGameResult writeRecord(QIODevice &device, int record, const QByteArray &bytes)
-{
-    const qint64 offset = offsetOf(record);
-    if (device.pos() != offset && !device.isSequential() && device.size() < offset) {
-        // Past the end: fill the gap, whatever the device would leave there by itself.
-        if (!device.seek(device.size()))
-            return SavedGameError{
-                Reason::WriteFailed,
-                QCoreApplication::translate("SavedGame", "Moving to the end of the file failed: %1")
-                    .arg(device.errorString())};
-        if (!writeAll(device, QByteArray(offset - device.pos(), '\0')))
-            return writeFailure(device);
-    }
-    if (SavedGameResult error = seekRecord(device, record))
-        return error;
-    if (!writeAll(device, bytes))
-        return writeFailure(device);
-    return {};
-}
-
-SavedGameResult readRecord(QIODevice &device, int record, StoredValue *value)
-{
-    if (!device.isSequential() && device.size() < offsetOf(record))
-        return tooShort(record);
-    if (SavedGameResult error = seekRecord(device, record))
-        return error;
-    quint16 tag = 0;
-    if (SavedGameResult error = readWord(device, record, &tag))
-        return error;
-    switch (ValueTag(tag)) {
-    case ValueTag::Nothing:
-        *value = StoredValue();
-        return {};
-    case ValueTag::Whole: {
-        quint16 word = 0;
-        if (SavedGameResult error = readWord(device, record, &word))
-            return error;
-        *value = StoredValue::whole(static_cast<qint16>(word));
-        return {};
-    }
-    case ValueTag::Text: {
-        quint16 length = 0;
-        if (SavedGameResult error = readWord(device, record, &length))
-            return error;
-        // Read as a signed number the length would be negative from 0x8000 on; either way it
-        // runs past the record.
-        if (length > MaxTextBytes)
-            return SavedGameError{
-                Reason::LengthPastRecord,
-                QCoreApplication::translate("SavedGame",
-                                            "Record %1 of the file gives a text length of %n "
-                                            "bytes, which runs past the record, so it is not a "
-                                            "saved game.",
-                                            nullptr, length)
-                    .arg(record)};
-        QByteArray text;
-        if (SavedGameResult error = readBytes(device, record, length, &text))
-            return error;
-        *value = StoredValue::text(fromWindows1252(text));
-        return {};
-    }
-    }
-    return SavedGameError{Reason::UnknownKind,
-                          QCoreApplication::translate(
-                              "SavedGame",
-                              "Record %1 of the file holds a value of an unknown kind (tag %2), so "
-                              "it is not a saved game.")
-                              .arg(record)
-                              .arg(tag)};
-}
-
 SavedGameResult writeSavedGame(QIODevice &device, const StoredValue &name, const QString &money)
 {
     QByteArray nameBytes;
     QByteArray moneyBytes;
     if (SavedGameResult error = encodeSavedGame(name, money, &nameBytes, &moneyBytes))
         return error;
-    if (SavedGameResult error = writeRecord(device, NameRecord, nameBytes))
-        return error;
-    return writeRecord(device, MoneyRecord, moneyBytes);
+    return writeEncoded(device, nameBytes, moneyBytes);
 }
 
 SavedGameResult readSavedGame(QIODevice &device, SavedGame *game)
@@ -380,14 +445,18 @@ SavedGameResult writeSavedGameFile(const QString &path, const StoredValue &name,
     QByteArray moneyBytes;
     if (SavedGameResult error = encodeSavedGame(name, money, &nameBytes, &moneyBytes))
         return error;
-    return writeWholeFile(path,
-                          [&](QIODevice &device) { return writeSavedGame(device, name, money); });
+    return writeWholeFile(
+        path, [&](QIODevice &device) { return writeEncoded(device, nameBytes, moneyBytes); });
 }
 
 SavedGameResult readSavedGameFile(const QString &path, SavedGame *game)
 {
+    if (SavedGameResult error = checkPathLength(path))
+        return error;
     // Opening for reading alone creates nothing, and also lets a read-only saved game load.
     const QFileInfo info(path);
+    if (!info.exists() && !linkTarget(path))
+        return inFile(path, linkLoop());
     if (!info.exists())
         return inFile(path, {Reason::Missing, QCoreApplication::translate(
                                                   "SavedGame", "There is no saved game of this "
@@ -399,8 +468,16 @@ SavedGameResult readSavedGameFile(const QString &path, SavedGame *game)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return inFile(path, cannotOpen(file));
-    if (SavedGameResult error = readSavedGame(file, game))
+    SavedGame read;
+    if (SavedGameResult error = readSavedGame(file, &read))
         return inFile(path, *error);
+    if (!holdsAmount(read.money))
+        return inFile(path, {Reason::NoAmount,
+                             QCoreApplication::translate("SavedGame",
+                                                         "Record %1 of the file holds no amount of "
+                                                         "money, so it is not a saved game.")
+                                 .arg(MoneyRecord)});
+    *game = read;
     return {};
 }
 

@@ -42,6 +42,9 @@ struct SavedGameError
         TooLong,          // a value that does not fit into its record
         ReadFailed,       // the system refuses a read or a move within the file
         WriteFailed,      // the system refuses a write, or keeping the file's permissions
+        NoAmount,         // a money record that holds no amount (Load only)
+        LinkLoop,         // a symbolic link that leads round to itself, and so to no file
+        NameTooLong,      // a name longer than the system allows
     };
     Reason reason;
     // The player's words; they name the file where one was opened.
@@ -62,19 +65,20 @@ struct SavedGame
 // The bytes of a stored value in a record; TooLong when it does not fit into one.
 SavedGameResult encodeValue(const StoredValue &value, QByteArray *bytes);
 
-// Record level, on any random-access device open for the purpose. A record past the end of the
-// device is reached by filling the gap with zero bytes.
-SavedGameResult writeRecord(QIODevice &device, int record, const QByteArray &bytes);
-SavedGameResult readRecord(QIODevice &device, int record, StoredValue *value);
-
-// The three operations on a saved game, on a device.
+// The three operations on a saved game, on any random-access device open for the purpose. A
+// record past the end of the device is reached by filling the gap with zero bytes. Reading
+// accepts any of the three kinds of value in either record.
 SavedGameResult writeSavedGame(QIODevice &device, const StoredValue &name, const QString &money);
 SavedGameResult readSavedGame(QIODevice &device, SavedGame *game);
 SavedGameResult rewriteBankroll(QIODevice &device);
 
 // The same on a file by path. Writing opens the file for reading and writing (creating it when
 // missing, never truncating it); reading opens it for reading only and reports a missing file
-// instead of creating one (Missing). Their messages name the file.
+// instead of creating one (Missing). Reading a file is what Load does, so it also refuses a game
+// whose money is no amount the game would write: nothing, or a text that is no plain decimal
+// (NoAmount); a whole number is always one. A link that leads round to itself (LinkLoop) and a
+// name the system cannot hold (NameTooLong) are refused by all three. Their messages name the
+// file.
 SavedGameResult writeSavedGameFile(const QString &path, const StoredValue &name,
                                    const QString &money);
 SavedGameResult readSavedGameFile(const QString &path, SavedGame *game);

@@ -6,6 +6,8 @@
 #include "core/suit.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QLocale>
 #include <algorithm>
 #include <optional>
 
@@ -278,17 +280,70 @@ QString TableText::namePrompt()
     return QCoreApplication::translate("TableText", "Enter Your Name");
 }
 
-QString TableText::nameLettersRefused(const QString &letters)
+namespace {
+
+// The letters each once, listed as the language lists things ("Ł, ż and ć", "山、田"): at most a
+// few, then how many more, so that a message never grows past the screen.
+QString listedLetters(const QList<uint> &letters, const QLocale &language)
 {
+    constexpr qsizetype MostListed = 8;
+    constexpr qsizetype ListedBeforeMore = 6;
     QStringList each;
-    for (const char32_t letter : letters.toUcs4())
+    for (const char32_t letter : letters)
         each.append(QStringView(QChar::fromUcs4(letter)).toString());
-    //: %1 the letters of the name a saved game cannot keep, such as "Ł ż ć".
+    if (each.size() > MostListed) {
+        const int more = int(each.size() - ListedBeforeMore);
+        each.resize(ListedBeforeMore);
+        //: The last item of a list of letters, for those left out of it: "Ж, Щ, Ю, Я, Ь, Ы and
+        //: 12 more".
+        each.append(QCoreApplication::translate("TableText", "%n more", "letters", more));
+    }
+    // English is installed as the C locale, whose lists have no "and".
+    return (language.language() == QLocale::C ? QLocale(QLocale::English) : language)
+        .createSeparatedList(each);
+}
+
+} // namespace
+
+QString TableText::nameLettersRefused(const QString &letters, NameOffer offer,
+                                      const QLocale &language)
+{
+    const QList<uint> each = letters.toUcs4();
+    const QString listed = listedLetters(each, language);
+    if (offer == NameOffer::Nearest) {
+        if (each.size() == 1) {
+            //: %1 the one letter of the name a saved game cannot keep, such as "Ł".
+            return QCoreApplication::translate(
+                       "TableText",
+                       "A saved game cannot keep the letter %1: it writes names in the Western "
+                       "European letters of Windows. The nearest name it can keep is offered "
+                       "instead.")
+                .arg(listed);
+        }
+        //: %1 the letters of the name a saved game cannot keep, listed as the language lists
+        //: things: "Ł, ż and ć".
+        return QCoreApplication::translate(
+                   "TableText",
+                   "A saved game cannot keep the letters %1: it writes names in the Western "
+                   "European letters of Windows. The nearest name it can keep is offered instead.")
+            .arg(listed);
+    }
+    if (each.size() == 1) {
+        //: %1 the one letter of the name a saved game cannot keep, which has no spelling in
+        //: Latin letters the game could offer, such as "山".
+        return QCoreApplication::translate(
+                   "TableText", "A saved game cannot keep the letter %1: it writes names in the "
+                                "Western European letters of Windows. Please enter the name in "
+                                "Latin letters.")
+            .arg(listed);
+    }
+    //: %1 the letters of the name a saved game cannot keep, listed as the language lists things
+    //: ("山, 田, 太 and 郎"); the game has no spelling of them in Latin letters to offer.
     return QCoreApplication::translate(
-               "TableText",
-               "A saved game cannot keep the letters %1: it writes names in the Western European "
-               "letters of Windows. The nearest name it can keep is offered instead.")
-        .arg(each.join(QLatin1Char(' ')));
+               "TableText", "A saved game cannot keep the letters %1: it writes names in the "
+                            "Western European letters of Windows. Please enter the name in Latin "
+                            "letters.")
+        .arg(listed);
 }
 
 QString TableText::naturalMessage()
@@ -412,8 +467,15 @@ QString TableText::bidPrompt(const QString &moneyText)
                    nullptr, count)
             .arg(MinimumBid);
     }
-    //: %1 an amount with a fraction of a dollar ("484.5"), or one too large to count; %2 the
-    //: minimum bid.
+    if (const std::optional<int> form = pluralCount(moneyText)) {
+        //: %1 a whole amount too large to count ("12345678901"), %2 the minimum bid. The form
+        //: follows the amount as a count would.
+        return QCoreApplication::translate(
+                   "TableText", "You have %1 dollars left. Minimum Bid $%2. Place your Bid",
+                   "whole", *form)
+            .arg(moneyText, QString::number(MinimumBid));
+    }
+    //: %1 an amount with a fraction of a dollar ("484.5"); %2 the minimum bid.
     return QCoreApplication::translate("TableText",
                                        "You have %1 dollars left. Minimum Bid $%2. Place your Bid")
         .arg(moneyText, QString::number(MinimumBid));
@@ -421,7 +483,14 @@ QString TableText::bidPrompt(const QString &moneyText)
 
 QString TableText::welcomeBack(const QString &playerName)
 {
-    return QCoreApplication::translate("TableText", "Welcome back %1").arg(playerName);
+    // The file keeps "Player" for a player who gave no name; the welcome says it in the player's
+    // language.
+    const QString name = playerName == unnamedPlayer()
+                             //: The name of a player who gave none, as the welcome back says it:
+                             //: "Welcome back Player".
+                             ? QCoreApplication::translate("TableText", "Player", "unnamed")
+                             : playerName;
+    return QCoreApplication::translate("TableText", "Welcome back %1").arg(name);
 }
 
 QString TableText::savedGameNotUpdated(const QString &error)

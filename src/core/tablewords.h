@@ -3,6 +3,7 @@
 
 #include "core/suit.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -71,7 +72,8 @@ QString handSummary(const HandView &hand);
 // Every other word the table shows or says: its captions, its messages and prompts, and the
 // captions its figures are read with, each behind a function and translated there from the game's
 // catalogue (context "TableText"). The game's name in the caption and on the banner, and the name
-// "Player" a saved game stores for a player who gave none, stay as they are in every language.
+// "Player" a saved game stores for a player who gave none, stay as they are in every language;
+// only the welcome back says that name in the player's language.
 struct TableText
 {
     static QString windowTitle();        // "Tallyvine 1.0"
@@ -90,8 +92,12 @@ struct TableText
     static QString bidPrompt(const QString &moneyText); // "You have 500 dollars left. ..."
     static QString bidPromptTitle();                    // "BID"
     static QString namePrompt();                        // "Enter Your Name"
-    // A name with letters a saved game cannot keep: `letters` are those letters, each once.
-    static QString nameLettersRefused(const QString &letters);
+    // A name with letters a saved game cannot keep: `letters` are those letters, each once, listed
+    // as `language` lists things (at most a few, then how many more). With NameOffer::Nearest the
+    // nearest name it can keep is offered; otherwise the player is asked for Latin letters.
+    enum class NameOffer { Nearest, None };
+    static QString nameLettersRefused(const QString &letters, NameOffer offer,
+                                      const QLocale &language);
     static QString naturalMessage();                       // "Tallyvine You Win"
     static QString bustMessage();                          // "You Bust. Dealer Wins"
     static QString loseMessage();                          // "You Lose"

@@ -3,12 +3,7 @@
 
 #include <QList>
 #include <array>
-#include <memory>
 #include <optional>
-// ICU's transliterators know how every script is spelled in Latin letters; QtCore stands on the
-// same library.
-#include <unicode/translit.h>
-#include <unicode/unistr.h>
 
 namespace tv {
 
@@ -23,13 +18,6 @@ constexpr std::array<char16_t, 32> HighControls{
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 0x98
 };
 
-char16_t characterOf(unsigned char byte)
-{
-    if (byte >= 0x80 && byte < 0xA0)
-        return HighControls[byte - 0x80];
-    return byte;
-}
-
 // The byte of a character the code page holds.
 std::optional<char> byteFor(char32_t character)
 {
@@ -42,59 +30,6 @@ std::optional<char> byteFor(char32_t character)
     return std::nullopt;
 }
 
-char byteOf(char32_t character)
-{
-    return byteFor(character).value_or('?');
-}
-
-// One of ICU's transliterators by its id, made once; nothing when ICU lacks its rules.
-icu::Transliterator *transliterator(const char *id)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Transliterator> made(
-        icu::Transliterator::createInstance(icu::UnicodeString(id), UTRANS_FORWARD, status));
-    if (U_FAILURE(status))
-        made.reset();
-    return made.release();
-}
-
-// ICU's rules for any script in plain Latin letters, accents left off; made once, as making them
-// reads their rules, and nothing where ICU lacks them.
-icu::Transliterator *toPlainLatin()
-{
-    static icu::Transliterator *const made = transliterator("Any-Latin; NFC; Latin-ASCII");
-    return made;
-}
-
-QString transliterated(icu::Transliterator *rules, QStringView text)
-{
-    if (!rules)
-        return {};
-    icu::UnicodeString unicode(reinterpret_cast<const UChar *>(text.utf16()),
-                               static_cast<int32_t>(text.size()));
-    rules->transliterate(unicode);
-    return QString(reinterpret_cast<const QChar *>(unicode.getBuffer()), unicode.length());
-}
-
-void appendCharacter(QString &text, char32_t character)
-{
-    text.append(QStringView(QChar::fromUcs4(character)));
-}
-
-// Appends `run`, a stretch of characters the code page lacks, spelled in plain Latin letters:
-// a Cyrillic "Іван" is "Ivan", not the "Ívan" of a scholar's transliteration, and a "ł" or "ř" is
-// the "l" or "r" a player would type on a keyboard without it. What the transliteration cannot
-// spell at all is left out.
-void appendNearest(QString &text, QStringView run)
-{
-    if (run.isEmpty())
-        return;
-    for (const char32_t character : transliterated(toPlainLatin(), run).toUcs4()) {
-        if (inWindows1252(character))
-            appendCharacter(text, character);
-    }
-}
-
 } // namespace
 
 QByteArray toWindows1252(QStringView text)
@@ -102,8 +37,8 @@ QByteArray toWindows1252(QStringView text)
     QByteArray bytes;
     bytes.reserve(text.size());
     // Characters outside the basic plane, and stray surrogates, become one "?" each.
-    for (const uint character : text.toUcs4())
-        bytes.append(byteOf(character));
+    for (const char32_t character : text.toUcs4())
+        bytes.append(byteFor(character).value_or('?'));
     return bytes;
 }
 
@@ -120,37 +55,19 @@ QString charactersNotInWindows1252(QStringView text)
         if (inWindows1252(character) || seen.contains(character))
             continue;
         seen.append(character);
-        appendCharacter(lacking, character);
+        lacking.append(QStringView(QChar::fromUcs4(character)));
     }
     return lacking;
-}
-
-QString nearestWindows1252Text(QStringView text)
-{
-    // Letters written as a base and its accent are joined first, so that "o" and an acute held
-    // apart are the "ó" the code page holds.
-    const QString joined = text.toString().normalized(QString::NormalizationForm_C);
-    QString nearest;
-    QString run;
-    for (const char32_t character : joined.toUcs4()) {
-        if (inWindows1252(character)) {
-            appendNearest(nearest, run);
-            run.clear();
-            appendCharacter(nearest, character);
-        } else {
-            appendCharacter(run, character);
-        }
-    }
-    appendNearest(nearest, run);
-    return nearest;
 }
 
 QString fromWindows1252(QByteArrayView bytes)
 {
     QString text;
     text.reserve(bytes.size());
-    for (const char byte : bytes)
-        text.append(QChar(characterOf(static_cast<unsigned char>(byte))));
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        text.append(QChar(code >= 0x80 && code < 0xA0 ? HighControls[code - 0x80] : code));
+    }
     return text;
 }
 

@@ -21,12 +21,6 @@ bool inWindows1252(char32_t character);
 // empty text when it holds them all.
 QString charactersNotInWindows1252(QStringView text);
 
-// The nearest text the code page holds: what it holds stays, and every other character is
-// transliterated to Latin letters ("Иван" gives "Ivan") and then, where the code page still lacks
-// a letter, to its plain Latin base ("Łukasz Żółć" gives "Lukasz Zólc", as "ó" is in the code
-// page). What has no Latin spelling at all is left out.
-QString nearestWindows1252Text(QStringView text);
-
 // Every byte reads as a character. The five bytes the code page leaves undefined read as the
 // control characters of the same number, as Windows reads them, so any text read writes back
 // as the same bytes.

@@ -7,9 +7,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 
 namespace tv {
 
@@ -44,6 +47,67 @@ QWidget *dialogParent()
         parent = candidate;
     }
     return parent;
+}
+
+// What every message keeps to beside its text and buttons. Its width stays within the screen:
+// Qt wraps a line that will not break at a space anywhere once it reaches the screen's width (a
+// long name, a long path), but adds its margins beyond that on a screen of 1024 pixels or less.
+// A question is answered by its buttons alone: Escape and the window's close box do nothing,
+// where Qt would take either for No and a player pressing Escape through the results would end
+// the program; closing every window as the program ends still closes it.
+class MessageRules : public QObject
+{
+public:
+    MessageRules(QMessageBox *box, MessageButtons buttons) : QObject(box), m_buttons(buttons) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Only the box's resizes, keys and closes are cast to a widget: they come to a whole box,
+        // while other events still come as the box is taken apart.
+        if (event->type() == QEvent::Resize)
+            keepWithinTheScreen(static_cast<QWidget *>(watched));
+        if (m_buttons == MessageButtons::YesNo) {
+            if (event->type() == QEvent::KeyPress &&
+                static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
+                return true;
+            if (event->type() == QEvent::Close && event->spontaneous()) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void keepWithinTheScreen(QWidget *box)
+    {
+        if (!box->screen())
+            return;
+        // The window's frame, where the desktop has told its size, counts too.
+        const int widest = box->screen()->availableGeometry().width() -
+                           (box->frameGeometry().width() - box->width());
+        if (box->width() > widest)
+            box->setFixedWidth(widest);
+    }
+
+    const MessageButtons m_buttons;
+};
+
+// Every message shows its text as it is, never as markup, since it may quote a name or a file
+// name: Qt reads a text that looks like rich text as HTML, and "<img width=4000 ...>" would grow
+// the box past the screen.
+void setUpMessage(QMessageBox &box, MessageButtons buttons)
+{
+    box.setTextFormat(Qt::PlainText);
+    box.installEventFilter(new MessageRules(&box, buttons));
+}
+
+// The same for a prompt, whose text shows in a label of its own.
+void setUpPrompt(QInputDialog &dialog)
+{
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
 }
 
 } // namespace
@@ -87,6 +151,7 @@ MessageAnswer QtServices::message(const QString &text, MessageButtons buttons)
                                                      : QMessageBox::Ok,
                     dialogParent());
     box.setObjectName(QStringLiteral("message"));
+    setUpMessage(box, buttons);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // A screen reader says a message's labels as it opens, but Orca 48 leaves out one of fewer
     // than three words ("PUSH", "You Lose"), taking it for the label of a control; it says the
@@ -121,6 +186,7 @@ QString QtServices::prompt(const QString &text, const QString &title, const QStr
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(text);
     dialog.setTextValue(defaultAnswer);
+    setUpPrompt(dialog);
     QPointer<QWidget> returnTo = windowToReturnTo();
     ModalScope scope;
     const bool accepted = dialog.exec() == QDialog::Accepted;

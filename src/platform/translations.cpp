@@ -25,6 +25,17 @@ std::unique_ptr<QTranslator> &qtTranslator()
     return translator;
 }
 
+// The buttons of the game's messages and prompts, under the context Qt's own catalogue gives them,
+// so that the game's catalogue names them where Qt has none for the language (Swedish on Debian
+// 12) and the player does not read "Cancel" beside the game's own words. Qt's catalogue is
+// installed after the game's, and so goes before it wherever it has one.
+[[maybe_unused]] constexpr const char *QtButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+};
+
 QString &installedName()
 {
     static QString name;
@@ -112,8 +123,8 @@ QString installTranslations(const QStringList &languages, const QString &gameFol
         QCoreApplication::installTranslator(game.get());
         gameTranslator() = std::move(game);
 
-        // Qt's own buttons in the same language as the game's words, where Qt has a catalogue
-        // for it; without one they stay English.
+        // Qt's own words in the same language as the game's, where Qt has a catalogue for it;
+        // without one, the game's catalogue names the buttons (QtButtonTexts).
         auto qt = std::make_unique<QTranslator>();
         const QString folder =
             qtFolder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : qtFolder;

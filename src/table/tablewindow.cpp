@@ -3,6 +3,7 @@
 
 #include "core/amount.h"
 #include "core/bidrule.h"
+#include "core/nearestname.h"
 #include "core/tablewords.h"
 #include "core/windows1252.h"
 #include "platform/accessibility.h"
@@ -399,7 +400,7 @@ void TableWindow::startHand()
     writeText(m_view.playerTotal, QStringLiteral("0"));
     if (!askForBid())
         return;
-    setMoney(money() - m_bid.toNumber());
+    setMoney(subtractAmounts(moneyText(), m_bid.toText()));
     setPot(m_bid.toNumber() * 2);
     deal();
 }
@@ -500,7 +501,7 @@ void TableWindow::payNatural()
 
 void TableWindow::win()
 {
-    setMoney(money() + pot());
+    setMoney(addAmounts(moneyText(), m_view.potLabel->text()));
     setShown(m_view.naturalBanner, false);
     startHand();
 }
@@ -606,7 +607,7 @@ void TableWindow::settle(int playerTotal, int dealerTotal)
     case Outcome::Push:
         if (!tellResult(TableText::pushMessage()))
             return;
-        setMoney(money() + m_bid.toNumber());
+        setMoney(addAmounts(moneyText(), m_bid.toText()));
         startHand();
         return;
     }
@@ -624,11 +625,13 @@ std::optional<QString> TableWindow::askForName(NameAnswer rule)
             return name;
         // A saved game keeps the name in the Windows code page, so a name with letters it lacks
         // would come back changed. The player hears which letters, and is asked again with the
-        // nearest name the file can keep.
+        // nearest name the file can keep, or for Latin letters where there is none to offer.
         if (const QString lacking = charactersNotInWindows1252(*name); !lacking.isEmpty()) {
-            if (!tell(TableText::nameLettersRefused(lacking)))
+            offered = nearestWindows1252Name(*name, installedLanguage());
+            const auto offer =
+                offered.isEmpty() ? TableText::NameOffer::None : TableText::NameOffer::Nearest;
+            if (!tell(TableText::nameLettersRefused(lacking, offer, installedLanguage())))
                 return std::nullopt;
-            offered = nearestWindows1252Text(*name);
             continue;
         }
         if (rule == NameAnswer::MayBeEmpty || !name->isEmpty())

@@ -69,6 +69,41 @@ TEST(AmountText, ReadsTooLargeANumberAsZeroAndNeverNaN)
     EXPECT_EQ(readAmount(QString(10000, u'x')), 0);
 }
 
+// A sum or a difference carries the decimals of its two amounts as written, so that what is
+// written shows no error of binary fractions.
+TEST(AmountText, SumsAndDifferencesKeepTheDecimalsOfTheirAmounts)
+{
+    struct Case
+    {
+        const char *first;
+        char sign;
+        const char *second;
+        const char *written;
+    };
+    const Case cases[] = {
+        {"500", '-', "490.01", "9.99"},
+        {"762", '-', "761.99", "0.01"},
+        {"489.9", '+', "20.2", "510.1"},
+        {"0.1", '+', "0.2", "0.3"},
+        {"500", '-', "15.5", "484.5"},
+        {"9.99", '+', "0.01", "10"},
+        {"  25.50 ", '-', "25.5", "0"},
+        {"100", '-', "  12.125  ", "87.875"},
+        {"1000000000000.1", '-', "0.01", "1000000000000.09"},
+        {"500", '+', "abc", "500"},
+        {"", '-', "10", "-10"},
+        {"1.7e308", '+', "1", "1"}, // no amount, read as 0
+    };
+    for (const Case &c : cases) {
+        const QString first = QString::fromLatin1(c.first);
+        const QString second = QString::fromLatin1(c.second);
+        const double result =
+            c.sign == '+' ? addAmounts(first, second) : subtractAmounts(first, second);
+        EXPECT_EQ(writeAmount(result).toStdString(), c.written)
+            << c.first << ' ' << c.sign << ' ' << c.second;
+    }
+}
+
 TEST(AmountText, WhatIsWrittenReadsBack)
 {
     for (double value : {0.0, 10.0, 484.5, 510.1, 1e15, 0.000001, -7.25, 123456.789})

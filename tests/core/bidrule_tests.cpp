@@ -44,39 +44,74 @@ TEST(BidRule, WhatAnAnswerBecomes)
     }
 }
 
-// A language that writes a decimal comma reads one at the prompt as well as the point; English
-// keeps its rule, where a comma makes no number and so the minimum bid.
-TEST(BidRule, ReadsTheDecimalCommaOfTheLanguage)
+// A bid is read as the player's language writes numbers: the decimal comma and the group
+// separator of a language that writes them, as Qt's locale reads them, and the decimal digits of
+// any script in every language. English keeps its rule, where a comma makes no number and so the
+// minimum bid.
+TEST(BidRule, ReadsTheNumbersOfTheLanguage)
 {
     struct Case
     {
         const char *language;
-        const char *answer;
-        std::optional<StoredValue> bid;
+        QString answer;
+        std::optional<StoredValue> bid; // on 500 dollars; nothing: the prompt asks again
     };
     const StoredValue minimum = StoredValue::whole(10);
     const auto typed = [](const char *text) { return StoredValue::text(QString::fromUtf8(text)); };
+    const auto answer = [](const char *text) { return QString::fromUtf8(text); };
+    // As each language writes a hundred thousand and a thousand and a half, whatever its Qt.
+    const auto written = [](const char *language, double number) {
+        return QLocale(QLatin1String(language)).toString(number, 'f', number == 1000.5 ? 1 : 0);
+    };
     const Case cases[] = {
-        {"de", "12,5", typed("12.5")},
-        {"de", "12.5", typed("12.5")},
-        {"de", " 20,25 ", typed(" 20.25 ")},
-        {"de", "9,99", minimum},
-        {"de", "1,000.5", minimum}, // a comma and a point: no number
-        {"de", "1,2,3", minimum},
-        {"de", "500,5", std::nullopt},
-        {"fr", "12,5", typed("12.5")},
-        {"pt_BR", "12,5", typed("12.5")},
-        {"ru", "12,5", typed("12.5")},
-        {"en", "12,5", minimum},
-        {"en", "12.5", typed("12.5")},
-        {"C", "12,5", minimum},
+        {"de", answer("12,5"), typed("12.5")},
+        {"de", answer("12.5"), typed("12.5")},
+        {"de", answer(" 20,25 "), typed(" 20.25 ")},
+        {"de", answer("9,99"), minimum},
+        {"de", answer("100.000"), std::nullopt},
+        {"de", answer("1.000"), std::nullopt},
+        {"de", answer("10.000"), std::nullopt},
+        {"de", answer("1.000,5"), std::nullopt},
+        {"de", answer("1.00.000"), minimum}, // groups Qt does not take: no number
+        {"de", answer("1,000.5"), minimum},  // a comma and a point: no number
+        {"de", answer("1,2,3"), minimum},
+        {"de", answer("500,5"), std::nullopt},
+        {"de", answer("1e3"), minimum},
+        {"de", answer("+50"), minimum},
+        {"fr", answer("12,5"), typed("12.5")},
+        {"fr", written("fr", 100000), std::nullopt},
+        {"fr", written("fr", 1000.5), std::nullopt},
+        {"pl", written("pl", 100000), std::nullopt},
+        {"pt_BR", answer("12,5"), typed("12.5")},
+        {"pt_BR", written("pt_BR", 100000), std::nullopt},
+        {"ru", answer("12,5"), typed("12.5")},
+        {"sv", written("sv", 100000), std::nullopt},
+        {"ja", answer("１２．５"), typed("12.5")},
+        {"ja", answer("５０"), typed("50")},
+        {"ja", answer("１００００"), std::nullopt},
+        {"ja", answer("　２５　"), typed(" 25 ")},
+        {"en", answer("٥٠"), typed("50")},
+        {"en", answer("१२"), typed("12")},
+        {"en", answer("100.000"), typed("100.000")},
+        {"en", answer("12,5"), minimum},
+        {"en", answer("12.5"), typed("12.5")},
+        {"en", answer("1,000"), minimum},
+        {"C", answer("12,5"), minimum},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.language) + " " + c.answer);
-        EXPECT_EQ(
-            bidFromAnswer(QString::fromUtf8(c.answer), 500, QLocale(QLatin1String(c.language))),
-            c.bid);
+        SCOPED_TRACE(std::string(c.language) + " " + c.answer.toStdString());
+        EXPECT_EQ(bidFromAnswer(c.answer, 500, QLocale(QLatin1String(c.language))), c.bid);
     }
+}
+
+// A grouped answer within the money is the bid as the game writes it.
+TEST(BidRule, AGroupedBidIsWrittenAsTheGameWritesAmounts)
+{
+    const QLocale german(QStringLiteral("de"));
+    EXPECT_EQ(bidFromAnswer(QStringLiteral("1.000,5"), 5000, german),
+              StoredValue::text(QStringLiteral("1000.5")));
+    EXPECT_EQ(bidFromAnswer(QStringLiteral("100.000"), 200000, german),
+              StoredValue::text(QStringLiteral("100000")));
 }
 
 } // namespace

@@ -280,39 +280,6 @@ TEST(Windows1252, WritesAQuestionMarkForEachCharacterItLacks)
     EXPECT_EQ(toWindows1252(text), QByteArray("a????b?"));
 }
 
-// What a name prompt offers in place of a name with letters the code page lacks: the name in
-// the letters a saved game keeps, written and read back unchanged.
-TEST(Windows1252, TheNearestTextKeepsWhatTheCodePageHoldsAndSpellsTheRestInLatin)
-{
-    struct Case
-    {
-        const char *what;
-        const char *text;
-        const char *lacking;
-        const char *nearest;
-    };
-    const Case cases[] = {
-        {"Western letters stay", "Zoë Müller-Ødegård", "", "Zoë Müller-Ødegård"},
-        {"Polish: the code page keeps ó", "Łukasz Żółć", "ŁŻłć", "Lukasz Zólc"},
-        {"Russian", "Иван Петров", "ИванПетро", "Ivan Petrov"},
-        {"Ukrainian: spelled as a player would, not with a scholar's accents", "Іван Їжак",
-         "ІванЇжк", "Ivan Izak"},
-        {"Czech: the code page keeps á, í and ž", "Jiří Dvořák Žižka", "ř", "Jirí Dvorák Žižka"},
-        {"Greek", "Ωμέγα", "Ωμέγα", "Omega"},
-        {"a base letter and its accent apart", "José", "́", "José"},
-        {"nothing with a Latin spelling", "😀", "😀", ""},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString text = QString::fromUtf8(c.text);
-        EXPECT_EQ(charactersNotInWindows1252(text), QString::fromUtf8(c.lacking));
-        const QString nearest = nearestWindows1252Text(text);
-        EXPECT_EQ(nearest, QString::fromUtf8(c.nearest));
-        EXPECT_TRUE(charactersNotInWindows1252(nearest).isEmpty());
-        EXPECT_EQ(fromWindows1252(toWindows1252(nearest)), nearest);
-    }
-}
-
 // The same operations on real files.
 class SavedGameFile : public ::testing::Test
 {

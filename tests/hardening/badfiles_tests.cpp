@@ -55,7 +55,7 @@ protected:
 };
 
 // What lies at the name a bad load is given.
-enum class Lying { Bytes, Nothing, Folder };
+enum class Lying { Bytes, Nothing, Folder, LinkLoop };
 
 struct BadLoad
 {
@@ -90,6 +90,30 @@ TEST_F(BadFilesTest, BadSavedGamesAreRefusedAndChangeNothing)
         {"a length of 255", Lying::Bytes, hex("0800 FF00") + QByteArray(300, 'x'), "runs past"},
         {"negative length", Lying::Bytes, hex("0800 FFFF") + QByteArray(300, 'x'), "runs past"},
         {"huge length", Lying::Bytes, hex("0800 FF7F") + QByteArray(40000, 'x'), "runs past"},
+        // Money that is no amount the game writes would read as 0 and lead on to the rewrite of
+        // the out-of-money step: the file is refused as it stands.
+        {"money 1,000", Lying::Bytes,
+         savedGame(hex("0800 0300 416E6E"), hex("0800 0500 312C303030")), "no amount"},
+        {"money +500", Lying::Bytes, savedGame(hex("0800 0300 416E6E"), hex("0800 0400 2B353030")),
+         "no amount"},
+        {"money nan", Lying::Bytes, savedGame(hex("0800 0300 416E6E"), hex("0800 0300 6E616E")),
+         "no amount"},
+        {"money abc", Lying::Bytes, savedGame(hex("0800 0300 416E6E"), hex("0800 0300 616263")),
+         "no amount"},
+        {"money the empty text", Lying::Bytes, savedGame(hex("0800 0300 416E6E"), hex("0800 0000")),
+         "no amount"},
+        {"money nothing", Lying::Bytes, savedGame(hex("0800 0300 416E6E"), hex("0000")),
+         "no amount"},
+        {"a suit picture", Lying::Bytes, contents(QStringLiteral(TALLYVINE_RUN_DIR "/misc34.ICO")),
+         "no amount", "misc34.ICO"},
+        {"a link that leads round to itself", Lying::LinkLoop, {}, "loop"},
+        {"a name longer than the system allows",
+         Lying::Nothing,
+         {},
+         "longer than the system",
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
         {"a directory", Lying::Folder, {}, "not loaded"},
         {"a directory, typed with its ending",
          Lying::Folder,
@@ -105,15 +129,18 @@ TEST_F(BadFilesTest, BadSavedGamesAreRefusedAndChangeNothing)
     services.resume();
     for (const auto &c : cases) {
         QString name = QString::fromLatin1(c.box);
-        if (!name.endsWith(QLatin1String(".sve")))
+        if (!name.contains(QLatin1Char('.')))
             name += QLatin1String(".sve");
         const QString file = path(name);
         QFile::remove(file);
         QDir(folder.path()).rmdir(name);
-        if (c.lying == Lying::Folder)
+        if (c.lying == Lying::Folder) {
             ASSERT_TRUE(QDir(folder.path()).mkdir(name)) << c.name;
-        else if (c.lying == Lying::Bytes)
+        } else if (c.lying == Lying::Bytes) {
             put(file, c.bytes);
+        } else if (c.lying == Lying::LinkLoop) {
+            ASSERT_TRUE(QFile::link(file, file)) << c.name;
+        }
         const auto before = snapshot();
         const auto state = tableState();
         services.clearLog();
@@ -130,19 +157,6 @@ TEST_F(BadFilesTest, BadSavedGamesAreRefusedAndChangeNothing)
         EXPECT_EQ(snapshot(), before) << c.name;
         EXPECT_TRUE(loadDialog().isVisible()) << c.name;
     }
-}
-
-TEST_F(BadFilesTest, MoneyThatIsNoNumberLoadsAndReadsAsNothing)
-{
-    put(path(QStringLiteral("odd.sve")),
-        savedGame(hex("0800 0300 416E6E"), hex("0800 0300") + QByteArray("abc")));
-    services.answerQuestion(false);
-    load(QStringLiteral("odd"));
-    // The text is put on the table as it is; as money it reads as 0, so the game cannot go on.
-    EXPECT_EQ(services.texts(), (QStringList{QStringLiteral("Welcome back Ann"), LoseQuestion}));
-    EXPECT_EQ(text(table->view().moneyLabel), QLatin1String("abc"));
-    // The loaded game's bankroll was put back to 500.
-    EXPECT_EQ(contents(path(QStringLiteral("odd.sve"))).mid(128, 4), hex("0200 F401"));
 }
 
 TEST_F(BadFilesTest, AFileChangedBetweenTwoLoadsIsReadAfresh)
@@ -172,6 +186,7 @@ TEST_F(BadFilesTest, FailedSavesWriteNothingAndKeepTheDialog)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("locked")));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("dir.sve")));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path(QStringLiteral("full.sve"))));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("loop.sve")), path(QStringLiteral("loop.sve"))));
     const QString ann = QStringLiteral("Ann");
     struct Case
     {
@@ -186,6 +201,11 @@ TEST_F(BadFilesTest, FailedSavesWriteNothingAndKeepTheDialog)
         {"my.game.sve", ann, "Invalid File Name"},
         {"..\\game", ann, "Invalid File Name"},
         {"long", QString(125, QLatin1Char('n')), "The game was not saved."},
+        {"loop", ann, "loop"},
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+         ann, "longer than the system"},
     };
     // A folder the system refuses to write in; as root, permissions do not hold, so the folder
     // is made immutable instead where the file system allows it.

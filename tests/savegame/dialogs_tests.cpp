@@ -263,9 +263,9 @@ TEST_F(SaveLoadTest, LoadPutsEachKindOfValueOnTheTable)
     } cases[] = {
         {savedGame(hex("0800 0300 416E6E"), hex("0200 F401 3030")), StoredValue::text("Ann"), "500",
          "Welcome back Ann"},
-        {savedGame(hex("0200 0700"), hex("0800 0300 616263")), StoredValue::whole(7), "abc",
+        {savedGame(hex("0200 0700"), hex("0800 0300 3132 35")), StoredValue::whole(7), "125",
          "Welcome back 7"},
-        {savedGame(hex("0000"), hex("0000")), StoredValue(), "", "Welcome back "},
+        {savedGame(hex("0000"), hex("0800 0100 30")), StoredValue(), "0", "Welcome back "},
     };
     FileChoiceDialog &load = loadDialog();
     for (const auto &c : cases) {

@@ -9,25 +9,32 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
+#include <utility>
 
 namespace tv {
 namespace {
 
-// Answers the modal dialogs of the real services as a player would: `step` runs on each one.
-void answerDialogs(const std::function<bool(QWidget *)> &step)
+// Answers the modal dialogs of the real services as a player would: `step` runs on each one,
+// until it returns false or what this returns goes, so that no test answers another's dialogs.
+[[nodiscard]] std::unique_ptr<QObject> answerDialogs(const std::function<bool(QWidget *)> &step)
 {
-    auto *poll = new QTimer(qApp);
+    auto answering = std::make_unique<QObject>();
+    auto *poll = new QTimer(answering.get());
     QObject::connect(poll, &QTimer::timeout, poll, [poll, step] {
         if (QWidget *dialog = QApplication::activeModalWidget()) {
             if (!step(dialog))
-                poll->deleteLater();
+                poll->stop();
         }
     });
     poll->start(20);
+    return answering;
 }
 
 TEST(RealDialogs, BidPromptAndMessagesOnRealQtDialogs)
@@ -39,7 +46,7 @@ TEST(RealDialogs, BidPromptAndMessagesOnRealQtDialogs)
 
     QStringList seen;
     int step = 0;
-    answerDialogs([&](QWidget *dialog) {
+    const auto answering = answerDialogs([&](QWidget *dialog) {
         if (auto *prompt = qobject_cast<QInputDialog *>(dialog)) {
             seen << prompt->windowTitle() + QLatin1Char('|') + prompt->labelText() +
                         QLatin1Char('|') + prompt->textValue();
@@ -83,7 +90,7 @@ TEST(RealDialogs, EachDialogStandsOverTheWindowItBelongsTo)
     FileChoiceDialog save(FileChoiceDialog::Mode::Save, table, services, &table);
 
     QStringList seen;
-    answerDialogs([&](QWidget *dialog) {
+    const auto answering = answerDialogs([&](QWidget *dialog) {
         const QWidget *parent = dialog->parentWidget();
         const QWindow *transient = dialog->windowHandle()->transientParent();
         seen << (parent ? parent->objectName() : QStringLiteral("none")) + QLatin1Char('/') +
@@ -118,19 +125,104 @@ TEST(RealDialogs, EachDialogStandsOverTheWindowItBelongsTo)
     EXPECT_EQ(seen, QStringList({onTitle, onTable, onTable}));
 }
 
+// Escape does not answer the question (Qt would take it for No, and No ends the program): the
+// question stays until Yes or No is clicked.
 TEST(RealDialogs, YesNoQuestionOnARealMessageBox)
 {
     QtServices services;
-    answerDialogs([](QWidget *dialog) {
+    int escapes = 0;
+    const auto answering = answerDialogs([&escapes](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (!box)
             return true;
         EXPECT_NE(box->button(QMessageBox::No), nullptr);
+        if (escapes < 2) {
+            QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+            QTest::keyClick(keys, Qt::Key_Escape);
+            ++escapes;
+            return true;
+        }
         box->button(QMessageBox::Yes)->click();
         return false;
     });
     EXPECT_EQ(services.message(QStringLiteral("Again?"), MessageButtons::YesNo),
               MessageAnswer::Yes);
+    EXPECT_EQ(escapes, 2);
+}
+
+// A name is shown as the letters it is, never as markup, and no message grows past the screen:
+// the welcome back with names that look like rich text, and the refusal of a name of thousands
+// of letters the saved game cannot keep.
+TEST(RealDialogs, NamesAreShownAsTheyAreAndEveryBoxFitsTheScreen)
+{
+    QtServices services;
+    TableWindow table(services);
+    table.show();
+    struct Shown
+    {
+        QString text;
+        Qt::TextFormat format;
+        bool fits;
+    };
+    std::vector<Shown> shown;
+    QString typed; // the answer to the next prompt; it is cancelled when there is none
+    const auto answering = answerDialogs([&shown, &typed](QWidget *dialog) {
+        const QRect screen = dialog->screen()->availableGeometry();
+        const bool fits = dialog->frameGeometry().width() <= screen.width() &&
+                          dialog->frameGeometry().height() <= screen.height();
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            shown.push_back({label->text(), label->textFormat(), fits});
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto *prompt = qobject_cast<QInputDialog *>(dialog)) {
+            const auto *label = prompt->findChild<QLabel *>();
+            shown.push_back({label->text(), label->textFormat(), fits});
+            if (typed.isEmpty()) {
+                prompt->reject();
+            } else {
+                prompt->setTextValue(std::exchange(typed, {}));
+                prompt->accept();
+            }
+        }
+        return true;
+    });
+
+    const QString names[] = {
+        QStringLiteral("<img width=4000 height=4000>"),
+        QStringLiteral("<b>Bold</b>"),
+        QStringLiteral("Tom &amp; <i>Jerry</i>"),
+        QString(124, u'W'),
+    };
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        shown.clear();
+        table.loadGame(QStringLiteral("/nowhere/game.sve"), StoredValue::text(name),
+                       QStringLiteral("500"));
+        ASSERT_GE(shown.size(), 2u); // the welcome, then the bid prompt
+        EXPECT_EQ(shown[0].text, QStringLiteral("Welcome back ") + name);
+        for (const Shown &each : shown) {
+            EXPECT_EQ(each.format, Qt::PlainText) << each.text.toStdString();
+            EXPECT_TRUE(each.fits) << each.text.toStdString();
+        }
+    }
+
+    // Three thousand letters the code page lacks, in markup.
+    QString many = QStringLiteral("<h1>");
+    for (char32_t letter = U'\u4E00'; letter < U'\u4E00' + 3000; ++letter)
+        many.append(QChar(char16_t(letter)));
+    shown.clear();
+    // The name prompt takes them; the refusal follows, then the prompt again, cancelled.
+    typed = many;
+    table.newGame();
+    ASSERT_GE(shown.size(), 2u);
+    const auto refusal = std::find_if(shown.begin(), shown.end(), [](const Shown &each) {
+        return each.text.startsWith(QLatin1String("A saved game cannot keep"));
+    });
+    ASSERT_NE(refusal, shown.end());
+    EXPECT_TRUE(refusal->text.contains(QLatin1String("and 2994 more")))
+        << refusal->text.toStdString();
+    EXPECT_EQ(refusal->format, Qt::PlainText);
+    EXPECT_TRUE(refusal->fits);
 }
 
 // A screen reader says a message's short text as the message opens: from Qt 6.8 it is the
@@ -139,7 +231,7 @@ TEST(RealDialogs, AMessagesShortTextIsItsDescriptionFromQt68)
 {
     QtServices services;
     QString description;
-    answerDialogs([&description](QWidget *dialog) {
+    const auto answering = answerDialogs([&description](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         if (!box)
             return true;

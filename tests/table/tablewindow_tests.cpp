@@ -182,6 +182,9 @@ TEST_F(TableWindowTest, BidRules)
         {500, {QStringLiteral("10.5")}, 1, "489.5", "21"},
         {500, {QStringLiteral("15.5")}, 1, "484.5", "31"},
         {500, {QStringLiteral("  25  ")}, 1, "475", "50"},
+        // The money left shows no error of binary fractions.
+        {500, {QStringLiteral("490.01")}, 1, "9.99", "980.02"},
+        {762, {QStringLiteral("761.99")}, 1, "0.01", "1523.98"},
         {500, {QStringLiteral("abc")}, 1, "490", "20"},
         {500, {QStringLiteral("1,000")}, 1, "490", "20"},
         {500, {QStringLiteral("1e3")}, 1, "490", "20"},
@@ -700,19 +703,25 @@ TEST_F(TableWindowTest, ANameTheSavedGameCannotKeepIsOfferedInLettersItCan)
     struct Case
     {
         const char *typed;
-        const char *lacking; // as the message lists them
+        const char *says; // the letters as the message lists them, and what it asks
         const char *offered;
+        const char *taken; // the next answer
     };
     const Case cases[] = {
-        {"Łukasz Żółć", "Ł Ż ł ć", "Lukasz Zólc"},
-        {"Иван Петров", "И в а н П е т р о", "Ivan Petrov"},
+        {"Łukasz Żółć", "the letters Ł, Ż, ł, and ć: ", "Lukasz Zolc", "Lukasz Zolc"},
+        {"Jiří", "the letter ř: ", "Jiri", "Jiri"},
+        {"Иван Петров", "the letters И, в, а, н, П, е, and 3 more: ", "Ivan Petrov", "Ivan Petrov"},
+        {"山田太郎",
+         "the letters 山, 田, 太, and 郎: it writes names in the Western European "
+         "letters of Windows. Please enter the name in Latin letters.",
+         "", "Taro Yamada"},
     };
     for (const Case &c : cases) {
         for (const bool afterLosing : {false, true}) {
             SCOPED_TRACE(std::string(c.typed) + (afterLosing ? " after losing" : " at a new game"));
             services.clearLog();
             services.answerPrompt(QString::fromUtf8(c.typed));
-            services.answerPrompt(QString::fromUtf8(c.offered)); // the offered name, taken
+            services.answerPrompt(QString::fromUtf8(c.taken));
             services.answerPrompt(QStringLiteral("10"));
             services.answerQuestion(true);
             if (afterLosing) {
@@ -727,13 +736,13 @@ TEST_F(TableWindowTest, ANameTheSavedGameCannotKeepIsOfferedInLettersItCan)
             EXPECT_EQ(log[first].text, QLatin1String("Enter Your Name"));
             EXPECT_TRUE(log[first].defaultAnswer.isEmpty());
             EXPECT_EQ(log[first + 1].kind, ScriptedServices::Kind::Message);
-            EXPECT_TRUE(log[first + 1].text.contains(QString::fromUtf8(c.lacking)))
+            EXPECT_TRUE(log[first + 1].text.contains(QString::fromUtf8(c.says)))
                 << log[first + 1].text.toStdString();
             EXPECT_EQ(log[first + 2].text, QLatin1String("Enter Your Name"));
             EXPECT_EQ(log[first + 2].defaultAnswer, QString::fromUtf8(c.offered));
-            EXPECT_EQ(table->playerName(), StoredValue::text(QString::fromUtf8(c.offered)));
+            EXPECT_EQ(table->playerName(), StoredValue::text(QString::fromUtf8(c.taken)));
             EXPECT_EQ(text(table->view().playerHandCaption),
-                      QString::fromUtf8(c.offered) + QStringLiteral("'s Hand"));
+                      QString::fromUtf8(c.taken) + QStringLiteral("'s Hand"));
         }
     }
 }

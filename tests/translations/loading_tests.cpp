@@ -163,12 +163,33 @@ TEST_F(Loading, QtsOwnButtonsSpeakTheGamesLanguage)
     EXPECT_EQ(qtCancel(), QLatin1String("Abbrechen"));
     EXPECT_EQ(installTranslations({QStringLiteral("fr")}), QLatin1String("fr"));
     EXPECT_EQ(qtCancel(), QLatin1String("Annuler"));
-    // Without Qt's catalogue the game's words still come, and Qt's buttons stay English.
+    // Without Qt's catalogue the game's words still come, and the game's own catalogue names
+    // the buttons of its messages and prompts.
     QTemporaryDir empty;
     EXPECT_EQ(installTranslations({QStringLiteral("de")}, GameCatalogueFolder, empty.path()),
               QLatin1String("de"));
     EXPECT_EQ(holdButton(), QLatin1String("Stehen"));
-    EXPECT_EQ(qtCancel(), QLatin1String("Cancel"));
+    EXPECT_EQ(qtCancel(), QLatin1String("Abbrechen"));
+    const struct
+    {
+        const char *language;
+        const char *ok, *cancel, *yes, *no;
+    } ownButtons[] = {
+        {"sv", "OK", "Avbryt", "&Ja", "&Nej"},
+        {"ja", "OK", "キャンセル", "はい(&Y)", "いいえ(&N)"},
+        {"uk", "Гаразд", "Скасувати", "&Так", "&Ні"},
+    };
+    for (const auto &c : ownButtons) {
+        SCOPED_TRACE(c.language);
+        installTranslations({QLatin1String(c.language)}, GameCatalogueFolder, empty.path());
+        const auto qt = [](const char *text) {
+            return QCoreApplication::translate("QPlatformTheme", text);
+        };
+        EXPECT_EQ(qt("OK"), QString::fromUtf8(c.ok));
+        EXPECT_EQ(qt("Cancel"), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(qt("&Yes"), QString::fromUtf8(c.yes));
+        EXPECT_EQ(qt("&No"), QString::fromUtf8(c.no));
+    }
     // English again takes both out.
     EXPECT_EQ(installTranslations({QStringLiteral("en")}), QString());
     EXPECT_EQ(qtCancel(), QLatin1String("Cancel"));
@@ -245,6 +266,99 @@ TEST_F(Loading, SpokenAmountsTakeEachLanguagesPluralForm)
         EXPECT_EQ(
             figureWords(TableText::potSpoken(), QString::fromLatin1(c.figure), FigureUnit::Dollars),
             QString::fromUtf8(c.said));
+    }
+}
+
+// Whether `text` holds `words` as words of their own, not as the start of a longer one.
+bool holdsWords(const QString &text, const QString &words)
+{
+    for (qsizetype at = text.indexOf(words); at >= 0; at = text.indexOf(words, at + 1)) {
+        const qsizetype after = at + words.size();
+        if (after == text.size() || !text[after].isLetter())
+            return true;
+    }
+    return false;
+}
+
+// The bid prompt counts the money as the spoken words do, whatever its size.
+TEST_F(Loading, TheBidPromptCountsAsSpeechDoes)
+{
+    struct Case
+    {
+        const char *language;
+        const char *money;
+        const char *counted; // in the prompt and in speech
+    };
+    const Case cases[] = {
+        {"uk", "12345678901", "12345678901 долар"},
+        {"uk", "12345678903", "12345678903 долари"},
+        {"cs", "12345678901", "12345678901 dolarů"},
+        {"cs", "3", "3 dolary"},
+        {"pl", "12345678901", "12345678901 dolarów"},
+        {"pl", "12345678902", "12345678902 dolary"},
+        {"ru", "12345678901", "12345678901 доллар"},
+        {"ru", "500", "500 долларов"},
+        {"fr", "12345678901", "12345678901 dollars"},
+        {"en", "12345678901", "12345678901 dollars"},
+        {"pl", "484.5", "484.5 dolara"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.money);
+        installTranslations({QLatin1String(c.language)});
+        const QString money = QString::fromLatin1(c.money);
+        const QString counted = QString::fromUtf8(c.counted);
+        const QString prompt = TableText::bidPrompt(money);
+        const QString said = figureWords(TableText::moneySpoken(), money, FigureUnit::Dollars);
+        EXPECT_TRUE(holdsWords(prompt, counted)) << prompt.toStdString();
+        EXPECT_TRUE(holdsWords(said, counted)) << said.toStdString();
+    }
+}
+
+// A refusal lists each letter once as the language lists things, at most a few, and counts the
+// rest in the language's plural.
+TEST_F(Loading, ARefusalListsTheLettersAsTheLanguageDoes)
+{
+    const struct
+    {
+        const char *language;
+        const char *letters;
+        const char *listed;
+    } cases[] = {
+        {"ja", "山田太郎", "山、田、太、郎"},
+        {"de", "ŁŻłć", "Ł, Ż, ł und ć"},
+        {"pl", "ИванПетро", "И, в, а, н, П, е i 3 inne"},
+        {"cs", "ЖЩЮЯЬЫЭЁЙЦ", "Ж, Щ, Ю, Я, Ь, Ы a 4 další"},
+        {"uk", "ЖЩЮЯЬЫЭЁЙЦУКЕН", "Ж, Щ, Ю, Я, Ь, Ы і ще 8"},
+        {"ja", "ЖЩЮЯЬЫЭЁЙЦ", "Ж、Щ、Ю、Я、Ь、Ы、ほか4文字"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.letters);
+        installTranslations({QLatin1String(c.language)});
+        const QString refusal = TableText::nameLettersRefused(
+            QString::fromUtf8(c.letters), TableText::NameOffer::None, installedLanguage());
+        EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.listed))) << refusal.toStdString();
+    }
+}
+
+// A game saved by a player who gave no name keeps "Player" in its file, and is welcomed back in
+// the player's language.
+TEST_F(Loading, AnUnnamedPlayerIsWelcomedInThePlayersLanguage)
+{
+    const struct
+    {
+        const char *language;
+        const char *welcome;
+    } cases[] = {
+        {"en", "Welcome back Player"},
+        {"sv", "Välkommen tillbaka, Spelare"},
+        {"de", "Willkommen zurück, Spieler"},
+        {"ja", "おかえりなさい、プレイヤーさん"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        installTranslations({QLatin1String(c.language)});
+        EXPECT_EQ(TableText::welcomeBack(TableText::unnamedPlayer()), QString::fromUtf8(c.welcome));
+        EXPECT_EQ(TableText::unnamedPlayer(), QLatin1String("Player"));
     }
 }
 
