@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <array>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -52,6 +53,12 @@ struct TableView
 // itself is on the screen yet).
 bool isShown(const QWidget *control);
 QColor backColour(const QWidget *control);
+// Whether the card of the slot with this rank label lies face down: its rank cannot be seen.
+// Only the dealer's hole card does, from the deal until Hold turns it up.
+bool isFaceDown(const QLabel *rank);
+// The first of slots 3 to 5 not on view, where the next card of that side is turned up; nothing
+// when all five are.
+std::optional<int> nextHiddenSlot(const std::array<const QFrame *, 6> &frames);
 
 // Each side's cards as the hand-total rule reads them from the controls.
 Side playerSide(const TableView &table);

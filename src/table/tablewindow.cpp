@@ -487,7 +487,7 @@ HandTotal TableWindow::writeTotals()
 
 void TableWindow::refresh()
 {
-    if (isNatural(writeTotals()))
+    if (handStanding(writeTotals()) == HandStanding::Natural)
         payNatural();
 }
 
@@ -510,37 +510,32 @@ bool TableWindow::isInsideDialogStep()
     return ModalScope::isOpen();
 }
 
-bool TableWindow::isDecided() const
-{
-    const HandTotal player = handTotal(playerSide());
-    return isNatural(player) || player.total > TwentyOne;
-}
-
 void TableWindow::hit()
 {
     // A click the window system handed over after a message or prompt closed, while the step
     // that opened it is still going on, belongs to no hand on the table. Nor does one on a hand
     // its cards have ended already, a natural or a bust the timers have not yet told: its
     // message follows, on the cards as they were dealt or drawn.
-    if (isInsideDialogStep() || isDecided())
+    if (isInsideDialogStep() || handStanding(handTotal(playerSide())) != HandStanding::Open)
         return;
-    int slot = 3;
-    while (slot < SlotCount && isShown(m_view.playerSlot[slot]))
-        ++slot;
-    const bool turnsUp = !isShown(m_view.playerSlot[slot]);
-    setShown(m_view.playerSlot[slot], true);
+    // With all five cards on view there is none left to draw; the bust watch has been on since
+    // the first of them.
+    const std::optional<int> slot = nextHiddenSlot(m_view.playerSlot);
+    if (!slot)
+        return;
+    setShown(m_view.playerSlot[*slot], true);
     m_bustWatchTimer->setEnabled(true);
-    if (turnsUp) {
-        // The card and the total the refresh is about to write, said at once; a bust's message
-        // follows.
-        announce(this, TableText::drawnCard(slotSpeech(m_view, TableSide::Player, slot),
-                                            QString::number(handTotal(playerSide()).total)));
-    }
+    // The card and the total the refresh is about to write, said at once; a bust's message
+    // follows.
+    announce(this, TableText::drawnCard(slotSpeech(m_view, TableSide::Player, *slot),
+                                        QString::number(handTotal(playerSide()).total)));
 }
 
 void TableWindow::bustWatch()
 {
-    if (readAmount(m_view.playerTotal->text()) > TwentyOne)
+    // The totals are written first, as the refresh would write them, so that the bust is told
+    // over the total that makes it, whichever of the two timers ticks first.
+    if (handStanding(writeTotals()) == HandStanding::Bust)
         tellBust();
 }
 
@@ -558,13 +553,15 @@ void TableWindow::hold()
     // the refresh has not yet paid is paid, and a total over 21 the bust watch has not yet
     // found is the bust it is, with the table as those timers would have left it.
     const HandTotal player = writeTotals();
-    if (isNatural(player)) {
+    switch (handStanding(player)) {
+    case HandStanding::Natural:
         payNatural();
         return;
-    }
-    if (player.total > TwentyOne) {
+    case HandStanding::Bust:
         tellBust();
         return;
+    case HandStanding::Open:
+        break;
     }
     turnHoleCardUp();
     settle(player.total, playDealer());
@@ -578,12 +575,10 @@ int TableWindow::playDealer()
         writeText(m_view.dealerTotal, QString::number(dealerTotal));
         if (dealerTotal >= DealerStandsOn)
             return dealerTotal;
-        int next = 3;
-        while (next <= SlotCount && isShown(m_view.dealerSlot[next]))
-            ++next;
-        if (next > SlotCount)
+        const std::optional<int> next = nextHiddenSlot(m_view.dealerSlot);
+        if (!next)
             return dealerTotal;
-        setShown(m_view.dealerSlot[next], true);
+        setShown(m_view.dealerSlot[*next], true);
     }
 }
 
