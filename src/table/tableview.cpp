@@ -21,7 +21,7 @@ bool isFaceDown(const QLabel *rank)
     return !isShown(rank);
 }
 
-std::optional<int> nextHiddenSlot(const std::array<const QFrame *, 6> &frames)
+std::optional<int> nextHiddenSlot(const TableView::Slots &frames)
 {
     for (int i = 3; i <= SlotCount; ++i) {
         if (!isShown(frames[i]))

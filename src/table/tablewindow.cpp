@@ -28,13 +28,6 @@ using namespace colours;
 // The money on view before any game is started or loaded.
 constexpr int MoneyBeforeAnyGame = 100;
 
-// The table holds its controls const so that nothing changes one by mistake. It made every one
-// of them; its writers, and the marks a screen reader reads, take a control back through here.
-template <typename Control> Control *writable(const Control *control)
-{
-    return const_cast<Control *>(control);
-}
-
 } // namespace
 
 TableWindow::TableWindow(Services &services, RewriteBankroll rewriteBankroll, QWidget *parent)
@@ -94,7 +87,7 @@ void TableWindow::createControls()
     setTextColour(potCaption, Red);
     m_view.potCaption = potCaption;
     m_view.potLabel = figure("pot", {}, twipsRect(4200, 2640, 1215, 255), Yellow, Qt::AlignHCenter);
-    writable(m_view.potLabel)->setMinimumWidth(m_view.potLabel->width());
+    m_view.potLabel.edit()->setMinimumWidth(m_view.potLabel->width());
     QLabel *moneyCaption = figure("Label23", TableText::moneyCaption(),
                                   twipsRect(3840, 3600, 1215, 255), Blue, Qt::AlignLeft);
     setTextColour(moneyCaption, White);
@@ -132,9 +125,9 @@ void TableWindow::createCardSlots()
     QWidget *table = centralWidget();
 
     const auto slot = [&](const char *frameName, const char *topName, const char *bottomName,
-                          const char *pictureName, int i, int top, const QFrame *&frameSlot,
-                          const QLabel *&topRank, const QLabel *&bottomRank,
-                          const QLabel *&pictureSlot) {
+                          const char *pictureName, int i, int top, TableControl<QFrame> &frameSlot,
+                          TableView::Label &topRank, TableView::Label &bottomRank,
+                          TableView::Label &pictureSlot) {
         auto *frame = new QFrame(table);
         frame->setObjectName(indexed(frameName, i));
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -161,10 +154,10 @@ void TableWindow::createCardSlots()
              m_view.playerRank[i], m_view.playerRankBelow[i], m_view.playerPicture[i]);
     }
     // The hole card lies face down.
-    setOpaqueBackground(writable(m_view.dealerSlot[1]), CardBack);
-    writable(m_view.dealerRank[1])->hide();
-    writable(m_view.dealerRankBelow[1])->hide();
-    writable(m_view.dealerPicture[1])->hide();
+    setOpaqueBackground(m_view.dealerSlot[1].edit(), CardBack);
+    m_view.dealerRank[1].edit()->hide();
+    m_view.dealerRankBelow[1].edit()->hide();
+    m_view.dealerPicture[1].edit()->hide();
 }
 
 void TableWindow::createTimers()
@@ -182,17 +175,17 @@ void TableWindow::createTimers()
 
 void TableWindow::prepareSpeech()
 {
-    for (const QLabel *caption : {m_view.dealerTotalCaption, m_view.playerTotalCaption,
-                                  m_view.potCaption, m_view.moneyCaption})
-        readWithin(writable(caption));
-    readAsFigure(writable(m_view.dealerTotal), TableText::dealerTotalSpoken(), FigureUnit::None);
-    readAsFigure(writable(m_view.playerTotal), TableText::playerTotalSpoken(), FigureUnit::None);
-    readAsFigure(writable(m_view.potLabel), TableText::potSpoken(), FigureUnit::Dollars);
-    readAsFigure(writable(m_view.moneyLabel), TableText::moneySpoken(), FigureUnit::Dollars);
-    updateAccessibleName(writable(m_view.naturalBanner), TableText::naturalBannerSpoken());
+    for (const TableView::Label &caption : {m_view.dealerTotalCaption, m_view.playerTotalCaption,
+                                            m_view.potCaption, m_view.moneyCaption})
+        readWithin(caption.edit());
+    readAsFigure(m_view.dealerTotal.edit(), TableText::dealerTotalSpoken(), FigureUnit::None);
+    readAsFigure(m_view.playerTotal.edit(), TableText::playerTotalSpoken(), FigureUnit::None);
+    readAsFigure(m_view.potLabel.edit(), TableText::potSpoken(), FigureUnit::Dollars);
+    readAsFigure(m_view.moneyLabel.edit(), TableText::moneySpoken(), FigureUnit::Dollars);
+    updateAccessibleName(m_view.naturalBanner.edit(), TableText::naturalBannerSpoken());
     for (int i = 1; i <= SlotCount; ++i) {
-        readAsOneObject(writable(m_view.dealerSlot[i]));
-        readAsOneObject(writable(m_view.playerSlot[i]));
+        readAsOneObject(m_view.dealerSlot[i].edit());
+        readAsOneObject(m_view.playerSlot[i].edit());
     }
     speakWholeTable();
 }
@@ -273,14 +266,14 @@ bool TableWindow::tellResult(const QString &text)
 
 // Writing the table -----------------------------------------------------------------------------
 
-void TableWindow::writeText(const QLabel *label, const QString &text)
+void TableWindow::writeText(const TableControl<QLabel> &label, const QString &text)
 {
     if (label->text() == text)
         return;
-    writable(label)->setText(text);
+    label.edit()->setText(text);
     if (label == m_view.moneyLabel || label == m_view.potLabel)
-        fitFigure(writable(label));
-    changed(label);
+        fitFigure(label.edit());
+    changed(label.edit());
 }
 
 void TableWindow::fitFigure(QLabel *figure)
@@ -297,33 +290,33 @@ void TableWindow::fitFigure(QLabel *figure)
         figure->height());
 }
 
-void TableWindow::setShown(const QWidget *control, bool shown)
+void TableWindow::setShown(QWidget *control, bool shown)
 {
     if (isShown(control) == shown)
         return;
-    writable(control)->setVisible(shown);
+    control->setVisible(shown);
     changed(control);
 }
 
-void TableWindow::setBackColour(const QWidget *control, const QColor &colour)
+void TableWindow::setBackColour(const TableControl<QFrame> &control, const QColor &colour)
 {
     if (backColour(control) == colour)
         return;
-    setOpaqueBackground(writable(control), colour);
-    changed(control);
+    setOpaqueBackground(control.edit(), colour);
+    changed(control.edit());
 }
 
-void TableWindow::setPicture(const QLabel *box, const QIcon &picture, Suit suit)
+void TableWindow::setPicture(const TableControl<QLabel> &box, const QIcon &picture, Suit suit)
 {
     // The picture is taken at the box's own device pixel ratio, so that a dense screen shows the
     // finer image of the picture where it has one; at one device pixel to a pixel it is the 32 by
     // 32 image.
-    writable(box)->setPixmap(picture.pixmap(QSize(32, 32), box->devicePixelRatioF()));
-    nameSuitPicture(writable(box), suitFile(suit));
-    changed(box);
+    box.edit()->setPixmap(picture.pixmap(QSize(32, 32), box->devicePixelRatioF()));
+    nameSuitPicture(box.edit(), suitFile(suit));
+    changed(box.edit());
 }
 
-void TableWindow::changed(const QWidget *control)
+void TableWindow::changed(QWidget *control)
 {
     speakChange(control);
     m_bustWatchTimer->wake();
@@ -332,7 +325,7 @@ void TableWindow::changed(const QWidget *control)
 
 // What a screen reader hears --------------------------------------------------------------------
 
-void TableWindow::speakChange(const QWidget *control)
+void TableWindow::speakChange(QWidget *control)
 {
     if (m_writingSlots)
         return;
@@ -342,7 +335,7 @@ void TableWindow::speakChange(const QWidget *control)
         return;
     case SpokenChange::Kind::Figure:
         // A figure's name follows its text; its value is told here.
-        announceValueChange(writable(static_cast<const QLabel *>(control)));
+        announceValueChange(static_cast<QLabel *>(control));
         return;
     case SpokenChange::Kind::Slot:
         speakSlot(change.side, change.slot);
@@ -353,17 +346,17 @@ void TableWindow::speakChange(const QWidget *control)
 
 void TableWindow::speakSlot(TableSide side, int slot)
 {
-    const QFrame *frame =
+    const TableControl<QFrame> &frame =
         side == TableSide::Dealer ? m_view.dealerSlot[slot] : m_view.playerSlot[slot];
-    updateAccessibleName(writable(frame), slotSpeech(m_view, side, slot));
+    updateAccessibleName(frame.edit(), slotSpeech(m_view, side, slot));
 }
 
 void TableWindow::speakHand()
 {
     // Both buttons carry it, so it is heard whichever the focus lands on.
     const QString summary = handSpeech(m_view);
-    updateAccessibleDescription(writable(m_view.holdButton), summary);
-    updateAccessibleDescription(writable(m_view.hitButton), summary);
+    updateAccessibleDescription(m_view.holdButton.edit(), summary);
+    updateAccessibleDescription(m_view.hitButton.edit(), summary);
 }
 
 void TableWindow::speakWholeTable()
@@ -386,7 +379,7 @@ void TableWindow::startHand()
     m_services.reseed();
     // Every hand starts on Hold, whichever button ended the last one, so that a player who
     // presses Space or Return at once holds; the deal is heard as the focus lands there.
-    writable(m_view.holdButton)->setFocus(Qt::OtherFocusReason);
+    m_view.holdButton.edit()->setFocus(Qt::OtherFocusReason);
     m_writingSlots = true;
     turnHoleCardDown();
     for (int i = 3; i <= SlotCount; ++i) {

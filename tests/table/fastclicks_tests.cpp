@@ -166,8 +166,8 @@ TEST(FastClicks, ClicksHandedOverTogetherSettleEachHandOnceFromItsCards)
     services.startLedger();
     table.showTable();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
-    QPushButton *hold = const_cast<QPushButton *>(table.view().holdButton);
-    QPushButton *hit = const_cast<QPushButton *>(table.view().hitButton);
+    QPushButton *hold = table.findChild<QPushButton *>(QStringLiteral("Command1"));
+    QPushButton *hit = table.findChild<QPushButton *>(QStringLiteral("Command2"));
 
     std::mt19937 random(20261226);
     const auto pick = [&random](int n) {

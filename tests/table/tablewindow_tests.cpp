@@ -808,7 +808,7 @@ TEST_F(TableWindowTest, EachResultAndBidTellsTheReaderTheTable)
         services.resume();
         startHand(500, "10", c.dealer, c.player);
         EXPECT_EQ(table->focusWidget(), table->view().holdButton);
-        const_cast<QPushButton *>(table->view().hitButton)->setFocus();
+        table->findChild<QPushButton *>(QStringLiteral("Command2"))->setFocus();
         for (int i = 0; i < c.hits; ++i)
             table->hit();
         if (c.hold)
