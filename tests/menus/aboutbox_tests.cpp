@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus/aboutbox.h"
 #include "program.h"
+#include "support/windows.h"
 #include "table/tablewindow.h"
 
 #include <QAction>
@@ -15,6 +16,8 @@
 
 namespace tv {
 namespace {
+
+using testing::visibleWindow;
 
 TEST(AboutBox, LooksAsDesignedAndCloseHidesIt)
 {
@@ -80,15 +83,6 @@ protected:
 
     TableWindow &table() { return program.table(); }
 
-    QWidget *shown(const char *name) const
-    {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QLatin1String(name) && w->isVisible())
-                return w;
-        }
-        return nullptr;
-    }
-
     Program program;
 };
 
@@ -110,7 +104,7 @@ TEST_F(MenuWindowsTest, EveryWayOutHandsTheKeysBackToTheTable)
     for (const auto &way : ways) {
         SCOPED_TRACE(std::string(way.name) + (way.button ? " by its button" : " by its close box"));
         way.open(program);
-        QWidget *window = shown(way.name);
+        QWidget *window = visibleWindow(way.name);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         QPointer<QWidget> watch(window);
@@ -144,7 +138,7 @@ TEST_F(MenuWindowsTest, EachStandsOverTheTableAtItsOwnFixedSize)
     for (const auto &each : windows) {
         SCOPED_TRACE(each.name);
         each.open(program);
-        QWidget *window = shown(each.name);
+        QWidget *window = visibleWindow(each.name);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->parentWidget(), &table());
         ASSERT_NE(window->windowHandle(), nullptr);
@@ -157,7 +151,7 @@ TEST_F(MenuWindowsTest, EachStandsOverTheTableAtItsOwnFixedSize)
 TEST_F(MenuWindowsTest, ShownAgainAfterTheCloseBoxAsWhenFirstMadeAndAfterMinimizingAsItWas)
 {
     program.showSaveDialog();
-    auto *save = qobject_cast<QWidget *>(shown("saveit"));
+    auto *save = qobject_cast<QWidget *>(visibleWindow("saveit"));
     ASSERT_NE(save, nullptr);
     auto *name = save->findChild<QLineEdit *>(QStringLiteral("savefile"));
     name->setText(QStringLiteral("ann"));
@@ -166,7 +160,7 @@ TEST_F(MenuWindowsTest, ShownAgainAfterTheCloseBoxAsWhenFirstMadeAndAfterMinimiz
     save->showMinimized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return save->isMinimized(); }));
     program.showSaveDialog();
-    EXPECT_EQ(shown("saveit"), save);
+    EXPECT_EQ(visibleWindow("saveit"), save);
     EXPECT_FALSE(save->isMinimized());
     EXPECT_TRUE(QTest::qWaitForWindowActive(save));
     EXPECT_EQ(name->text(), QLatin1String("ann"));
@@ -176,7 +170,7 @@ TEST_F(MenuWindowsTest, ShownAgainAfterTheCloseBoxAsWhenFirstMadeAndAfterMinimiz
     save->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return old.isNull(); }));
     program.showSaveDialog();
-    QWidget *fresh = shown("saveit");
+    QWidget *fresh = visibleWindow("saveit");
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->findChild<QLineEdit *>(QStringLiteral("savefile"))->text(),
               QLatin1String("*.sve"));
