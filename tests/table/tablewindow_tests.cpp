@@ -165,33 +165,20 @@ struct BidCase
     const char *potAfter;
 };
 
-TEST_F(TableWindowTest, BidRules)
+// What an answer becomes is the bid rule's (tests/core/bidrule_tests.cpp, and amount_tests.cpp
+// for the texts that are no number); these show the prompt, the money and the pot wired to it.
+TEST_F(TableWindowTest, TheBidRuleReachesTheMoneyAndThePot)
 {
     const std::optional<QString> cancel;
     const BidCase cases[] = {
         {10, {QStringLiteral("10")}, 1, "0", "20"},
-        {10, {QStringLiteral("9")}, 1, "0", "20"},
-        {10, {QString()}, 1, "0", "20"},
+        // Cancel bids the minimum.
         {10, {cancel}, 1, "0", "20"},
+        // A bid the money does not cover asks again.
         {10, {QStringLiteral("11"), QStringLiteral("10")}, 2, "0", "20"},
-        {500, {QStringLiteral("500")}, 1, "0", "1000"},
         {500, {QStringLiteral("501"), cancel}, 2, "490", "20"},
-        {500, {QStringLiteral("5")}, 1, "490", "20"},
-        {500, {QStringLiteral("0")}, 1, "490", "20"},
-        {500, {QStringLiteral("-20")}, 1, "490", "20"},
-        {500, {QStringLiteral("10.5")}, 1, "489.5", "21"},
         {500, {QStringLiteral("15.5")}, 1, "484.5", "31"},
-        {500, {QStringLiteral("  25  ")}, 1, "475", "50"},
         {500, {QStringLiteral("abc")}, 1, "490", "20"},
-        {500, {QStringLiteral("1,000")}, 1, "490", "20"},
-        {500, {QStringLiteral("1e3")}, 1, "490", "20"},
-        {500, {QStringLiteral("nan")}, 1, "490", "20"},
-        {500, {QStringLiteral("inf")}, 1, "490", "20"},
-        {500, {QStringLiteral("12abc")}, 1, "490", "20"},
-        {500, {QStringLiteral("   ")}, 1, "490", "20"},
-        // Too large a number for the program reads as 0, so the bid is the minimum.
-        {500, {QString(10000, u'9')}, 1, "490", "20"},
-        {500, {QStringLiteral("99999999999"), QStringLiteral("20")}, 2, "480", "40"},
     };
     for (const auto &c : cases) {
         ScriptedServices fresh;
