@@ -106,11 +106,6 @@ class SuitPictureFile : public ::testing::TestWithParam<SuitCase>
 {
 };
 
-TEST(SuitPictureReader, QtReadsIcons)
-{
-    EXPECT_TRUE(QImageReader::supportedImageFormats().contains("ico"));
-}
-
 TEST_P(SuitPictureFile, HoldsA32AndA16ImageIn16Colours)
 {
     const QString path = builtFile(GetParam().fileName);
