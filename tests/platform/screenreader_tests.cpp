@@ -20,10 +20,9 @@
 namespace tv::testing {
 namespace {
 
+// The test main has installed the game's accessibility layer, as the program does.
 class ScreenReaderTest : public ::testing::Test
 {
-protected:
-    void SetUp() override { holdBackEventsOfHiddenControls(); }
 };
 
 struct TextRun

@@ -5,7 +5,7 @@
 // enlarged. The grabs are written beside this program, into scale-N/, to be looked at.
 
 #include "platform/appearance.h"
-#include "platform/fonts.h"
+#include "program.h"
 #include "screenshots/windowstates.h"
 
 #include <QApplication>
@@ -312,7 +312,7 @@ int main(int argc, char *argv[])
     {
         QApplication app(argc, argv);
         std::filesystem::remove(config);
-        tv::installFontSubstitutions();
+        tv::Program::prepareDesktop();
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/fonts.h"
+#include "program.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -9,7 +9,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    tv::installFontSubstitutions();
+    // As the program starts: its fonts, and the accessibility layer its windows are read through.
+    tv::Program::prepareDesktop();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -6,8 +6,8 @@
 // states are opened as the real standard dialogs and measured the same way. Each menu keeps its
 // mnemonics apart.
 
-#include "platform/fonts.h"
 #include "platform/translations.h"
+#include "program.h"
 #include "screenshots/windowstates.h"
 #include "support/contrast.h"
 
@@ -428,7 +428,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    tv::installFontSubstitutions();
+    tv::Program::prepareDesktop();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
