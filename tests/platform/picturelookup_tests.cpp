@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where a suit picture is read from: the working directory, then the installed shared folder,
-// then the program's own copy.
+// Where a suit picture is read from: the working directory, else the program's own copy.
 
 #include "platform/pictures.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,33 +35,26 @@ std::map<int, QImage> imagesOf(const QIcon &icon)
     return images;
 }
 
-// A working directory and a shared folder of the test's own, both empty at the start.
+// A working directory of the test's own, empty at the start.
 class PictureLookup : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_working.isValid());
-        ASSERT_TRUE(m_shared.isValid());
         ASSERT_TRUE(QDir::setCurrent(m_working.path()));
-        tv::setSharedPictureFolder(m_shared.path());
     }
-    void TearDown() override
-    {
-        tv::setSharedPictureFolder({});
-        QDir::setCurrent(m_previous);
-    }
+    void TearDown() override { QDir::setCurrent(m_previous); }
 
-    static void write(const QTemporaryDir &folder, const QByteArray &bytes)
+    void write(const QByteArray &bytes)
     {
-        QFile file(folder.filePath(QStringLiteral("misc34.ICO")));
+        QFile file(m_working.filePath(QStringLiteral("misc34.ICO")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
 
     QString m_previous = QDir::currentPath();
     QTemporaryDir m_working;
-    QTemporaryDir m_shared;
 };
 
 struct LookupCase
@@ -71,31 +62,25 @@ struct LookupCase
     const char *name;
     // The built file written there as "misc34.ICO" ("" for a file that is no picture), or none.
     std::optional<const char *> working;
-    std::optional<const char *> shared;
     const char *shown; // the file whose images are expected
     // Whether the program's own copy is shown, which alone carries a 64 pixel image as well.
     bool builtIn = false;
 };
 
-TEST_F(PictureLookup, WorkingDirectoryThenSharedFolderThenBuiltInCopy)
+TEST_F(PictureLookup, WorkingDirectoryThenBuiltInCopy)
 {
-    // Other suits' files under the heart's name tell where a picture came from.
+    // Another suit's file under the heart's name tells where a picture came from.
     const LookupCase cases[] = {
-        {"working directory wins", "misc35.ICO", "misc37.ICO", "misc35.ICO"},
-        {"shared folder when the working directory lacks it", std::nullopt, "misc37.ICO",
-         "misc37.ICO"},
-        {"shared folder when the working directory's copy is unreadable", "", "misc37.ICO",
-         "misc37.ICO"},
-        {"built-in copy when neither has it", std::nullopt, std::nullopt, "misc34.ICO", true},
-        {"built-in copy when both are unreadable", "", "", "misc34.ICO", true},
+        {"working directory's file", "misc35.ICO", "misc35.ICO"},
+        {"the game's own file there, shown from the built-in copy", "misc34.ICO", "misc34.ICO",
+         true},
+        {"built-in copy when the working directory lacks it", std::nullopt, "misc34.ICO", true},
+        {"built-in copy when the working directory's is unreadable", "", "misc34.ICO", true},
     };
     for (const LookupCase &c : cases) {
         QFile::remove(m_working.filePath(QStringLiteral("misc34.ICO")));
-        QFile::remove(m_shared.filePath(QStringLiteral("misc34.ICO")));
         if (c.working)
-            write(m_working, **c.working ? builtBytes(*c.working) : QByteArray("not a picture"));
-        if (c.shared)
-            write(m_shared, **c.shared ? builtBytes(*c.shared) : QByteArray("not a picture"));
+            write(**c.working ? builtBytes(*c.working) : QByteArray("not a picture"));
         // The program's copy of a file shows the same 32 and 16 pixel images as the built file,
         // and a 64 pixel one besides.
         std::map<int, QImage> expected = imagesOf(tv::builtInPicture(QLatin1String(c.shown)));
@@ -116,16 +101,6 @@ TEST_F(PictureLookup, OnlyTheFileOfThatVeryNameIsRead)
     }
     EXPECT_EQ(imagesOf(tv::loadSuitPicture(QStringLiteral("misc34.ICO"))),
               imagesOf(tv::builtInPicture(QStringLiteral("misc34.ICO"))));
-}
-
-TEST_F(PictureLookup, SharedFolderIsShareTallyvineBesideTheProgramsFolder)
-{
-    tv::setSharedPictureFolder({});
-    const QString expected = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                             QStringLiteral("/../share/tallyvine"));
-    EXPECT_EQ(tv::sharedPictureFolder().toStdString(), expected.toStdString());
-    EXPECT_FALSE(tv::sharedPictureFolder().contains(QLatin1String("..")))
-        << tv::sharedPictureFolder().toStdString();
 }
 
 } // namespace

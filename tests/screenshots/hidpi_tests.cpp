@@ -227,12 +227,12 @@ TEST_F(HighDpiTest, CardPicturesAreDrawnFromTheFineArt)
         << "the box keeps its logical size";
 }
 
-// The installed game finds the build's picture files in its shared folder (the install test
-// checks they are the same bytes), and shows them as sharp as the build that finds none; a
-// picture of the player's own under the same name is shown as it is.
-TEST_F(HighDpiTest, InstalledCardPicturesAreAsSharpAsTheBuildsAndThePlayersOwnStayTheirs)
+// The game played from the build's run folder finds the build's picture files there, and shows
+// them as sharp as a game that finds none; a picture of the player's own under the same name is
+// shown as it is.
+TEST_F(HighDpiTest, TheGamesOwnPictureFilesAreAsSharpAsTheBuiltInAndThePlayersOwnStayTheirs)
 {
-    setSharedPictureFolder(QStringLiteral(TALLYVINE_RUN_DIR));
+    QDir::setCurrent(QStringLiteral(TALLYVINE_RUN_DIR));
     const QString heartFile = suitFile(Suit::Heart);
     ASSERT_TRUE(QFileInfo::exists(QDir(QStringLiteral(TALLYVINE_RUN_DIR)).filePath(heartFile)));
     const auto dealAceOfHeartsAndFiveOfSpades = [this](TableWindow &table) {
