@@ -324,4 +324,13 @@ TEST_F(LoadSuitPicture, FileInTheWorkingDirectoryWinsOverTheBuiltInCopy)
               imagesOfFile(builtFile("misc35.ICO")));
 }
 
+TEST_F(LoadSuitPicture, OnlyTheFileOfThatVeryNameIsRead)
+{
+    // The club's file under names that only begin with the heart's.
+    for (const char *name : {"misc34.ICO.ico", "misc34.ICO.png", "misc34.ICO.bmp"})
+        writeFile(QLatin1String(name), builtBytes("misc35.ICO"));
+    EXPECT_EQ(imagesOfIcon(tv::loadSuitPicture(QStringLiteral("misc34.ICO"))),
+              imagesOfIcon(tv::builtInPicture(QStringLiteral("misc34.ICO"))));
+}
+
 } // namespace
