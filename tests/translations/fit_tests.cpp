@@ -10,6 +10,7 @@
 #include "program.h"
 #include "screenshots/windowstates.h"
 #include "support/contrast.h"
+#include "support/runtests.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -425,10 +426,5 @@ INSTANTIATE_TEST_SUITE_P(DesktopFonts, DesktopLook, ::testing::Values(11, 16),
 int main(int argc, char *argv[])
 {
     qputenv("QT_SCALE_FACTOR", QByteArray::number(TALLYVINE_TEST_SCALE));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tv::Program::prepareDesktop();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return tv::testing::runAllTests(argc, argv);
 }
