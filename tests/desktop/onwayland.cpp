@@ -31,7 +31,7 @@ namespace {
 // A visible window of that name once the compositor has exposed it.
 QWidget *shown(const char *name)
 {
-    QWidget *window = tv::testing::visibleWindow(name);
+    QWidget *window = tv::tests::visibleWindow(name);
     return window && window->windowHandle() && window->windowHandle()->isExposed() ? window
                                                                                    : nullptr;
 }

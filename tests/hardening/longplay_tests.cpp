@@ -27,7 +27,7 @@
 #include <map>
 #include <random>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 quint64 seedFromEnvironment()
@@ -361,4 +361,4 @@ TEST(LongPlay, ThousandsOfHandsKeepTheLedger)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

@@ -37,8 +37,8 @@
 namespace tv {
 namespace {
 
-using testing::JudgedHand;
-using testing::Ledger;
+using tests::JudgedHand;
+using tests::Ledger;
 
 // The desktop's own services, with a ledger watching every message and prompt go by.
 class WatchedServices : public QtServices
@@ -70,8 +70,8 @@ public:
         // A result is judged from the cards on the table as it is told, and the ledger pays
         // what the cards earned, whatever the message says.
         std::optional<JudgedHand> judged;
-        if (testing::isResultMessage(text) && table && table()) {
-            judged = testing::judgeFromCards(table()->view());
+        if (tests::isResultMessage(text) && table && table()) {
+            judged = tests::judgeFromCards(table()->view());
             if (judged->message != text)
                 mismatch(QStringLiteral("\"%1\" told for a hand that is \"%2\"")
                              .arg(text, judged->message));

@@ -17,7 +17,7 @@
 namespace tv {
 namespace {
 
-using testing::visibleWindow;
+using tests::visibleWindow;
 
 TEST(AboutBox, CloseHidesIt)
 {

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 // The test main has installed the game's accessibility layer, as the program does.
@@ -160,4 +160,4 @@ TEST_F(ScreenReaderTest, F10OpensTheFirstMenu)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 const QByteArray AnnWith500 = savedGame(hex("0800 0300 416E6E"), hex("0800 0300 353030"));
@@ -327,4 +327,4 @@ TEST_F(SaveLoadTest, CancelHidesAndTheCloseBoxRemovesTheDialog)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

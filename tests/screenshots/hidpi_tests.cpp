@@ -17,7 +17,7 @@
 #include <fstream>
 #include <unistd.h>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 const QString ReferenceFolder = QStringLiteral(TALLYVINE_SCREENSHOT_REFERENCE);
@@ -288,7 +288,7 @@ TEST_F(HighDpiTest, TitlePicturesAreDrawnFromTheFineArt)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests
 
 int main(int argc, char *argv[])
 {

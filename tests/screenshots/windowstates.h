@@ -22,7 +22,7 @@
 #include <functional>
 #include <vector>
 
-namespace tv::testing {
+namespace tv::tests {
 
 // One grab of a window, named after its reference picture.
 struct Shot
@@ -301,4 +301,4 @@ private:
     QString m_previousDirectory;
 };
 
-} // namespace tv::testing
+} // namespace tv::tests

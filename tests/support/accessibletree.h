@@ -15,7 +15,7 @@
 #include <vector>
 
 // Reading the program as a screen reader reads it, through Qt's accessibility layer.
-namespace tv::testing {
+namespace tv::tests {
 
 inline QAccessibleInterface *accessible(QObject *object)
 {
@@ -149,4 +149,4 @@ private:
     QAccessible::UpdateHandler m_previous;
 };
 
-} // namespace tv::testing
+} // namespace tv::tests

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cmath>
 
-namespace tv::testing {
+namespace tv::tests {
 
 // An amount in whole cents: every bid the tests make is whole cents, so the ledger counts
 // exactly where the table's amounts are doubles.
@@ -47,4 +47,4 @@ private:
     qint64 m_bid = 0;
 };
 
-} // namespace tv::testing
+} // namespace tv::tests

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-namespace tv::testing {
+namespace tv::tests {
 
 // Runs every test of the program on an application prepared as the game prepares its own (its
 // fonts, and the accessibility layer its windows are read through), offscreen unless a platform
@@ -21,4 +21,4 @@ inline int runAllTests(int &argc, char **argv)
     return RUN_ALL_TESTS();
 }
 
-} // namespace tv::testing
+} // namespace tv::tests

@@ -3,5 +3,5 @@
 
 int main(int argc, char *argv[])
 {
-    return tv::testing::runAllTests(argc, argv);
+    return tv::tests::runAllTests(argc, argv);
 }

@@ -5,7 +5,7 @@
 #include <QLatin1String>
 #include <QWidget>
 
-namespace tv::testing {
+namespace tv::tests {
 
 // The program's top-level window of that object name while it is visible, else nothing.
 inline QWidget *visibleWindow(const char *name)
@@ -17,4 +17,4 @@ inline QWidget *visibleWindow(const char *name)
     return nullptr;
 }
 
-} // namespace tv::testing
+} // namespace tv::tests

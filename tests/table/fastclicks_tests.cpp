@@ -25,7 +25,7 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <random>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 // The desktop's own messages and prompts, with a ledger kept from the cards.
@@ -226,4 +226,4 @@ TEST(FastClicks, ClicksHandedOverTogetherSettleEachHandOnceFromItsCards)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 constexpr int A = 1, J = 11, Q = 12, K = 13;
@@ -812,4 +812,4 @@ TEST_F(TableWindowTest, EachResultAndBidTellsTheReaderTheTable)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

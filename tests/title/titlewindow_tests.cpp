@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QWindow>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 const QColor DarkRed{64, 0, 0};
@@ -447,4 +447,4 @@ TEST_F(TitleWindowTest, ClosingTheShownTitleEndsTheProgramButLeavingItDoesNot)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

@@ -25,7 +25,7 @@
 #include <QStyleOptionFrame>
 #include <cmath>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 constexpr double Scale = TALLYVINE_TEST_SCALE;
@@ -421,10 +421,10 @@ INSTANTIATE_TEST_SUITE_P(DesktopFonts, DesktopLook, ::testing::Values(11, 16),
                          });
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_SCALE_FACTOR", QByteArray::number(TALLYVINE_TEST_SCALE));
-    return tv::testing::runAllTests(argc, argv);
+    return tv::tests::runAllTests(argc, argv);
 }

@@ -7,7 +7,7 @@
 #include "platform/translations.h"
 #include "support/dialogfixture.h"
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 class AcrossLanguages : public SaveLoadTest
@@ -149,4 +149,4 @@ TEST_F(AcrossLanguages, TheHandsCaptionElidesBeforeAVowelInFrench)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests
