@@ -503,13 +503,18 @@ bool TableWindow::isInsideDialogStep()
     return ModalScope::isOpen();
 }
 
+bool TableWindow::isDecided() const
+{
+    return handStanding(handTotal(playerSide())) != HandStanding::Open;
+}
+
 void TableWindow::hit()
 {
     // A click the window system handed over after a message or prompt closed, while the step
     // that opened it is still going on, belongs to no hand on the table. Nor does one on a hand
     // its cards have ended already, a natural or a bust the timers have not yet told: its
     // message follows, on the cards as they were dealt or drawn.
-    if (isInsideDialogStep() || handStanding(handTotal(playerSide())) != HandStanding::Open)
+    if (isInsideDialogStep() || isDecided())
         return;
     // With all five cards on view there is none left to draw; the bust watch has been on since
     // the first of them.

@@ -141,6 +141,9 @@ private:
     HandTotal writeTotals();
     void payNatural();
     void tellBust();
+    // Whether the cards on the table have ended the hand already: a natural, or a player's total
+    // over 21.
+    bool isDecided() const;
     // Whether the program is still inside the step that opened a message or prompt: the dialog
     // may have closed, but the code that opened it has not yet gone on.
     static bool isInsideDialogStep();
