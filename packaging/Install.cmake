@@ -4,8 +4,6 @@
 #
 #   games/tallyvine                                    TALLYVINE_INSTALL_GAMESDIR: where Debian
 #                                                       keeps the programs of games
-#   share/tallyvine/misc34.ICO ... misc37.ICO          the suit pictures, found there when the
-#                                                       working directory lacks them
 #   share/applications/com.zentrova.tallyvine.desktop  the menu entry, naming PREFIX/games/tallyvine
 #   share/metainfo/com.zentrova.tallyvine.metainfo.xml
 #   share/mime/packages/com.zentrova.tallyvine.xml     the saved-game file type, *.sve
@@ -25,30 +23,14 @@ set(TALLYVINE_INSTALL_GAMESDIR games CACHE STRING
 set(TALLYVINE_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(TALLYVINE_DEBIAN_DIR ${CMAKE_CURRENT_LIST_DIR}/../debian)
 set(TALLYVINE_ICON_SIZES 16 32 48 64 128 256)
-set(TALLYVINE_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/tallyvine)
 
 # The full paths the installed files name.
-foreach(dir GAMESDIR DATADIR)
-  if(dir STREQUAL GAMESDIR)
-    set(relative ${TALLYVINE_INSTALL_GAMESDIR})
-  else()
-    set(relative ${TALLYVINE_DATA_INSTALL_DIR})
-  endif()
-  if(IS_ABSOLUTE "${relative}")
-    set(TALLYVINE_FULL_${dir} "${relative}")
-  else()
-    set(TALLYVINE_FULL_${dir} "${CMAKE_INSTALL_PREFIX}/${relative}")
-  endif()
-endforeach()
-set(TALLYVINE_FULL_METAINFODIR "${CMAKE_INSTALL_FULL_DATADIR}/metainfo")
-# The program looks for its pictures in ../share/tallyvine from its own folder, and shows its
-# built-in copies when they are not there.
-file(RELATIVE_PATH picture_path "${TALLYVINE_FULL_GAMESDIR}" "${TALLYVINE_FULL_DATADIR}")
-if(NOT picture_path STREQUAL "../share/tallyvine")
-  message(WARNING "The program looks for its suit pictures in ../share/tallyvine beside its own "
-                  "folder, but they are installed in ${picture_path} from it: an installed game "
-                  "will show its built-in pictures.")
+if(IS_ABSOLUTE "${TALLYVINE_INSTALL_GAMESDIR}")
+  set(TALLYVINE_FULL_GAMESDIR "${TALLYVINE_INSTALL_GAMESDIR}")
+else()
+  set(TALLYVINE_FULL_GAMESDIR "${CMAKE_INSTALL_PREFIX}/${TALLYVINE_INSTALL_GAMESDIR}")
 endif()
+set(TALLYVINE_FULL_METAINFODIR "${CMAKE_INSTALL_FULL_DATADIR}/metainfo")
 
 add_executable(makeappicon ${TALLYVINE_PACKAGING_DIR}/makeappicon.cpp)
 set_target_properties(makeappicon PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
@@ -159,11 +141,6 @@ install(CODE "
     execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
                             \"\$ENV{DESTDIR}${installed_program}\")
   endif()")
-set(suit_picture_files)
-foreach(file IN LISTS TALLYVINE_SUIT_FILES)
-  list(APPEND suit_picture_files ${TALLYVINE_RUN_DIR}/${file})
-endforeach()
-install(FILES ${suit_picture_files} DESTINATION ${TALLYVINE_DATA_INSTALL_DIR})
 install(FILES ${TALLYVINE_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${TALLYVINE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The saved-game type; the shared-mime-info package's trigger on this folder registers it.

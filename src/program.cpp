@@ -41,10 +41,15 @@ QWidget *Program::home() const
     return m_table.get();
 }
 
-void Program::start(const QString &savedGame)
+void Program::prepareDesktop()
 {
     installFontSubstitutions();
     holdBackEventsOfHiddenControls();
+}
+
+void Program::start(const QString &savedGame)
+{
+    prepareDesktop();
     if (!savedGame.isEmpty() && (openAtStart(savedGame) || m_services->isEnding()))
         return;
     m_title = std::make_unique<TitleWindow>(

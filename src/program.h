@@ -22,9 +22,14 @@ public:
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
-    // Installs the font substitutions and shows the first window: the title screen, or with a
-    // saved game the table with that game loaded, as the Load dialog opens it. A saved game that
-    // does not load is told to the player, and the title screen follows.
+    // What the program sets up on the application before its first window: the font
+    // substitutions and the accessibility layer its windows are read through. The tests' main
+    // programs call it too, so that the tests run on what the program runs on.
+    static void prepareDesktop();
+
+    // Prepares the desktop and shows the first window: the title screen, or with a saved game
+    // the table with that game loaded, as the Load dialog opens it. A saved game that does not
+    // load is told to the player, and the title screen follows.
     void start(const QString &savedGame = {});
 
     Services &services() { return *m_services; }

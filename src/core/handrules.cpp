@@ -53,9 +53,13 @@ HandTotal handTotal(const Side &side)
     return result;
 }
 
-bool isNatural(const HandTotal &player)
+HandStanding handStanding(const HandTotal &player)
 {
-    return player.values[0] + player.values[1] == TwentyOne;
+    if (player.values[0] + player.values[1] == TwentyOne)
+        return HandStanding::Natural;
+    if (player.total > TwentyOne)
+        return HandStanding::Bust;
+    return HandStanding::Open;
 }
 
 Outcome settlement(int playerTotal, int dealerTotal)

@@ -46,8 +46,11 @@ struct HandTotal
 // in slot order.
 HandTotal handTotal(const Side &side);
 
-// True when the player's first two cards, as the softening pass left them, make exactly 21.
-bool isNatural(const HandTotal &player);
+// How the player's hand stands by its cards alone. A natural is the first two cards making
+// exactly 21 as the softening pass left them; a bust a total over 21; either ends the hand at
+// once. A natural is judged first. An open hand waits for Hit Me or Hold.
+enum class HandStanding { Open, Natural, Bust };
+HandStanding handStanding(const HandTotal &player);
 
 // How a held hand ends, from the two totals once the dealer has played.
 enum class Outcome {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/fonts.h"
 
+#include "platform/appearance.h"
+
 #include <QFont>
 #include <QStringList>
 
@@ -26,20 +28,16 @@ void substitute(const QString &face, const QStringList &latinFaces)
 
 void installFontSubstitutions()
 {
-    substitute(QStringLiteral("MS Sans Serif"),
-               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    substitute(QStringLiteral("Times New Roman"),
-               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    substitute(QStringLiteral("Brush Script MT"),
-               {QStringLiteral("Kaushan Script"), QStringLiteral("Liberation Serif")});
-    substitute(QStringLiteral("Playbill"),
-               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    substitute(MsSansSerif, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    substitute(TimesNewRoman, {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    substitute(BrushScript, {QStringLiteral("Kaushan Script"), QStringLiteral("Liberation Serif")});
+    substitute(Playbill, {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
 }
 
 void condenseIfSubstituted(QFont &font)
 {
     // "Playbill" sets a word in about half the width of an ordinary serif face.
-    if (font.family() == QLatin1String("Playbill"))
+    if (font.family() == Playbill)
         font.setStretch(55);
 }
 

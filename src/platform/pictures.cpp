@@ -3,7 +3,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -13,8 +12,6 @@
 namespace tv {
 
 namespace {
-
-QString g_sharedFolder;
 
 // The bytes of the icon file read last at each path, and the icon they made.
 struct ReadIcon
@@ -44,10 +41,9 @@ QIcon decodeIcon(const QByteArray &bytes, const QByteArray &format)
 // Every image of an icon file; a null icon when the file is missing or holds no readable image.
 // The file is read at every use, so a picture put in, replaced or taken away shows with the next
 // card; only turning the same bytes into images again is spared, which costs far more than the
-// deal the picture is for. The game's own picture file, byte for byte, is shown from the built-in
-// copy, which has the same 32 and 16 pixel images and a 64 pixel one besides: an installed game,
-// which finds its files in the shared folder, is then as sharp on a dense screen as a build that
-// finds none.
+// deal the picture is for. The game's own picture file, byte for byte (as the build writes it
+// into its run folder), is shown from the built-in copy, which has the same 32 and 16 pixel
+// images and a 64 pixel one besides, so it is as sharp on a dense screen.
 QIcon readIconFile(const QString &path, const QString &fileName)
 {
     // Only the file of that very name counts, never one found by adding a format's suffix.
@@ -69,27 +65,10 @@ QIcon readIconFile(const QString &path, const QString &fileName)
 
 } // namespace
 
-QString sharedPictureFolder()
-{
-    if (!g_sharedFolder.isEmpty())
-        return g_sharedFolder;
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../share/tallyvine"));
-}
-
-void setSharedPictureFolder(const QString &folder)
-{
-    g_sharedFolder = folder;
-}
-
 QIcon loadSuitPicture(const QString &fileName)
 {
-    QIcon icon = readIconFile(fileName, fileName);
-    if (icon.isNull())
-        icon = readIconFile(QDir(sharedPictureFolder()).filePath(fileName), fileName);
-    if (icon.isNull())
-        return builtInPicture(fileName);
-    return icon;
+    const QIcon icon = readIconFile(fileName, fileName);
+    return icon.isNull() ? builtInPicture(fileName) : icon;
 }
 
 } // namespace tv

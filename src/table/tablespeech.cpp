@@ -25,12 +25,6 @@ SlotControls slotControls(const TableView &table, TableSide side, int slot)
     return {table.playerSlot[slot], table.playerRank[slot], table.playerPicture[slot]};
 }
 
-// A slot's card is face down while its rank cannot be seen: the hole card, before Hold.
-bool isFaceDown(const SlotControls &controls)
-{
-    return !isShown(controls.rank);
-}
-
 QString cardOf(const SlotControls &controls)
 {
     return cardWords(controls.rank->text(), suitOfPicture(controls.picture));
@@ -45,7 +39,7 @@ QString slotSpeech(const TableView &table, TableSide side, int slot)
     view.side = side;
     view.slot = slot;
     view.onView = isShown(controls.frame);
-    view.faceDown = isFaceDown(controls);
+    view.faceDown = isFaceDown(controls.rank);
     view.rank = controls.rank->text();
     view.suit = suitOfPicture(controls.picture);
     return slotWords(view);
@@ -59,13 +53,13 @@ QString handSpeech(const TableView &table)
     HandView hand;
     hand.playerTotal = QString::number(handTotal(playerSide(table)).total);
     hand.dealerTotal = QString::number(handTotal(dealerSide(table)).total);
-    hand.holeCardDown = isFaceDown(slotControls(table, TableSide::Dealer, 1));
+    hand.holeCardDown = isFaceDown(table.dealerRank[1]);
     for (int i = 1; i <= SlotCount; ++i) {
         const SlotControls player = slotControls(table, TableSide::Player, i);
         if (isShown(player.frame) && !player.rank->text().isEmpty())
             hand.playerCards << cardOf(player);
         const SlotControls dealer = slotControls(table, TableSide::Dealer, i);
-        if (isShown(dealer.frame) && !isFaceDown(dealer) && !dealer.rank->text().isEmpty())
+        if (isShown(dealer.frame) && !isFaceDown(dealer.rank) && !dealer.rank->text().isEmpty())
             hand.dealerCards << cardOf(dealer);
     }
     return handSummary(hand);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/tableview.h"
 
-#include "platform/appearance.h"
-
 #include <QFrame>
 #include <QLabel>
 
@@ -16,6 +14,20 @@ bool isShown(const QWidget *control)
 QColor backColour(const QWidget *control)
 {
     return control->palette().color(QPalette::Window);
+}
+
+bool isFaceDown(const QLabel *rank)
+{
+    return !isShown(rank);
+}
+
+std::optional<int> nextHiddenSlot(const TableView::Slots &frames)
+{
+    for (int i = 3; i <= SlotCount; ++i) {
+        if (!isShown(frames[i]))
+            return i;
+    }
+    return std::nullopt;
 }
 
 Side playerSide(const TableView &table)
@@ -34,7 +46,7 @@ Side dealerSide(const TableView &table)
     for (int i = 1; i <= SlotCount; ++i) {
         side.ranks[i - 1] = table.dealerRank[i]->text();
         if (i == 1)
-            side.counted[0] = backColour(table.dealerSlot[1]) == colours::White;
+            side.counted[0] = !isFaceDown(table.dealerRank[1]);
         else
             side.counted[i - 1] = i == 2 || isShown(table.dealerSlot[i]);
     }

@@ -29,13 +29,6 @@ using namespace colours;
 // The money on view before any game is started or loaded.
 constexpr int MoneyBeforeAnyGame = 100;
 
-// The table holds its controls const so that nothing changes one by mistake. It made every one
-// of them; its writers, and the marks a screen reader reads, take a control back through here.
-template <typename Control> Control *writable(const Control *control)
-{
-    return const_cast<Control *>(control);
-}
-
 } // namespace
 
 TableWindow::TableWindow(Services &services, RewriteBankroll rewriteBankroll, QWidget *parent)
@@ -95,7 +88,7 @@ void TableWindow::createControls()
     setTextColour(potCaption, Red);
     m_view.potCaption = potCaption;
     m_view.potLabel = figure("pot", {}, twipsRect(4200, 2640, 1215, 255), Yellow, Qt::AlignHCenter);
-    writable(m_view.potLabel)->setMinimumWidth(m_view.potLabel->width());
+    m_view.potLabel.edit()->setMinimumWidth(m_view.potLabel->width());
     QLabel *moneyCaption = figure("Label23", TableText::moneyCaption(),
                                   twipsRect(3840, 3600, 1215, 255), Blue, Qt::AlignLeft);
     setTextColour(moneyCaption, White);
@@ -133,9 +126,9 @@ void TableWindow::createCardSlots()
     QWidget *table = centralWidget();
 
     const auto slot = [&](const char *frameName, const char *topName, const char *bottomName,
-                          const char *pictureName, int i, int top, const QFrame *&frameSlot,
-                          const QLabel *&topRank, const QLabel *&bottomRank,
-                          const QLabel *&pictureSlot) {
+                          const char *pictureName, int i, int top, TableControl<QFrame> &frameSlot,
+                          TableView::Label &topRank, TableView::Label &bottomRank,
+                          TableView::Label &pictureSlot) {
         auto *frame = new QFrame(table);
         frame->setObjectName(indexed(frameName, i));
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -162,10 +155,10 @@ void TableWindow::createCardSlots()
              m_view.playerRank[i], m_view.playerRankBelow[i], m_view.playerPicture[i]);
     }
     // The hole card lies face down.
-    setOpaqueBackground(writable(m_view.dealerSlot[1]), CardBack);
-    writable(m_view.dealerRank[1])->hide();
-    writable(m_view.dealerRankBelow[1])->hide();
-    writable(m_view.dealerPicture[1])->hide();
+    setOpaqueBackground(m_view.dealerSlot[1].edit(), CardBack);
+    m_view.dealerRank[1].edit()->hide();
+    m_view.dealerRankBelow[1].edit()->hide();
+    m_view.dealerPicture[1].edit()->hide();
 }
 
 void TableWindow::createTimers()
@@ -183,17 +176,17 @@ void TableWindow::createTimers()
 
 void TableWindow::prepareSpeech()
 {
-    for (const QLabel *caption : {m_view.dealerTotalCaption, m_view.playerTotalCaption,
-                                  m_view.potCaption, m_view.moneyCaption})
-        readWithin(writable(caption));
-    readAsFigure(writable(m_view.dealerTotal), TableText::dealerTotalSpoken(), FigureUnit::None);
-    readAsFigure(writable(m_view.playerTotal), TableText::playerTotalSpoken(), FigureUnit::None);
-    readAsFigure(writable(m_view.potLabel), TableText::potSpoken(), FigureUnit::Dollars);
-    readAsFigure(writable(m_view.moneyLabel), TableText::moneySpoken(), FigureUnit::Dollars);
-    updateAccessibleName(writable(m_view.naturalBanner), TableText::naturalBannerSpoken());
+    for (const TableView::Label &caption : {m_view.dealerTotalCaption, m_view.playerTotalCaption,
+                                            m_view.potCaption, m_view.moneyCaption})
+        readWithin(caption.edit());
+    readAsFigure(m_view.dealerTotal.edit(), TableText::dealerTotalSpoken(), FigureUnit::None);
+    readAsFigure(m_view.playerTotal.edit(), TableText::playerTotalSpoken(), FigureUnit::None);
+    readAsFigure(m_view.potLabel.edit(), TableText::potSpoken(), FigureUnit::Dollars);
+    readAsFigure(m_view.moneyLabel.edit(), TableText::moneySpoken(), FigureUnit::Dollars);
+    updateAccessibleName(m_view.naturalBanner.edit(), TableText::naturalBannerSpoken());
     for (int i = 1; i <= SlotCount; ++i) {
-        readAsOneObject(writable(m_view.dealerSlot[i]));
-        readAsOneObject(writable(m_view.playerSlot[i]));
+        readAsOneObject(m_view.dealerSlot[i].edit());
+        readAsOneObject(m_view.playerSlot[i].edit());
     }
     speakWholeTable();
 }
@@ -274,14 +267,14 @@ bool TableWindow::tellResult(const QString &text)
 
 // Writing the table -----------------------------------------------------------------------------
 
-void TableWindow::writeText(const QLabel *label, const QString &text)
+void TableWindow::writeText(const TableControl<QLabel> &label, const QString &text)
 {
     if (label->text() == text)
         return;
-    writable(label)->setText(text);
+    label.edit()->setText(text);
     if (label == m_view.moneyLabel || label == m_view.potLabel)
-        fitFigure(writable(label));
-    changed(label);
+        fitFigure(label.edit());
+    changed(label.edit());
 }
 
 void TableWindow::fitFigure(QLabel *figure)
@@ -298,33 +291,33 @@ void TableWindow::fitFigure(QLabel *figure)
         figure->height());
 }
 
-void TableWindow::setShown(const QWidget *control, bool shown)
+void TableWindow::setShown(QWidget *control, bool shown)
 {
     if (isShown(control) == shown)
         return;
-    writable(control)->setVisible(shown);
+    control->setVisible(shown);
     changed(control);
 }
 
-void TableWindow::setBackColour(const QWidget *control, const QColor &colour)
+void TableWindow::setBackColour(const TableControl<QFrame> &control, const QColor &colour)
 {
     if (backColour(control) == colour)
         return;
-    setOpaqueBackground(writable(control), colour);
-    changed(control);
+    setOpaqueBackground(control.edit(), colour);
+    changed(control.edit());
 }
 
-void TableWindow::setPicture(const QLabel *box, const QIcon &picture, Suit suit)
+void TableWindow::setPicture(const TableControl<QLabel> &box, const QIcon &picture, Suit suit)
 {
     // The picture is taken at the box's own device pixel ratio, so that a dense screen shows the
     // finer image of the picture where it has one; at one device pixel to a pixel it is the 32 by
     // 32 image.
-    writable(box)->setPixmap(picture.pixmap(QSize(32, 32), box->devicePixelRatioF()));
-    nameSuitPicture(writable(box), suitFile(suit));
-    changed(box);
+    box.edit()->setPixmap(picture.pixmap(QSize(32, 32), box->devicePixelRatioF()));
+    nameSuitPicture(box.edit(), suitFile(suit));
+    changed(box.edit());
 }
 
-void TableWindow::changed(const QWidget *control)
+void TableWindow::changed(QWidget *control)
 {
     speakChange(control);
     m_bustWatchTimer->wake();
@@ -333,7 +326,7 @@ void TableWindow::changed(const QWidget *control)
 
 // What a screen reader hears --------------------------------------------------------------------
 
-void TableWindow::speakChange(const QWidget *control)
+void TableWindow::speakChange(QWidget *control)
 {
     if (m_writingSlots)
         return;
@@ -343,7 +336,7 @@ void TableWindow::speakChange(const QWidget *control)
         return;
     case SpokenChange::Kind::Figure:
         // A figure's name follows its text; its value is told here.
-        announceValueChange(writable(static_cast<const QLabel *>(control)));
+        announceValueChange(static_cast<QLabel *>(control));
         return;
     case SpokenChange::Kind::Slot:
         speakSlot(change.side, change.slot);
@@ -354,17 +347,17 @@ void TableWindow::speakChange(const QWidget *control)
 
 void TableWindow::speakSlot(TableSide side, int slot)
 {
-    const QFrame *frame =
+    const TableControl<QFrame> &frame =
         side == TableSide::Dealer ? m_view.dealerSlot[slot] : m_view.playerSlot[slot];
-    updateAccessibleName(writable(frame), slotSpeech(m_view, side, slot));
+    updateAccessibleName(frame.edit(), slotSpeech(m_view, side, slot));
 }
 
 void TableWindow::speakHand()
 {
     // Both buttons carry it, so it is heard whichever the focus lands on.
     const QString summary = handSpeech(m_view);
-    updateAccessibleDescription(writable(m_view.holdButton), summary);
-    updateAccessibleDescription(writable(m_view.hitButton), summary);
+    updateAccessibleDescription(m_view.holdButton.edit(), summary);
+    updateAccessibleDescription(m_view.hitButton.edit(), summary);
 }
 
 void TableWindow::speakWholeTable()
@@ -387,7 +380,7 @@ void TableWindow::startHand()
     m_services.reseed();
     // Every hand starts on Hold, whichever button ended the last one, so that a player who
     // presses Space or Return at once holds; the deal is heard as the focus lands there.
-    writable(m_view.holdButton)->setFocus(Qt::OtherFocusReason);
+    m_view.holdButton.edit()->setFocus(Qt::OtherFocusReason);
     m_writingSlots = true;
     turnHoleCardDown();
     for (int i = 3; i <= SlotCount; ++i) {
@@ -488,7 +481,7 @@ HandTotal TableWindow::writeTotals()
 
 void TableWindow::refresh()
 {
-    if (isNatural(writeTotals()))
+    if (handStanding(writeTotals()) == HandStanding::Natural)
         payNatural();
 }
 
@@ -513,8 +506,7 @@ bool TableWindow::isInsideDialogStep()
 
 bool TableWindow::isDecided() const
 {
-    const HandTotal player = handTotal(playerSide());
-    return isNatural(player) || player.total > TwentyOne;
+    return handStanding(handTotal(playerSide())) != HandStanding::Open;
 }
 
 void TableWindow::hit()
@@ -525,23 +517,24 @@ void TableWindow::hit()
     // message follows, on the cards as they were dealt or drawn.
     if (isInsideDialogStep() || isDecided())
         return;
-    int slot = 3;
-    while (slot < SlotCount && isShown(m_view.playerSlot[slot]))
-        ++slot;
-    const bool turnsUp = !isShown(m_view.playerSlot[slot]);
-    setShown(m_view.playerSlot[slot], true);
+    // With all five cards on view there is none left to draw; the bust watch has been on since
+    // the first of them.
+    const std::optional<int> slot = nextHiddenSlot(m_view.playerSlot);
+    if (!slot)
+        return;
+    setShown(m_view.playerSlot[*slot], true);
     m_bustWatchTimer->setEnabled(true);
-    if (turnsUp) {
-        // The card and the total the refresh is about to write, said at once; a bust's message
-        // follows.
-        announce(this, TableText::drawnCard(slotSpeech(m_view, TableSide::Player, slot),
-                                            QString::number(handTotal(playerSide()).total)));
-    }
+    // The card and the total the refresh is about to write, said at once; a bust's message
+    // follows.
+    announce(this, TableText::drawnCard(slotSpeech(m_view, TableSide::Player, *slot),
+                                        QString::number(handTotal(playerSide()).total)));
 }
 
 void TableWindow::bustWatch()
 {
-    if (readAmount(m_view.playerTotal->text()) > TwentyOne)
+    // The totals are written first, as the refresh would write them, so that the bust is told
+    // over the total that makes it, whichever of the two timers ticks first.
+    if (handStanding(writeTotals()) == HandStanding::Bust)
         tellBust();
 }
 
@@ -559,13 +552,15 @@ void TableWindow::hold()
     // the refresh has not yet paid is paid, and a total over 21 the bust watch has not yet
     // found is the bust it is, with the table as those timers would have left it.
     const HandTotal player = writeTotals();
-    if (isNatural(player)) {
+    switch (handStanding(player)) {
+    case HandStanding::Natural:
         payNatural();
         return;
-    }
-    if (player.total > TwentyOne) {
+    case HandStanding::Bust:
         tellBust();
         return;
+    case HandStanding::Open:
+        break;
     }
     turnHoleCardUp();
     settle(player.total, playDealer());
@@ -579,12 +574,10 @@ int TableWindow::playDealer()
         writeText(m_view.dealerTotal, QString::number(dealerTotal));
         if (dealerTotal >= DealerStandsOn)
             return dealerTotal;
-        int next = 3;
-        while (next <= SlotCount && isShown(m_view.dealerSlot[next]))
-            ++next;
-        if (next > SlotCount)
+        const std::optional<int> next = nextHiddenSlot(m_view.dealerSlot);
+        if (!next)
             return dealerTotal;
-        setShown(m_view.dealerSlot[next], true);
+        setShown(m_view.dealerSlot[*next], true);
     }
 }
 

@@ -22,7 +22,7 @@ namespace tv {
 // in play is which frames are shown, ranks are label texts and amounts are label texts. Every
 // operation reads the state from the controls and writes it back; nothing is cached.
 //
-// The controls are held const (see view()); whatever changes one goes through writeText(),
+// The controls are read through view(); whatever changes one goes through writeText(),
 // setShown(), setBackColour() or the deal's writing of a suit picture, which tell the table's
 // timers that there is something new to look at and keep what a screen reader hears current.
 class TableWindow : public QMainWindow
@@ -61,9 +61,12 @@ public:
 
     // Writes to the table's controls. Each changes the control only when the value differs, and
     // then wakes the table's timers.
-    void writeText(const QLabel *label, const QString &text);
-    void setShown(const QWidget *control, bool shown);
-    void setBackColour(const QWidget *control, const QColor &colour);
+    void writeText(const TableControl<QLabel> &label, const QString &text);
+    template <typename Control> void setShown(const TableControl<Control> &control, bool shown)
+    {
+        setShown(control.edit(), shown);
+    }
+    void setBackColour(const TableControl<QFrame> &control, const QColor &colour);
 
     // The table's controls, read-only.
     const TableView &view() const { return m_view; }
@@ -108,10 +111,11 @@ private:
     void createTimers();
     void prepareSpeech();
 
+    void setShown(QWidget *control, bool shown);
     // What every writer does after changing a control.
-    void changed(const QWidget *control);
+    void changed(QWidget *control);
     void fitFigure(QLabel *figure);
-    void setPicture(const QLabel *box, const QIcon &picture, Suit suit);
+    void setPicture(const TableControl<QLabel> &box, const QIcon &picture, Suit suit);
 
     void turnHoleCardDown();
     void turnHoleCardUp();
@@ -145,7 +149,7 @@ private:
     static bool isInsideDialogStep();
 
     // What a screen reader hears, brought up to date.
-    void speakChange(const QWidget *control);
+    void speakChange(QWidget *control);
     void speakSlot(TableSide side, int slot);
     void speakHand();
     void speakWholeTable();

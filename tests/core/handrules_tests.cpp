@@ -13,6 +13,12 @@ void PrintTo(Outcome outcome, std::ostream *out)
     *out << Names[static_cast<int>(outcome)];
 }
 
+void PrintTo(HandStanding standing, std::ostream *out)
+{
+    static constexpr const char *Names[] = {"Open", "Natural", "Bust"};
+    *out << Names[static_cast<int>(standing)];
+}
+
 namespace {
 
 Side sideOf(std::initializer_list<const char *> shown,
@@ -71,14 +77,29 @@ TEST(HandRules, SofteningStopsAtTwentyOneAndLeavesLaterAcesHigh)
     EXPECT_EQ(handTotal(hidden).values[2], 11);
 }
 
-TEST(HandRules, NaturalIsTheFirstTwoCardsMakingTwentyOne)
+TEST(HandRules, HandStandsByItsCards)
 {
-    EXPECT_TRUE(isNatural(handTotal(sideOf({"A", "K"}))));
-    EXPECT_TRUE(isNatural(handTotal(sideOf({"10", "A"}))));
-    EXPECT_FALSE(isNatural(handTotal(sideOf({"A", "A"}))));
-    EXPECT_FALSE(isNatural(handTotal(sideOf({"5", "6", "K"}))));
-    // The third card lowers nothing here, but a softened first ace spoils the natural.
-    EXPECT_FALSE(isNatural(handTotal(sideOf({"A", "K", "5"}))));
+    const struct
+    {
+        Side side;
+        HandStanding standing;
+    } cases[] = {
+        {sideOf({"A", "K"}), HandStanding::Natural},
+        {sideOf({"10", "A"}), HandStanding::Natural},
+        {sideOf({"A", "A"}), HandStanding::Open},
+        // 21 in three cards is no natural.
+        {sideOf({"5", "6", "K"}), HandStanding::Open},
+        // The third card lowers nothing here, but a softened first ace spoils the natural.
+        {sideOf({"A", "K", "5"}), HandStanding::Open},
+        {sideOf({"K", "Q", "2"}), HandStanding::Bust},
+        // A card not yet counted cannot bust the hand.
+        {sideOf({"K", "Q"}, {"5"}), HandStanding::Open},
+        {sideOf({"2", "3", "4", "5", "6"}), HandStanding::Open},
+        {sideOf({"2", "3", "4", "5", "K"}), HandStanding::Bust},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(handStanding(handTotal(c.side)), c.standing)
+            << c.side.ranks[0].toStdString() << " " << c.side.ranks[1].toStdString() << "...";
 }
 
 TEST(HandRules, SettlementOfAHeldHand)

@@ -31,9 +31,9 @@ void PrintTo(const SavedGame &game, std::ostream *os)
 
 namespace {
 
-using testing::contents;
-using testing::hex;
-using testing::put;
+using tests::contents;
+using tests::hex;
+using tests::put;
 
 QByteArray zeros(int count)
 {

@@ -19,9 +19,9 @@
 namespace tv {
 namespace {
 
-using testing::contents;
-using testing::hex;
-using testing::put;
+using tests::contents;
+using tests::hex;
+using tests::put;
 
 // A saved game of Ann with 300 and 172 bytes of the player's own after record 2.
 const QByteArray Old = hex("0800 0300 416E6E") + QByteArray(121, '\xAA') + hex("0800 0300 333030") +

@@ -5,6 +5,7 @@
 // ends with 0 when every one of them came, 1 at the first that did not within its time.
 
 #include "program.h"
+#include "support/windows.h"
 #include "table/tablewindow.h"
 
 #include <QAction>
@@ -27,14 +28,12 @@
 
 namespace {
 
+// A visible window of that name once the compositor has exposed it.
 QWidget *shown(const char *name)
 {
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String(name) && w->isVisible() && w->windowHandle() &&
-            w->windowHandle()->isExposed())
-            return w;
-    }
-    return nullptr;
+    QWidget *window = tv::tests::visibleWindow(name);
+    return window && window->windowHandle() && window->windowHandle()->isExposed() ? window
+                                                                                   : nullptr;
 }
 
 // The window a dialog asks the compositor to keep it above: its transient parent, which must be

@@ -18,10 +18,10 @@
 namespace tv {
 namespace {
 
-using testing::contents;
-using testing::hex;
-using testing::put;
-using testing::savedGame;
+using tests::contents;
+using tests::hex;
+using tests::put;
+using tests::savedGame;
 
 const QByteArray AnnWith300 = savedGame(hex("0800 0300 416E6E"), hex("0800 0300 333030"));
 

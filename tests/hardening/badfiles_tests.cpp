@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <map>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 const QByteArray AnnWith300 = savedGame(hex("0800 0300 416E6E"), hex("0800 0300 333030"));
@@ -310,4 +310,4 @@ TEST_F(BadFilesTest, ANameBoxOutsideTheFolderWritesThatFileAlone)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

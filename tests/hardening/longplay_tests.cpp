@@ -14,6 +14,7 @@
 #include "menus/tablemenus.h"
 #include "savegame/filechoicedialog.h"
 #include "support/handjudge.h"
+#include "support/ledger.h"
 #include "support/savedgameresult.h"
 #include "support/tablefixture.h"
 
@@ -23,11 +24,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <cmath>
 #include <map>
 #include <random>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 quint64 seedFromEnvironment()
@@ -63,7 +63,7 @@ public:
             return answer(dialog);
         };
         m_table->setMoney(500);
-        m_ledger = 50000;
+        m_ledger.startAt(StartingBankroll);
     }
 
     void run(int hands)
@@ -104,7 +104,7 @@ private:
             m_expectHandEnding = false;
             ++m_newGames;
             m_table->setMoney(500);
-            m_ledger = 50000;
+            m_ledger.startAt(StartingBankroll);
             m_table->startHand();
         }
     }
@@ -126,7 +126,7 @@ private:
         } else if (action < 92) {
             m_newGameRequested = true;
             ++m_newGames;
-            m_ledger = 50000;
+            m_ledger.startAt(StartingBankroll);
             m_table->newGame();
         } else if (action < 94) {
             save();
@@ -181,7 +181,7 @@ private:
                 EXPECT_EQ(m_table->savedGameFile(), StoredValue::text(m_loading->first));
                 EXPECT_EQ(m_table->playerName(), m_loading->second.name);
                 EXPECT_EQ(m_table->moneyText(), m_loading->second.money);
-                m_ledger = cents(readAmount(m_loading->second.money));
+                m_ledger.startAt(readAmount(m_loading->second.money));
             }
         }
         if (dialog.kind == ScriptedServices::Kind::Question &&
@@ -215,10 +215,7 @@ private:
                 ++m_busts;
             // The pot is twice the bid, and comes back on a win; a push gives the bid back.
             EXPECT_EQ(m_table->pot(), 2 * m_bid);
-            if (judged.pays == JudgedHand::Pays::Pot)
-                m_ledger += 2 * cents(m_bid);
-            else if (judged.pays == JudgedHand::Pays::Bid)
-                m_ledger += cents(m_bid);
+            m_ledger.pay(judged.pays);
         }
         // Let the table's timers come due while the dialog is open: they must hold their ticks.
         if (chance(0.2))
@@ -248,7 +245,7 @@ private:
             EXPECT_LT(m_table->money(), 10);
             const bool yes = chance(0.8);
             if (yes) {
-                m_ledger = 50000;
+                m_ledger.startAt(StartingBankroll);
                 ++m_newGames;
             }
             // std::nullopt answers No.
@@ -276,7 +273,7 @@ private:
             bid = 10;
         if (!(bid > money)) {
             m_bid = bid;
-            m_ledger -= cents(bid);
+            m_ledger.takeBid(bid);
             m_expectHandEnding = true;
             ++m_handsDealt;
         }
@@ -294,7 +291,7 @@ private:
             EXPECT_TRUE(text.isEmpty() || plain.match(text).hasMatch())
                 << label->objectName().toStdString() << " is '" << text.toStdString() << "'" << at;
         }
-        EXPECT_EQ(cents(m_table->money()), m_ledger)
+        EXPECT_EQ(cents(m_table->money()), m_ledger.balance())
             << "ledger: money " << m_table->moneyText().toStdString() << at;
         // The player's five cards are five different cards.
         for (int i = 1; i <= 5; ++i) {
@@ -325,9 +322,7 @@ private:
     const std::pair<const QString, Saved> *m_loading = nullptr;
     int m_saves = 0;
     int m_loads = 0;
-    // The money the player should have, in cents: every bid the test makes is whole cents.
-    static qint64 cents(double amount) { return std::llround(amount * 100); }
-    qint64 m_ledger = 0;
+    Ledger m_ledger;
     double m_bid = 0;
     int m_depth = 0;
     int m_endings = 0;
@@ -366,4 +361,4 @@ TEST(LongPlay, ThousandsOfHandsKeepTheLedger)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

@@ -13,6 +13,7 @@
 #include "savegame/directorylist.h"
 #include "savegame/filechoicedialog.h"
 #include "support/handjudge.h"
+#include "support/ledger.h"
 #include "table/tablewindow.h"
 
 #include <QApplication>
@@ -28,7 +29,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
@@ -37,19 +37,15 @@
 namespace tv {
 namespace {
 
-using testing::JudgedHand;
-
-qint64 cents(double amount)
-{
-    return std::llround(amount * 100);
-}
+using tests::JudgedHand;
+using tests::Ledger;
 
 // The desktop's own services, with a ledger watching every message and prompt go by.
 class WatchedServices : public QtServices
 {
 public:
     std::function<TableWindow *()> table;
-    qint64 ledger = 50000;
+    Ledger ledger;
     bool ledgerKnown = false; // from the first new game or load on
     int mismatches = 0;
     int hands = 0;
@@ -63,7 +59,7 @@ public:
         m_trail << QStringLiteral("%1 [money %2, pot %3, ledger %4]")
                        .arg(step, form ? form->moneyText() : QStringLiteral("-"),
                             form ? form->view().potLabel->text() : QStringLiteral("-"))
-                       .arg(ledger / 100.0);
+                       .arg(ledger.text());
         if (m_trail.size() > 40)
             m_trail.removeFirst();
     }
@@ -74,17 +70,15 @@ public:
         // A result is judged from the cards on the table as it is told, and the ledger pays
         // what the cards earned, whatever the message says.
         std::optional<JudgedHand> judged;
-        if (testing::isResultMessage(text) && table && table()) {
-            judged = testing::judgeFromCards(table()->view());
+        if (tests::isResultMessage(text) && table && table()) {
+            judged = tests::judgeFromCards(table()->view());
             if (judged->message != text)
                 mismatch(QStringLiteral("\"%1\" told for a hand that is \"%2\"")
                              .arg(text, judged->message));
         }
         const MessageAnswer answer = QtServices::message(text, buttons);
-        if (judged && judged->pays == JudgedHand::Pays::Pot)
-            ledger += 2 * m_bid;
-        else if (judged && judged->pays == JudgedHand::Pays::Bid)
-            ledger += m_bid;
+        if (judged)
+            ledger.pay(judged->pays);
         note(QStringLiteral("message \"%1\" answered %2").arg(text).arg(int(answer)));
         return answer;
     }
@@ -93,7 +87,7 @@ public:
     {
         if (text == QLatin1String("Enter Your Name")) {
             // Every new game puts 500 on the table before it asks for the name.
-            ledger = 50000;
+            ledger.startAt(StartingBankroll);
             ledgerKnown = true;
         }
         opened(text);
@@ -104,8 +98,7 @@ public:
             if (bid < 10)
                 bid = 10;
             if (!(bid > form->money())) {
-                m_bid = cents(bid);
-                ledger -= m_bid;
+                ledger.takeBid(bid);
                 ++hands;
             }
         }
@@ -121,11 +114,10 @@ public:
         TableWindow *form = table();
         if (!form || !ledgerKnown || isEnding())
             return;
-        if (cents(form->money()) != ledger) {
+        if (!ledger.agreesWith(form->money())) {
             mismatch(QStringLiteral("%1: money %2, ledger %3")
-                         .arg(QLatin1String(when), form->moneyText())
-                         .arg(ledger / 100.0));
-            ledger = cents(form->money());
+                         .arg(QLatin1String(when), form->moneyText(), ledger.text()));
+            ledger.startAt(form->money());
         }
     }
 
@@ -142,13 +134,12 @@ private:
         ++dialogs;
         if (text.startsWith(QLatin1String("Welcome back "))) {
             // A load puts the saved amount on the table.
-            ledger = cents(table()->money());
+            ledger.startAt(table()->money());
             ledgerKnown = true;
         }
         check("a dialog opened");
     }
 
-    qint64 m_bid = 0;
     QStringList m_trail;
 };
 

@@ -2,13 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch folder (DESTDIR) and checks that a desktop finds everything
 # the program needs there, and that install_manifest.txt lists every file installed:
-#   tests/install/checklayout.sh BUILD_DIR SUIT_PICTURE_FILE...
-# (the suit picture files as assets/suits.cmake lists them)
+#   tests/install/checklayout.sh BUILD_DIR
 set -euo pipefail
 build=$1
-shift
-suit_files=("$@")
-[ ${#suit_files[@]} -gt 0 ] || { echo "no suit picture files named"; exit 2; }
 destdir=$(mktemp -d)
 trap 'rm -rf "$destdir"' EXIT
 # The menu entry and the manual page name the prefix the build was configured with.
@@ -28,11 +24,8 @@ need() {
 # Debian keeps the programs of games in games/.
 need "$gamesdir/tallyvine"
 [ -x "$prefix/$gamesdir/tallyvine" ] || { echo "$gamesdir/tallyvine is not executable"; missing=1; }
-# The program looks for its pictures in ../share/tallyvine beside its own folder.
-for file in "${suit_files[@]}"; do
-  need "share/tallyvine/$file"
-  cmp -s "$build/run/$file" "$prefix/share/tallyvine/$file" || { echo "$file differs"; missing=1; }
-done
+# The program shows its own copies of the suit pictures; no file of them is installed.
+[ ! -e "$prefix/share/tallyvine" ] || { echo "share/tallyvine is installed"; missing=1; }
 entry=share/applications/com.zentrova.tallyvine.desktop
 need "$entry"
 need share/metainfo/com.zentrova.tallyvine.metainfo.xml
@@ -61,9 +54,6 @@ done
 exec=$(sed -n 's/^Exec=//p' "$prefix/$entry")
 icon=$(sed -n 's/^Icon=//p' "$prefix/$entry")
 [ "$exec" = "$configured/$gamesdir/tallyvine %f" ] || { echo "the menu entry runs '$exec'"; missing=1; }
-# The manual page names the folder the pictures are installed in.
-zgrep -qF "$configured/share/tallyvine/" "$prefix/share/man/man6/tallyvine.6.gz" ||
-  { echo "the manual page does not name $configured/share/tallyvine/"; missing=1; }
 if command -v desktop-file-validate >/dev/null; then
   report=$(desktop-file-validate "$prefix/$entry" 2>&1) || true
   [ -z "$report" ] || { echo "the installed menu entry: $report"; missing=1; }

@@ -23,7 +23,7 @@
 #include <QTimer>
 #include <deque>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 constexpr int A = 1, K = 13;
@@ -351,4 +351,4 @@ TEST_F(KeyboardTest, AMinimizedWindowComesBackWhenItsMenuItemIsChosen)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus/aboutbox.h"
 #include "program.h"
+#include "support/windows.h"
 #include "table/tablewindow.h"
 
 #include <QAction>
@@ -16,19 +17,17 @@
 namespace tv {
 namespace {
 
-TEST(AboutBox, LooksAsDesignedAndCloseHidesIt)
+using tests::visibleWindow;
+
+TEST(AboutBox, CloseHidesIt)
 {
     AboutBox about;
     EXPECT_EQ(about.objectName(), QLatin1String("Readme"));
     EXPECT_EQ(about.windowTitle(), QLatin1String("About..."));
-    EXPECT_EQ(about.palette().color(QPalette::Window), QColor(106, 80, 177));
+    // Its colours, faces and places are the screenshot's (about.png).
     EXPECT_EQ(about.titleLabel()->text(), QLatin1String("Tallyvine"));
-    EXPECT_EQ(about.titleLabel()->font().pointSizeF(), 48);
     EXPECT_EQ(about.versionLabel()->text(), QLatin1String("Ver 1.0"));
-    EXPECT_EQ(about.versionLabel()->palette().color(QPalette::WindowText), QColor(Qt::white));
-    EXPECT_FALSE(about.titleLabel()->autoFillBackground());
     EXPECT_EQ(about.closeButton()->text(), QLatin1String("Close"));
-    EXPECT_EQ(about.closeButton()->geometry(), QRect(128, 264, 89, 41));
     about.show();
     QTest::mouseClick(about.closeButton(), Qt::LeftButton);
     EXPECT_TRUE(about.isHidden());
@@ -80,15 +79,6 @@ protected:
 
     TableWindow &table() { return program.table(); }
 
-    QWidget *shown(const char *name) const
-    {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QLatin1String(name) && w->isVisible())
-                return w;
-        }
-        return nullptr;
-    }
-
     Program program;
 };
 
@@ -110,7 +100,7 @@ TEST_F(MenuWindowsTest, EveryWayOutHandsTheKeysBackToTheTable)
     for (const auto &way : ways) {
         SCOPED_TRACE(std::string(way.name) + (way.button ? " by its button" : " by its close box"));
         way.open(program);
-        QWidget *window = shown(way.name);
+        QWidget *window = visibleWindow(way.name);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         QPointer<QWidget> watch(window);
@@ -144,7 +134,7 @@ TEST_F(MenuWindowsTest, EachStandsOverTheTableAtItsOwnFixedSize)
     for (const auto &each : windows) {
         SCOPED_TRACE(each.name);
         each.open(program);
-        QWidget *window = shown(each.name);
+        QWidget *window = visibleWindow(each.name);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->parentWidget(), &table());
         ASSERT_NE(window->windowHandle(), nullptr);
@@ -157,7 +147,7 @@ TEST_F(MenuWindowsTest, EachStandsOverTheTableAtItsOwnFixedSize)
 TEST_F(MenuWindowsTest, ShownAgainAfterTheCloseBoxAsWhenFirstMadeAndAfterMinimizingAsItWas)
 {
     program.showSaveDialog();
-    auto *save = qobject_cast<QWidget *>(shown("saveit"));
+    auto *save = qobject_cast<QWidget *>(visibleWindow("saveit"));
     ASSERT_NE(save, nullptr);
     auto *name = save->findChild<QLineEdit *>(QStringLiteral("savefile"));
     name->setText(QStringLiteral("ann"));
@@ -166,7 +156,7 @@ TEST_F(MenuWindowsTest, ShownAgainAfterTheCloseBoxAsWhenFirstMadeAndAfterMinimiz
     save->showMinimized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return save->isMinimized(); }));
     program.showSaveDialog();
-    EXPECT_EQ(shown("saveit"), save);
+    EXPECT_EQ(visibleWindow("saveit"), save);
     EXPECT_FALSE(save->isMinimized());
     EXPECT_TRUE(QTest::qWaitForWindowActive(save));
     EXPECT_EQ(name->text(), QLatin1String("ann"));
@@ -176,7 +166,7 @@ TEST_F(MenuWindowsTest, ShownAgainAfterTheCloseBoxAsWhenFirstMadeAndAfterMinimiz
     save->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return old.isNull(); }));
     program.showSaveDialog();
-    QWidget *fresh = shown("saveit");
+    QWidget *fresh = visibleWindow("saveit");
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->findChild<QLineEdit *>(QStringLiteral("savefile"))->text(),
               QLatin1String("*.sve"));

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 class MenusTest : public TableTest
@@ -132,4 +132,4 @@ TEST_F(MenusTest, NewGameLeavesTheDefaultBid)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

@@ -10,7 +10,7 @@
 #include <QFrame>
 #include <random>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 // Everything the player can see on the table, one line per control, and the dialogs shown
@@ -204,4 +204,4 @@ TEST(EveryTick, IdleTableRunsNoTickUnlessEveryTickIsForced)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

@@ -2,7 +2,7 @@
 #include "platform/periodictimer.h"
 #include "support/tablefixture.h"
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 TEST(PeriodicTimer, NoTickWhileADialogIsOpenThenTheHeldOneComes)
@@ -80,4 +80,4 @@ TEST(PeriodicTimer, PacedByChangeTicksOnlyAfterAWake)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

@@ -17,13 +17,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
+// The test main has installed the game's accessibility layer, as the program does.
 class ScreenReaderTest : public ::testing::Test
 {
-protected:
-    void SetUp() override { holdBackEventsOfHiddenControls(); }
 };
 
 struct TextRun
@@ -161,4 +160,4 @@ TEST_F(ScreenReaderTest, F10OpensTheFirstMenu)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

@@ -106,11 +106,6 @@ class SuitPictureFile : public ::testing::TestWithParam<SuitCase>
 {
 };
 
-TEST(SuitPictureReader, QtReadsIcons)
-{
-    EXPECT_TRUE(QImageReader::supportedImageFormats().contains("ico"));
-}
-
 TEST_P(SuitPictureFile, HoldsA32AndA16ImageIn16Colours)
 {
     const QString path = builtFile(GetParam().fileName);
@@ -327,6 +322,15 @@ TEST_F(LoadSuitPicture, FileInTheWorkingDirectoryWinsOverTheBuiltInCopy)
     writeFile(QStringLiteral("misc34.ICO"), builtBytes("misc35.ICO"));
     EXPECT_EQ(imagesOfIcon(tv::loadSuitPicture(QStringLiteral("misc34.ICO"))),
               imagesOfFile(builtFile("misc35.ICO")));
+}
+
+TEST_F(LoadSuitPicture, OnlyTheFileOfThatVeryNameIsRead)
+{
+    // The club's file under names that only begin with the heart's.
+    for (const char *name : {"misc34.ICO.ico", "misc34.ICO.png", "misc34.ICO.bmp"})
+        writeFile(QLatin1String(name), builtBytes("misc35.ICO"));
+    EXPECT_EQ(imagesOfIcon(tv::loadSuitPicture(QStringLiteral("misc34.ICO"))),
+              imagesOfIcon(tv::builtInPicture(QStringLiteral("misc34.ICO"))));
 }
 
 } // namespace

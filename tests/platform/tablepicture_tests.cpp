@@ -12,7 +12,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 constexpr int A = 1, K = 13;
@@ -61,4 +61,4 @@ TEST(TablePicture, HandInPlayIsDrawnAsLaidOut)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

@@ -8,18 +8,12 @@
 #include <array>
 #include <vector>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 const QByteArray AnnWith500 = savedGame(hex("0800 0300 416E6E"), hex("0800 0300 353030"));
 
 // Layout --------------------------------------------------------------------------------------
-
-struct Place
-{
-    const char *name;
-    QRect rect;
-};
 
 // The next control that Tab moves to, past the inner parts of a list.
 QWidget *nextTabStop(QWidget *control)
@@ -30,7 +24,9 @@ QWidget *nextTabStop(QWidget *control)
     return next;
 }
 
-TEST_F(SaveLoadTest, EachDialogIsLaidOutAsDesigned)
+// Where each control stands, and the dialogs' colours and fonts, the screenshots pin (save.png,
+// load.png); these are what a picture does not show.
+TEST_F(SaveLoadTest, EachDialogIsNamedAndTabbedAsDesigned)
 {
     struct Design
     {
@@ -40,39 +36,23 @@ TEST_F(SaveLoadTest, EachDialogIsLaidOutAsDesigned)
         // Save is a fixed tool window without minimize and maximize buttons; Load is an ordinary
         // window. Both keep their size, so that a tiling desktop does not stretch them.
         bool fixedToolWindow;
-        QRect geometry;
         // In tab order: the folders, the files, the name box, the action button, Cancel.
-        std::array<Place, 5> places;
+        std::array<const char *, 5> tabOrder;
         const char *actionText;
-        // Load sets its buttons in bold 9.75-point MS Sans Serif and its name box on white; Save
-        // keeps the platform's own.
-        bool ownFontsAndWhiteBox;
     };
     const Design designs[] = {
         {FileChoiceDialog::Mode::Save,
          "saveit",
          "Save",
          true,
-         {96, 50, 308, 270},
-         {{{"Dir1", {16, 72, 129, 122}},
-           {"File1", {160, 72, 129, 121}},
-           {"savefile", {16, 24, 273, 25}},
-           {"command", {40, 216, 81, 33}},
-           {"Command2", {184, 216, 81, 33}}}},
-         "Save",
-         false},
+         {"Dir1", "File1", "savefile", "command", "Command2"},
+         "Save"},
         {FileChoiceDialog::Mode::Load,
          "loadit",
          "Load",
          false,
-         {100, 70, 311, 275},
-         {{{"Dir1", {16, 72, 129, 137}},
-           {"File1", {160, 72, 129, 134}},
-           {"loadfile", {16, 32, 273, 25}},
-           {"Command1", {48, 232, 65, 33}},
-           {"Command2", {192, 232, 65, 33}}}},
-         "Load",
-         true},
+         {"Dir1", "File1", "loadfile", "Command1", "Command2"},
+         "Load"},
     };
     for (const Design &design : designs) {
         SCOPED_TRACE(design.objectName);
@@ -86,24 +66,16 @@ TEST_F(SaveLoadTest, EachDialogIsLaidOutAsDesigned)
             EXPECT_FALSE(dialog.windowFlags() &
                          (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         }
-        EXPECT_EQ(dialog.geometry(), design.geometry);
-        EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0, 128, 0));
         std::vector<QWidget *> chain;
-        for (const Place &place : design.places) {
-            auto *control = dialog.findChild<QWidget *>(QLatin1String(place.name));
-            ASSERT_NE(control, nullptr) << place.name;
-            EXPECT_EQ(control->geometry(), place.rect) << place.name;
+        for (const char *name : design.tabOrder) {
+            auto *control = dialog.findChild<QWidget *>(QLatin1String(name));
+            ASSERT_NE(control, nullptr) << name;
             chain.push_back(control);
         }
         for (std::size_t i = 0; i + 1 < chain.size(); ++i)
-            EXPECT_EQ(nextTabStop(chain[i]), chain[i + 1]) << design.places[i].name;
+            EXPECT_EQ(nextTabStop(chain[i]), chain[i + 1]) << design.tabOrder[i];
         EXPECT_EQ(dialog.actionButton()->text(), QLatin1String(design.actionText));
         EXPECT_EQ(dialog.cancelButton()->text(), QLatin1String("Cancel"));
-        if (design.ownFontsAndWhiteBox) {
-            EXPECT_TRUE(dialog.actionButton()->font().bold());
-            EXPECT_EQ(dialog.actionButton()->font().pointSizeF(), 9.75);
-            EXPECT_EQ(dialog.nameBox()->palette().color(QPalette::Base), QColor(255, 255, 255));
-        }
         // Both start on the saved games of the working directory.
         EXPECT_EQ(dialog.nameBox()->text(), QLatin1String("*.sve"));
         EXPECT_EQ(dialog.fileList()->pattern(), QLatin1String("*.sve"));
@@ -355,4 +327,4 @@ TEST_F(SaveLoadTest, CancelHidesAndTheCloseBoxRemovesTheDialog)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

@@ -5,7 +5,7 @@
 // enlarged. The grabs are written beside this program, into scale-N/, to be looked at.
 
 #include "platform/appearance.h"
-#include "platform/fonts.h"
+#include "program.h"
 #include "screenshots/windowstates.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@
 #include <fstream>
 #include <unistd.h>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 const QString ReferenceFolder = QStringLiteral(TALLYVINE_SCREENSHOT_REFERENCE);
@@ -227,12 +227,12 @@ TEST_F(HighDpiTest, CardPicturesAreDrawnFromTheFineArt)
         << "the box keeps its logical size";
 }
 
-// The installed game finds the build's picture files in its shared folder (the install test
-// checks they are the same bytes), and shows them as sharp as the build that finds none; a
-// picture of the player's own under the same name is shown as it is.
-TEST_F(HighDpiTest, InstalledCardPicturesAreAsSharpAsTheBuildsAndThePlayersOwnStayTheirs)
+// The game played from the build's run folder finds the build's picture files there, and shows
+// them as sharp as a game that finds none; a picture of the player's own under the same name is
+// shown as it is.
+TEST_F(HighDpiTest, TheGamesOwnPictureFilesAreAsSharpAsTheBuiltInAndThePlayersOwnStayTheirs)
 {
-    setSharedPictureFolder(QStringLiteral(TALLYVINE_RUN_DIR));
+    QDir::setCurrent(QStringLiteral(TALLYVINE_RUN_DIR));
     const QString heartFile = suitFile(Suit::Heart);
     ASSERT_TRUE(QFileInfo::exists(QDir(QStringLiteral(TALLYVINE_RUN_DIR)).filePath(heartFile)));
     const auto dealAceOfHeartsAndFiveOfSpades = [this](TableWindow &table) {
@@ -288,7 +288,7 @@ TEST_F(HighDpiTest, TitlePicturesAreDrawnFromTheFineArt)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests
 
 int main(int argc, char *argv[])
 {
@@ -312,7 +312,7 @@ int main(int argc, char *argv[])
     {
         QApplication app(argc, argv);
         std::filesystem::remove(config);
-        tv::installFontSubstitutions();
+        tv::Program::prepareDesktop();
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }

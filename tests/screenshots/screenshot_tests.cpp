@@ -10,7 +10,7 @@
 
 #include "screenshots/windowstates.h"
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 const QString ReferenceFolder = QStringLiteral(TALLYVINE_SCREENSHOT_REFERENCE);
@@ -61,4 +61,4 @@ TEST_F(ScreenshotTest, AboutBox)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

@@ -22,7 +22,7 @@
 #include <functional>
 #include <vector>
 
-namespace tv::testing {
+namespace tv::tests {
 
 // One grab of a window, named after its reference picture.
 struct Shot
@@ -133,14 +133,9 @@ protected:
             file.write(savedGame("Ann", hex("f401")));
         }
         QDir::setCurrent(games);
-        setSharedPictureFolder(QStringLiteral("/tmp/tallyvine-screenshots/no-pictures"));
     }
 
-    void TearDown() override
-    {
-        setSharedPictureFolder({});
-        QDir::setCurrent(m_previousDirectory);
-    }
+    void TearDown() override { QDir::setCurrent(m_previousDirectory); }
 
     // A table as the program makes it, with its menus.
     std::unique_ptr<TableWindow> makeTable()
@@ -306,4 +301,4 @@ private:
     QString m_previousDirectory;
 };
 
-} // namespace tv::testing
+} // namespace tv::tests

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/accessibility.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,7 +15,7 @@
 #include <vector>
 
 // Reading the program as a screen reader reads it, through Qt's accessibility layer.
-namespace tv::testing {
+namespace tv::tests {
 
 inline QAccessibleInterface *accessible(QObject *object)
 {
@@ -80,7 +82,17 @@ public:
     }
 
     BridgeEvents() : m_previous(QAccessible::installUpdateHandler(record)) { clear(); }
-    ~BridgeEvents() { QAccessible::installUpdateHandler(m_previous); }
+    ~BridgeEvents()
+    {
+        // Below the recorder lies the game's handler, which the test main installs. A test may
+        // have installed it again over the recorder, so that it passes its events on to it;
+        // installed afresh over no handler, it passes them to the bridge again.
+        QAccessible::installUpdateHandler(m_previous);
+        if (m_previous) {
+            QAccessible::installUpdateHandler(nullptr);
+            holdBackEventsOfHiddenControls();
+        }
+    }
     BridgeEvents(const BridgeEvents &) = delete;
     BridgeEvents &operator=(const BridgeEvents &) = delete;
 
@@ -137,4 +149,4 @@ private:
     QAccessible::UpdateHandler m_previous;
 };
 
-} // namespace tv::testing
+} // namespace tv::tests

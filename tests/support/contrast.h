@@ -15,7 +15,7 @@
 #include <cmath>
 #include <optional>
 
-namespace tv::testing {
+namespace tv::tests {
 
 inline double relativeLuminance(const QColor &colour)
 {
@@ -85,4 +85,4 @@ inline std::optional<TextOnGround> textOnGround(const QWidget *control)
     return std::nullopt;
 }
 
-} // namespace tv::testing
+} // namespace tv::tests

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-namespace tv::testing {
+namespace tv::tests {
 
 // The Save and Load dialogs on a table with scripted services, in a temporary working
 // directory.
@@ -118,4 +118,4 @@ private:
     QString m_previousDirectory;
 };
 
-} // namespace tv::testing
+} // namespace tv::tests

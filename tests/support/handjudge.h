@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <array>
 
-namespace tv::testing {
+namespace tv::tests {
 
 // What a hand's cards say its result is, counted by the tests themselves and not by the game's
 // rules, so that a ledger built on it does not share the game's mistakes. Read from the table as
@@ -98,4 +98,4 @@ inline bool isResultMessage(const QString &text)
     return false;
 }
 
-} // namespace tv::testing
+} // namespace tv::tests

@@ -35,7 +35,7 @@ inline void PrintTo(const StoredValue &value, std::ostream *out)
     }
 }
 
-namespace testing {
+namespace tests {
 
 // The question lose() asks, spelt as the game spells it.
 inline const QString LoseQuestion = QStringLiteral(
@@ -68,5 +68,5 @@ inline void put(const QString &file, const QByteArray &bytes)
     ASSERT_EQ(f.write(bytes), bytes.size()) << file.toStdString();
 }
 
-} // namespace testing
+} // namespace tests
 } // namespace tv

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace tv::testing {
+namespace tv::tests {
 
 // Grabs a window as Qt draws it, in device pixels, in one pixel format so that two grabs compare
 // pixel for pixel.
@@ -94,4 +94,4 @@ inline void expectMatchesReference(const QImage &actual, const QString &referenc
                   << diffPath.toStdString();
 }
 
-} // namespace tv::testing
+} // namespace tv::tests

@@ -16,7 +16,7 @@
 #include <ostream>
 #include <vector>
 
-namespace tv::testing {
+namespace tv::tests {
 
 // Draws that make the given card: the whole part of a draw times n, plus 1, gives the number.
 inline double drawFor(int number, int n)
@@ -98,7 +98,7 @@ class TableTest : public ::testing::Test
 protected:
     void SetUp() override { table = std::make_unique<TableWindow>(services, rewriteBankroll); }
 
-    static void letTimersRun(int ms = 30) { testing::letTimersRun(ms); }
+    static void letTimersRun(int ms = 30) { tests::letTimersRun(ms); }
 
     QString text(const QLabel *label) const { return label->text(); }
 
@@ -116,4 +116,4 @@ protected:
     std::unique_ptr<TableWindow> table;
 };
 
-} // namespace tv::testing
+} // namespace tv::tests

@@ -10,6 +10,7 @@
 #include "core/amount.h"
 #include "platform/qtservices.h"
 #include "support/handjudge.h"
+#include "support/ledger.h"
 #include "table/tablewindow.h"
 
 #include <QApplication>
@@ -20,18 +21,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <cmath>
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <random>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
-
-qint64 cents(double amount)
-{
-    return std::llround(amount * 100);
-}
 
 // The desktop's own messages and prompts, with a ledger kept from the cards.
 class JudgedServices : public QtServices
@@ -60,10 +55,7 @@ public:
                           .arg(text, judged.message));
             busts += judged.message == QLatin1String("You Bust. Dealer Wins");
             naturals += judged.message == QLatin1String("Tallyvine You Win");
-            if (judged.pays == JudgedHand::Pays::Pot)
-                m_ledger += 2 * m_bid;
-            else if (judged.pays == JudgedHand::Pays::Bid)
-                m_ledger += m_bid;
+            m_ledger.pay(judged.pays);
         }
         const MessageAnswer answer = QtServices::message(text, buttons);
         leave();
@@ -79,17 +71,15 @@ public:
                 fault(
                     QStringLiteral("hand %1 ended %2 times").arg(bidsTaken).arg(m_resultsThisHand));
             m_resultsThisHand = 0;
-            if (cents(table->money()) != m_ledger)
+            if (!m_ledger.agreesWith(table->money()))
                 fault(QStringLiteral("money %1 where the ledger has %2")
-                          .arg(table->moneyText())
-                          .arg(m_ledger / 100.0));
-            m_ledger = cents(table->money());
+                          .arg(table->moneyText(), m_ledger.text()));
+            m_ledger.startAt(table->money());
         }
         const QString answer = QtServices::prompt(text, title, defaultAnswer);
         if (bid && !isEnding()) {
             // Every answer of this test is the offered bid, which the money always covers.
-            m_bid = cents(readAmount(answer));
-            m_ledger -= m_bid;
+            m_ledger.takeBid(readAmount(answer));
             ++bidsTaken;
         }
         lastWasBid = bid;
@@ -97,7 +87,7 @@ public:
         return answer;
     }
 
-    void startLedger() { m_ledger = cents(table->money()); }
+    void startLedger() { m_ledger.startAt(table->money()); }
 
 private:
     void enter()
@@ -115,8 +105,7 @@ private:
 
     int m_depth = 0;
     int m_resultsThisHand = 0;
-    qint64 m_bid = 0;
-    qint64 m_ledger = 0;
+    Ledger m_ledger;
 };
 
 // Queues clicks in the window system's queue, to be handed over together by the next pass of
@@ -166,8 +155,8 @@ TEST(FastClicks, ClicksHandedOverTogetherSettleEachHandOnceFromItsCards)
     services.startLedger();
     table.showTable();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
-    QPushButton *hold = const_cast<QPushButton *>(table.view().holdButton);
-    QPushButton *hit = const_cast<QPushButton *>(table.view().hitButton);
+    QPushButton *hold = table.findChild<QPushButton *>(QStringLiteral("Command1"));
+    QPushButton *hit = table.findChild<QPushButton *>(QStringLiteral("Command2"));
 
     std::mt19937 random(20261226);
     const auto pick = [&random](int n) {
@@ -237,4 +226,4 @@ TEST(FastClicks, ClicksHandedOverTogetherSettleEachHandOnceFromItsCards)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

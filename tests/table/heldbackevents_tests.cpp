@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 // What reaches the bridge once the game holds back the events of controls that are not
@@ -133,4 +133,4 @@ TEST_F(HeldBackEventsTest, AWindowsDescriptionIsAnnouncedOnceAsItFirstBecomesAct
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 constexpr int Hearts = 1, Clubs = 2, Spades = 3, Diamonds = 4;
@@ -296,4 +296,4 @@ TEST_F(TableEventsTest, EachChangeIsToldOnceAndAnIdleTableIsSilent)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 constexpr int A = 1, J = 11, Q = 12, K = 13;
@@ -165,36 +165,23 @@ struct BidCase
     const char *potAfter;
 };
 
-TEST_F(TableWindowTest, BidRules)
+// What an answer becomes is the bid rule's (tests/core/bidrule_tests.cpp, and amount_tests.cpp
+// for the texts that are no number); these show the prompt, the money and the pot wired to it.
+TEST_F(TableWindowTest, TheBidRuleReachesTheMoneyAndThePot)
 {
     const std::optional<QString> cancel;
     const BidCase cases[] = {
         {10, {QStringLiteral("10")}, 1, "0", "20"},
-        {10, {QStringLiteral("9")}, 1, "0", "20"},
-        {10, {QString()}, 1, "0", "20"},
+        // Cancel bids the minimum.
         {10, {cancel}, 1, "0", "20"},
+        // A bid the money does not cover asks again.
         {10, {QStringLiteral("11"), QStringLiteral("10")}, 2, "0", "20"},
-        {500, {QStringLiteral("500")}, 1, "0", "1000"},
         {500, {QStringLiteral("501"), cancel}, 2, "490", "20"},
-        {500, {QStringLiteral("5")}, 1, "490", "20"},
-        {500, {QStringLiteral("0")}, 1, "490", "20"},
-        {500, {QStringLiteral("-20")}, 1, "490", "20"},
-        {500, {QStringLiteral("10.5")}, 1, "489.5", "21"},
         {500, {QStringLiteral("15.5")}, 1, "484.5", "31"},
-        {500, {QStringLiteral("  25  ")}, 1, "475", "50"},
         // The money left shows no error of binary fractions.
         {500, {QStringLiteral("490.01")}, 1, "9.99", "980.02"},
         {762, {QStringLiteral("761.99")}, 1, "0.01", "1523.98"},
         {500, {QStringLiteral("abc")}, 1, "490", "20"},
-        {500, {QStringLiteral("1,000")}, 1, "490", "20"},
-        {500, {QStringLiteral("1e3")}, 1, "490", "20"},
-        {500, {QStringLiteral("nan")}, 1, "490", "20"},
-        {500, {QStringLiteral("inf")}, 1, "490", "20"},
-        {500, {QStringLiteral("12abc")}, 1, "490", "20"},
-        {500, {QStringLiteral("   ")}, 1, "490", "20"},
-        // Too large a number for the program reads as 0, so the bid is the minimum.
-        {500, {QString(10000, u'9')}, 1, "490", "20"},
-        {500, {QStringLiteral("99999999999"), QStringLiteral("20")}, 2, "480", "40"},
     };
     for (const auto &c : cases) {
         ScriptedServices fresh;
@@ -817,7 +804,7 @@ TEST_F(TableWindowTest, EachResultAndBidTellsTheReaderTheTable)
         services.resume();
         startHand(500, "10", c.dealer, c.player);
         EXPECT_EQ(table->focusWidget(), table->view().holdButton);
-        const_cast<QPushButton *>(table->view().hitButton)->setFocus();
+        table->findChild<QPushButton *>(QStringLiteral("Command2"))->setFocus();
         for (int i = 0; i < c.hits; ++i)
             table->hit();
         if (c.hold)
@@ -834,4 +821,4 @@ TEST_F(TableWindowTest, EachResultAndBidTellsTheReaderTheTable)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

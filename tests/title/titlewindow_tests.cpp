@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QWindow>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 const QColor DarkRed{64, 0, 0};
@@ -134,14 +134,11 @@ TEST_F(TitleWindowTest, LoadsWithTheDesignState)
         EXPECT_EQ(t.timer->property("enabled").toBool(), t.enabled) << t.name;
     }
 
-    const QPoint places[] = {{720, 1920}, {720, 3840}, {8280, 1920}, {8280, 3840}};
+    // Places, frames and colours are the screenshots'.
     for (int i = 0; i < 4; ++i) {
-        const QLabel *box = intro->suitPictures()[i];
-        EXPECT_EQ(intro->findChild<QLabel *>(QStringLiteral("iconpic(%1)").arg(i)), box) << i;
-        EXPECT_EQ(box->geometry(), twipsRect(places[i].x(), places[i].y(), 480, 480)) << i;
-        EXPECT_EQ(box->frameShape(), QFrame::NoFrame) << i;
-        EXPECT_TRUE(box->autoFillBackground()) << i;
-        EXPECT_EQ(box->palette().color(QPalette::Window), DarkRed) << i;
+        EXPECT_EQ(intro->findChild<QLabel *>(QStringLiteral("iconpic(%1)").arg(i)),
+                  intro->suitPictures()[i])
+            << i;
     }
 
     const struct
@@ -149,15 +146,12 @@ TEST_F(TitleWindowTest, LoadsWithTheDesignState)
         QPushButton *button;
         const char *name;
         const char *caption;
-        QRect place;
-    } buttons[] = {
-        {intro->newGameButton(), "Command1", "New Game", twipsRect(3600, 5160, 1095, 495)},
-        {intro->loadGameButton(), "Command2", "Load Game", twipsRect(5280, 5160, 1095, 495)}};
+    } buttons[] = {{intro->newGameButton(), "Command1", "New Game"},
+                   {intro->loadGameButton(), "Command2", "Load Game"}};
     for (const auto &b : buttons) {
         SCOPED_TRACE(b.name);
         EXPECT_EQ(str(b.button->objectName()), b.name);
         EXPECT_EQ(str(b.button->text()), b.caption);
-        EXPECT_EQ(b.button->geometry(), b.place) << b.name;
         EXPECT_FALSE(b.button->isDefault()) << b.name;
         EXPECT_FALSE(b.button->autoDefault()) << b.name;
         EXPECT_EQ(b.button->font(), QApplication::font(b.button)) << b.name;
@@ -165,53 +159,17 @@ TEST_F(TitleWindowTest, LoadsWithTheDesignState)
     EXPECT_EQ(intro->newGameButton()->nextInFocusChain(), intro->loadGameButton());
 }
 
-TEST_F(TitleWindowTest, LabelsFollowTheirDesign)
+// Where each label stands, and its colour and face, the screenshots pin (title-revealed.png).
+TEST_F(TitleWindowTest, LabelsAreNamedInOrderAndShowPlainText)
 {
-    const QColor standard = QApplication::palette(intro->labels()[2]).color(QPalette::WindowText);
-    const char *Times = "Times New Roman";
-    const char *Sans = "MS Sans Serif";
-    const char *Brush = "Brush Script MT";
-    const struct
-    {
-        const char *text;
-        QRect place;
-        QColor colour;
-        const char *face;
-        qreal points;
-        bool italic;
-        Qt::Alignment alignment;
-    } labels[] = {
-        {"ZENTROVA", {960, 480, 7695, 1215}, {0, 255, 255}, Times, 48, true, Qt::AlignHCenter},
-        {"Presents", {3240, 1800, 3135, 495}, {255, 255, 255}, Sans, 24, false, Qt::AlignHCenter},
-        {"Tally", {3000, 2400, 2175, 975}, standard, Times, 48, false, Qt::AlignLeft},
-        {"v", {5160, 2400, 255, 1215}, {0, 0, 255}, Times, 48, false, Qt::AlignLeft},
-        {"i", {5400, 2400, 495, 975}, {255, 0, 0}, Times, 48, false, Qt::AlignLeft},
-        {"n", {5880, 2400, 495, 975}, {0, 255, 0}, Times, 48, false, Qt::AlignLeft},
-        {"e", {6360, 2400, 495, 975}, {255, 255, 0}, Times, 48, false, Qt::AlignLeft},
-        {"Created By:", {3240, 3960, 1575, 375}, {0, 0, 255}, Sans, 13.5, false, Qt::AlignLeft},
-        {"Velloquin", {4800, 3960, 2415, 495}, {255, 255, 255}, Brush, 18, true, Qt::AlignLeft},
-    };
+    const char *texts[] = {"ZENTROVA", "Presents", "Tally",       "v",        "i",
+                           "n",        "e",        "Created By:", "Velloquin"};
     for (int i = 0; i < 9; ++i) {
-        const auto &design = labels[i];
         const QLabel *label = intro->labels()[i];
-        SCOPED_TRACE(design.text);
+        SCOPED_TRACE(texts[i]);
         EXPECT_EQ(intro->findChild<QLabel *>(QStringLiteral("Label(%1)").arg(i)), label);
-        EXPECT_EQ(str(label->text()), design.text);
+        EXPECT_EQ(str(label->text()), texts[i]);
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
-        const QRect &p = design.place;
-        EXPECT_EQ(label->geometry(), twipsRect(p.x(), p.y(), p.width(), p.height()));
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), design.colour);
-        EXPECT_EQ(str(label->font().family()), design.face);
-        EXPECT_EQ(label->font().pointSizeF(), design.points);
-        EXPECT_EQ(label->font().italic(), design.italic);
-        EXPECT_FALSE(label->font().bold());
-        EXPECT_FALSE(label->font().underline());
-        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, design.alignment);
-        // Only the last letter of the title is opaque, in the window's own dark red.
-        EXPECT_EQ(label->autoFillBackground(), i == 6);
-        if (i == 6) {
-            EXPECT_EQ(label->palette().color(QPalette::Window), DarkRed);
-        }
     }
 }
 
@@ -489,4 +447,4 @@ TEST_F(TitleWindowTest, ClosingTheShownTitleEndsTheProgramButLeavingItDoesNot)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 // Qt's plural rules give Czech, Polish, Russian and Ukrainian three forms (one, few, many),
@@ -122,4 +122,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, Catalogues, ::testing::ValuesIn(catalogueLan
                          });
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
-namespace tv::testing {
+namespace tv::tests {
 
 // The catalogues' folder in the sources, and the languages the build makes catalogues for.
 inline const QString CatalogueFolder = QStringLiteral(TALLYVINE_TS_FOLDER);
@@ -86,4 +86,4 @@ inline Catalogue readCatalogue(const QString &path)
     return catalogue;
 }
 
-} // namespace tv::testing
+} // namespace tv::tests

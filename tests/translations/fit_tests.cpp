@@ -6,10 +6,11 @@
 // states are opened as the real standard dialogs and measured the same way. Each menu keeps its
 // mnemonics apart.
 
-#include "platform/fonts.h"
 #include "platform/translations.h"
+#include "program.h"
 #include "screenshots/windowstates.h"
 #include "support/contrast.h"
+#include "support/runtests.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -24,7 +25,7 @@
 #include <QStyleOptionFrame>
 #include <cmath>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 constexpr double Scale = TALLYVINE_TEST_SCALE;
@@ -420,15 +421,10 @@ INSTANTIATE_TEST_SUITE_P(DesktopFonts, DesktopLook, ::testing::Values(11, 16),
                          });
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_SCALE_FACTOR", QByteArray::number(TALLYVINE_TEST_SCALE));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tv::installFontSubstitutions();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return tv::tests::runAllTests(argc, argv);
 }

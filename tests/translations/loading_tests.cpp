@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 // A text of the table in the game's catalogues, and of Qt's own in qtbase's.
@@ -363,4 +363,4 @@ TEST_F(Loading, AnUnnamedPlayerIsWelcomedInThePlayersLanguage)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests

@@ -12,7 +12,7 @@
 
 #include <QSet>
 
-namespace tv::testing {
+namespace tv::tests {
 namespace {
 
 class AcrossLanguages : public SaveLoadTest
@@ -195,4 +195,4 @@ TEST_F(AcrossLanguages, EveryCardIsNamedAsItsLanguageSaysIt)
 }
 
 } // namespace
-} // namespace tv::testing
+} // namespace tv::tests
