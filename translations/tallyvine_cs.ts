@@ -758,17 +758,17 @@
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
-        <translation>Uložená hra nedokáže uchovat písmeno %1: jména zapisuje západoevropskými písmeny systému Windows. Místo toho se nabízí nejbližší jméno, které uchovat dokáže.</translation>
+        <translation>Tento znak nelze do uložené hry zapsat: %1. Jména se ukládají jen v západoevropské znakové sadě Windows. Nabízíme nejbližší jméno, které uložit lze.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
-        <translation>Uložená hra nedokáže uchovat písmeno %1: jména zapisuje západoevropskými písmeny systému Windows. Zadejte jméno latinkou.</translation>
+        <translation>Tento znak nelze do uložené hry zapsat: %1. Jména se ukládají jen v západoevropské znakové sadě Windows. Zadejte jméno latinkou.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
-        <translation>Uložená hra nedokáže uchovat písmena %1: jména zapisuje západoevropskými písmeny systému Windows. Zadejte jméno latinkou.</translation>
+        <translation>Tyto znaky nelze do uložené hry zapsat: %1. Jména se ukládají jen v západoevropské znakové sadě Windows. Zadejte jméno latinkou.</translation>
     </message>
     <message numerus="yes">
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>

@@ -753,17 +753,17 @@
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
-        <translation>Ein Spielstand kann den Buchstaben %1 nicht speichern: Er schreibt Namen in den westeuropäischen Buchstaben von Windows. Stattdessen wird der nächstliegende Name angeboten, den er speichern kann.</translation>
+        <translation>Der Buchstabe %1 lässt sich in einem Spielstand nicht speichern, da Namen im westeuropäischen Windows-Zeichensatz gespeichert werden. Stattdessen wird der ähnlichste speicherbare Name vorgeschlagen.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
-        <translation>Ein Spielstand kann den Buchstaben %1 nicht speichern: Er schreibt Namen in den westeuropäischen Buchstaben von Windows. Bitte geben Sie den Namen in lateinischen Buchstaben ein.</translation>
+        <translation>Das Zeichen %1 lässt sich in einem Spielstand nicht speichern, da Namen im westeuropäischen Windows-Zeichensatz gespeichert werden. Bitte geben Sie den Namen in lateinischen Buchstaben ein.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
-        <translation>Ein Spielstand kann die Buchstaben %1 nicht speichern: Er schreibt Namen in den westeuropäischen Buchstaben von Windows. Bitte geben Sie den Namen in lateinischen Buchstaben ein.</translation>
+        <translation>Die Zeichen %1 lassen sich in einem Spielstand nicht speichern, da Namen im westeuropäischen Windows-Zeichensatz gespeichert werden. Bitte geben Sie den Namen in lateinischen Buchstaben ein.</translation>
     </message>
     <message numerus="yes">
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>

@@ -753,17 +753,17 @@
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
-        <translation>Una partida guardada no puede conservar la letra %1: escribe los nombres con las letras de Europa occidental de Windows. En su lugar se propone el nombre más parecido que puede conservar.</translation>
+        <translation>El carácter %1 no se puede guardar en una partida: los nombres se guardan con el juego de caracteres de Windows para Europa occidental. En su lugar se propone el nombre más parecido que sí se puede guardar.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
-        <translation>Una partida guardada no puede conservar la letra %1: escribe los nombres con las letras de Europa occidental de Windows. Escribe el nombre con letras latinas.</translation>
+        <translation>El carácter %1 no se puede guardar en una partida: los nombres se guardan con el juego de caracteres de Windows para Europa occidental. Escribe el nombre con letras latinas.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
-        <translation>Una partida guardada no puede conservar las letras %1: escribe los nombres con las letras de Europa occidental de Windows. Escribe el nombre con letras latinas.</translation>
+        <translation>Los caracteres %1 no se pueden guardar en una partida: los nombres se guardan con el juego de caracteres de Windows para Europa occidental. Escribe el nombre con letras latinas.</translation>
     </message>
     <message numerus="yes">
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>

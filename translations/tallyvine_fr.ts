@@ -753,17 +753,17 @@
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
-        <translation>Une partie sauvegardée ne peut pas conserver la lettre %1&#xa0;: elle écrit les noms avec les lettres d’Europe de l’Ouest de Windows. Le nom le plus proche qu’elle peut conserver vous est proposé à la place.</translation>
+        <translation>La lettre %1 ne peut pas être enregistrée dans une partie&#xa0;: les noms y sont écrits avec le jeu de caractères Windows d’Europe occidentale. Le nom le plus proche possible vous est proposé à la place.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
-        <translation>Une partie sauvegardée ne peut pas conserver la lettre %1&#xa0;: elle écrit les noms avec les lettres d’Europe de l’Ouest de Windows. Veuillez saisir le nom en lettres latines.</translation>
+        <translation>Le caractère %1 ne peut pas être enregistré dans une partie&#xa0;: les noms y sont écrits avec le jeu de caractères Windows d’Europe occidentale. Veuillez saisir le nom en lettres latines.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
-        <translation>Une partie sauvegardée ne peut pas conserver les lettres %1&#xa0;: elle écrit les noms avec les lettres d’Europe de l’Ouest de Windows. Veuillez saisir le nom en lettres latines.</translation>
+        <translation>Les caractères %1 ne peuvent pas être enregistrés dans une partie&#xa0;: les noms y sont écrits avec le jeu de caractères Windows d’Europe occidentale. Veuillez saisir le nom en lettres latines.</translation>
     </message>
     <message numerus="yes">
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>

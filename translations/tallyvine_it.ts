@@ -753,17 +753,17 @@
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
-        <translation>Una partita salvata non può conservare la lettera %1: scrive i nomi con le lettere dell’Europa occidentale di Windows. Viene proposto invece il nome più vicino che può conservare.</translation>
+        <translation>Il carattere %1 non si può salvare in una partita: i nomi vengono salvati con il set di caratteri Windows dell’Europa occidentale. Al suo posto viene proposto il nome più simile che si può salvare.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
-        <translation>Una partita salvata non può conservare la lettera %1: scrive i nomi con le lettere dell’Europa occidentale di Windows. Scrivi il nome in lettere latine.</translation>
+        <translation>Il carattere %1 non si può salvare in una partita: i nomi vengono salvati con il set di caratteri Windows dell’Europa occidentale. Inserisci il nome in lettere latine.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
-        <translation>Una partita salvata non può conservare le lettere %1: scrive i nomi con le lettere dell’Europa occidentale di Windows. Scrivi il nome in lettere latine.</translation>
+        <translation>I caratteri %1 non si possono salvare in una partita: i nomi vengono salvati con il set di caratteri Windows dell’Europa occidentale. Inserisci il nome in lettere latine.</translation>
     </message>
     <message numerus="yes">
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>

@@ -390,7 +390,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things: &quot;Ł, ż and ć&quot;.</extracomment>
-        <translation>%1 の文字はセーブデータに保存できません。名前は Windows の西ヨーロッパ言語用の文字コードで保存されるためです。代わりに、保存できる最も近い名前を提案します。</translation>
+        <translation>次の文字はセーブデータに保存できません：%1。名前は Windows の西ヨーロッパ言語用の文字コードで保存されるためです。代わりに、保存できる最も近い名前を提案します。</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>
@@ -750,17 +750,17 @@
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
-        <translation>セーブデータには %1 の文字を保存できません。名前は Windows の西ヨーロッパ文字で書き込まれるためです。代わりに、保存できる最も近い名前を提案します。</translation>
+        <translation>次の文字はセーブデータに保存できません：%1。名前は Windows の西ヨーロッパ言語用の文字コードで保存されるためです。代わりに、保存できる最も近い名前を提案します。</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
-        <translation>セーブデータには %1 の文字を保存できません。名前は Windows の西ヨーロッパ文字で書き込まれるためです。名前をラテン文字（ローマ字）で入力してください。</translation>
+        <translation>次の文字はセーブデータに保存できません：%1。名前は Windows の西ヨーロッパ言語用の文字コードで保存されるためです。名前をラテン文字（ローマ字）で入力してください。</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
-        <translation>セーブデータには %1 の文字を保存できません。名前は Windows の西ヨーロッパ文字で書き込まれるためです。名前をラテン文字（ローマ字）で入力してください。</translation>
+        <translation>次の文字はセーブデータに保存できません：%1。名前は Windows の西ヨーロッパ言語用の文字コードで保存されるためです。名前をラテン文字（ローマ字）で入力してください。</translation>
     </message>
     <message numerus="yes">
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>

@@ -753,17 +753,17 @@
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
-        <translation>Een opgeslagen spel kan de letter %1 niet bewaren: het schrijft namen in de West-Europese letters van Windows. In plaats daarvan wordt de dichtstbijzijnde naam voorgesteld die het wel kan bewaren.</translation>
+        <translation>Het teken %1 kan niet in een opgeslagen spel worden bewaard: namen worden opgeslagen in de West-Europese tekenset van Windows. In plaats daarvan wordt de naam voorgesteld die er het meest op lijkt en wel kan worden opgeslagen.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
-        <translation>Een opgeslagen spel kan de letter %1 niet bewaren: het schrijft namen in de West-Europese letters van Windows. Typ de naam in Latijnse letters.</translation>
+        <translation>Het teken %1 kan niet in een opgeslagen spel worden bewaard: namen worden opgeslagen in de West-Europese tekenset van Windows. Voer de naam in met Latijnse letters.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
-        <translation>Een opgeslagen spel kan de letters %1 niet bewaren: het schrijft namen in de West-Europese letters van Windows. Typ de naam in Latijnse letters.</translation>
+        <translation>De tekens %1 kunnen niet in een opgeslagen spel worden bewaard: namen worden opgeslagen in de West-Europese tekenset van Windows. Voer de naam in met Latijnse letters.</translation>
     </message>
     <message numerus="yes">
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>

@@ -753,17 +753,17 @@
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
-        <translation>Um jogo salvo não consegue guardar a letra %1: ele grava os nomes com as letras da Europa Ocidental do Windows. Em vez disso, é sugerido o nome mais próximo que ele consegue guardar.</translation>
+        <translation>O caractere %1 não pode ser gravado em um jogo salvo: os nomes são gravados com o conjunto de caracteres do Windows para a Europa Ocidental. Em vez disso, é sugerido o nome mais parecido que pode ser gravado.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
-        <translation>Um jogo salvo não consegue guardar a letra %1: ele grava os nomes com as letras da Europa Ocidental do Windows. Digite o nome em letras latinas.</translation>
+        <translation>O caractere %1 não pode ser gravado em um jogo salvo: os nomes são gravados com o conjunto de caracteres do Windows para a Europa Ocidental. Digite o nome em letras latinas.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
-        <translation>Um jogo salvo não consegue guardar as letras %1: ele grava os nomes com as letras da Europa Ocidental do Windows. Digite o nome em letras latinas.</translation>
+        <translation>Os caracteres %1 não podem ser gravados em um jogo salvo: os nomes são gravados com o conjunto de caracteres do Windows para a Europa Ocidental. Digite o nome em letras latinas.</translation>
     </message>
     <message numerus="yes">
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>

@@ -758,17 +758,17 @@
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
-        <translation>Сохранённая игра не может хранить букву %1: имена в ней записываются западноевропейскими буквами Windows. Вместо этого предлагается ближайшее имя, которое она может сохранить.</translation>
+        <translation>Этот символ нельзя записать в сохранённую игру: %1. Имена в ней хранятся только латиницей (западноевропейская кодовая страница Windows). Предлагаем ближайшее имя, которое можно сохранить.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
-        <translation>Сохранённая игра не может хранить букву %1: имена в ней записываются западноевропейскими буквами Windows. Введите имя латинскими буквами.</translation>
+        <translation>Этот символ нельзя записать в сохранённую игру: %1. Имена в ней хранятся только латиницей (западноевропейская кодовая страница Windows). Введите имя латинскими буквами.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
-        <translation>Сохранённая игра не может хранить буквы %1: имена в ней записываются западноевропейскими буквами Windows. Введите имя латинскими буквами.</translation>
+        <translation>Эти символы нельзя записать в сохранённую игру: %1. Имена в ней хранятся только латиницей (западноевропейская кодовая страница Windows). Введите имя латинскими буквами.</translation>
     </message>
     <message numerus="yes">
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>

@@ -753,17 +753,17 @@
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
-        <translation>Ett sparat spel kan inte behålla bokstaven %1: det skriver namn med Windows västeuropeiska bokstäver. Det närmaste namn som kan behållas föreslås i stället.</translation>
+        <translation>Tecknet %1 kan inte lagras i ett sparat spel, eftersom namn lagras med Windows västeuropeiska teckenuppsättning. I stället föreslås det närmaste namn som går att lagra.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
-        <translation>Ett sparat spel kan inte behålla bokstaven %1: det skriver namn med Windows västeuropeiska bokstäver. Skriv namnet med latinska bokstäver.</translation>
+        <translation>Tecknet %1 kan inte lagras i ett sparat spel, eftersom namn lagras med Windows västeuropeiska teckenuppsättning. Skriv namnet med latinska bokstäver.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
-        <translation>Ett sparat spel kan inte behålla bokstäverna %1: det skriver namn med Windows västeuropeiska bokstäver. Skriv namnet med latinska bokstäver.</translation>
+        <translation>Tecknen %1 kan inte lagras i ett sparat spel, eftersom namn lagras med Windows västeuropeiska teckenuppsättning. Skriv namnet med latinska bokstäver.</translation>
     </message>
     <message numerus="yes">
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>

@@ -758,17 +758,17 @@
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
-        <translation>Збережена гра не може зберегти літеру %1: вона записує імена західноєвропейськими літерами Windows. Натомість пропонується найближче ім’я, яке вона може зберегти.</translation>
+        <translation>У файлі збереженої гри не можна записати такий символ: %1. Імена в ньому зберігаються лише латиницею (західноєвропейська кодова сторінка Windows). Пропонуємо найближче ім’я, яке можна зберегти.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
-        <translation>Збережена гра не може зберегти літеру %1: вона записує імена західноєвропейськими літерами Windows. Введіть ім’я латинськими літерами.</translation>
+        <translation>У файлі збереженої гри не можна записати такий символ: %1. Імена в ньому зберігаються лише латиницею (західноєвропейська кодова сторінка Windows). Введіть ім’я латинськими літерами.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
-        <translation>Збережена гра не може зберегти літери %1: вона записує імена західноєвропейськими літерами Windows. Введіть ім’я латинськими літерами.</translation>
+        <translation>У файлі збереженої гри не можна записати такі символи: %1. Імена в ньому зберігаються лише латиницею (західноєвропейська кодова сторінка Windows). Введіть ім’я латинськими літерами.</translation>
     </message>
     <message numerus="yes">
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
