@@ -394,7 +394,7 @@
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things: &quot;Ł, ż and ć&quot;.</extracomment>
-        <translation>Tych znaków nie da się zapisać w zapisie gry: %1. Imiona są w nim przechowywane w zachodnioeuropejskim zestawie znaków systemu Windows. Proponujemy najbliższe imię, które da się zapisać.</translation>
+        <translation>Tych znaków nie da się zachować w zapisie gry: %1. Imiona są w nim przechowywane w zachodnioeuropejskim zestawie znaków systemu Windows. Proponujemy najbliższe imię, które da się zapisać.</translation>
     </message>
     <message>
         <source>%1&apos;s Hand</source>
@@ -758,17 +758,17 @@
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. The nearest name it can keep is offered instead.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, such as &quot;Ł&quot;.</extracomment>
-        <translation>Tego znaku nie da się zapisać w zapisie gry: %1. Imiona są w nim przechowywane w zachodnioeuropejskim zestawie znaków systemu Windows. Proponujemy najbliższe imię, które da się zapisać.</translation>
+        <translation>Tego znaku nie da się zachować w zapisie gry: %1. Imiona są w nim przechowywane w zachodnioeuropejskim zestawie znaków systemu Windows. Proponujemy najbliższe imię, które da się zapisać.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letter %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the one letter of the name a saved game cannot keep, which has no spelling in Latin letters the game could offer, such as &quot;山&quot;.</extracomment>
-        <translation>Tego znaku nie da się zapisać w zapisie gry: %1. Imiona są w nim przechowywane w zachodnioeuropejskim zestawie znaków systemu Windows. Wpisz imię literami łacińskimi.</translation>
+        <translation>Tego znaku nie da się zachować w zapisie gry: %1. Imiona są w nim przechowywane w zachodnioeuropejskim zestawie znaków systemu Windows. Wpisz imię literami łacińskimi.</translation>
     </message>
     <message>
         <source>A saved game cannot keep the letters %1: it writes names in the Western European letters of Windows. Please enter the name in Latin letters.</source>
         <extracomment>%1 the letters of the name a saved game cannot keep, listed as the language lists things (&quot;山, 田, 太 and 郎&quot;); the game has no spelling of them in Latin letters to offer.</extracomment>
-        <translation>Tych znaków nie da się zapisać w zapisie gry: %1. Imiona są w nim przechowywane w zachodnioeuropejskim zestawie znaków systemu Windows. Wpisz imię literami łacińskimi.</translation>
+        <translation>Tych znaków nie da się zachować w zapisie gry: %1. Imiona są w nim przechowywane w zachodnioeuropejskim zestawie znaków systemu Windows. Wpisz imię literami łacińskimi.</translation>
     </message>
     <message numerus="yes">
         <source>You have %1 dollars left. Minimum Bid $%2. Place your Bid</source>
