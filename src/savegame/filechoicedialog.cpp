@@ -7,7 +7,6 @@
 #include "platform/accessibility.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
-#include "platform/periodictimer.h"
 #include "platform/services.h"
 #include "savegame/directorylist.h"
 #include "savegame/filelist.h"
@@ -247,7 +246,7 @@ void FileChoiceDialog::act()
 {
     // A Load handed over behind the click that closed a message or prompt would start a hand
     // inside the step still going on; it does nothing, and the dialog stays as it is.
-    if (m_mode == Mode::Load && ModalScope::isOpen())
+    if (m_mode == Mode::Load && !m_services.acceptsInput())
         return;
     const std::optional<QString> target = checkedTarget();
     if (!target)

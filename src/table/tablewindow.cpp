@@ -505,11 +505,6 @@ void TableWindow::win()
     startHand();
 }
 
-bool TableWindow::isInsideDialogStep()
-{
-    return ModalScope::isOpen();
-}
-
 bool TableWindow::isDecided() const
 {
     const HandTotal player = handTotal(playerSide());
@@ -522,7 +517,7 @@ void TableWindow::hit()
     // that opened it is still going on, belongs to no hand on the table. Nor does one on a hand
     // its cards have ended already, a natural or a bust the timers have not yet told: its
     // message follows, on the cards as they were dealt or drawn.
-    if (isInsideDialogStep() || isDecided())
+    if (!m_services.acceptsInput() || isDecided())
         return;
     int slot = 3;
     while (slot < SlotCount && isShown(m_view.playerSlot[slot]))
@@ -552,7 +547,7 @@ void TableWindow::tellBust()
 
 void TableWindow::hold()
 {
-    if (isInsideDialogStep())
+    if (!m_services.acceptsInput())
         return;
     // The hand is judged from its cards, whatever the timers have seen of them yet: a natural
     // the refresh has not yet paid is paid, and a total over 21 the bust watch has not yet
@@ -661,7 +656,7 @@ void TableWindow::newGame(const std::function<void()> &beforeFirstHand)
 {
     // A New Game handed over behind the click that closed a message or prompt would start a
     // game inside the step still going on.
-    if (isInsideDialogStep())
+    if (!m_services.acceptsInput())
         return;
     if (!startGame(NameAnswer::MayBeEmpty))
         return;

@@ -47,8 +47,10 @@ public:
     int nested = 0;
     QStringList faults;
 
-    MessageAnswer message(const QString &text, MessageButtons buttons) override
+protected:
+    MessageAnswer showMessage(const Message &message) override
     {
+        const QString &text = message.text;
         enter();
         lastWasBid = false;
         if (isResultMessage(text)) {
@@ -65,15 +67,15 @@ public:
             else if (judged.pays == JudgedHand::Pays::Bid)
                 m_ledger += m_bid;
         }
-        const MessageAnswer answer = QtServices::message(text, buttons);
+        const MessageAnswer answer = QtServices::showMessage(message);
         leave();
         return answer;
     }
 
-    QString prompt(const QString &text, const QString &title, const QString &defaultAnswer) override
+    QString showPrompt(const Prompt &prompt) override
     {
         enter();
-        const bool bid = title == QLatin1String("BID");
+        const bool bid = prompt.title == QLatin1String("BID");
         if (bid) {
             if (bidsTaken > 0 && m_resultsThisHand != 1)
                 fault(
@@ -85,7 +87,7 @@ public:
                           .arg(m_ledger / 100.0));
             m_ledger = cents(table->money());
         }
-        const QString answer = QtServices::prompt(text, title, defaultAnswer);
+        const QString answer = QtServices::showPrompt(prompt);
         if (bid && !isEnding()) {
             // Every answer of this test is the offered bid, which the money always covers.
             m_bid = cents(readAmount(answer));
@@ -97,6 +99,7 @@ public:
         return answer;
     }
 
+public:
     void startLedger() { m_ledger = cents(table->money()); }
 
 private:
