@@ -71,8 +71,9 @@ struct Design
 {
     const char *objectName;
     const char *title;
-    // Save is a fixed tool window: a small caption with a close box, no task-bar entry. Load is an
-    // ordinary window with a task-bar entry. Neither can be resized.
+    // Save is a fixed tool window: a small caption with a close box, no task-bar entry. Load has
+    // an ordinary frame, with minimize and maximize buttons. Neither can be resized, and both
+    // stand over the table as its dialogs, so a message over either keeps it above the table.
     bool fixedToolWindow;
     QRect geometry;
     int directoryListHeight;
@@ -136,7 +137,9 @@ FileChoiceDialog::FileChoiceDialog(Mode mode, TableWindow &table, Services &serv
         setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
     } else {
-        setWindowFlags(Qt::Window);
+        // A dialog of the table's to the window manager (on X11 only a dialog's or a tool
+        // window's parent is told to it), with the buttons of an ordinary window.
+        setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     }
     setGeometry(design.geometry);
     // Both keep their size: a tiling compositor would otherwise stretch Load over half the

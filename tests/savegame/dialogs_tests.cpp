@@ -37,8 +37,10 @@ TEST_F(SaveLoadTest, EachDialogIsLaidOutAsDesigned)
         FileChoiceDialog::Mode mode;
         const char *objectName;
         const char *title;
-        // Save is a fixed tool window without minimize and maximize buttons; Load is an ordinary
-        // window. Both keep their size, so that a tiling desktop does not stretch them.
+        // Save is a fixed tool window without minimize and maximize buttons; Load a dialog of
+        // the table's with an ordinary window's buttons, so that the window manager knows it
+        // belongs to the table. Both keep their size, so that a tiling desktop does not stretch
+        // them.
         bool fixedToolWindow;
         QRect geometry;
         // In tab order: the folders, the files, the name box, the action button, Cancel.
@@ -80,12 +82,11 @@ TEST_F(SaveLoadTest, EachDialogIsLaidOutAsDesigned)
             design.mode == FileChoiceDialog::Mode::Save ? saveDialog() : loadDialog();
         EXPECT_EQ(dialog.objectName(), QLatin1String(design.objectName));
         EXPECT_EQ(dialog.windowTitle(), QLatin1String(design.title));
-        EXPECT_EQ(dialog.windowType(), design.fixedToolWindow ? Qt::Tool : Qt::Window);
+        EXPECT_EQ(dialog.windowType(), design.fixedToolWindow ? Qt::Tool : Qt::Dialog);
         EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-        if (design.fixedToolWindow) {
-            EXPECT_FALSE(dialog.windowFlags() &
-                         (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-        }
+        const Qt::WindowFlags minMax = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+        EXPECT_EQ(dialog.windowFlags() & minMax,
+                  design.fixedToolWindow ? Qt::WindowFlags() : minMax);
         EXPECT_EQ(dialog.geometry(), design.geometry);
         EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0, 128, 0));
         std::vector<QWidget *> chain;
