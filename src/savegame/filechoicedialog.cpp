@@ -112,12 +112,19 @@ const Design &designOf(FileChoiceDialog::Mode mode)
     return mode == FileChoiceDialog::Mode::Save ? Save : Load;
 }
 
-// The dialogs stand on dark green, while their lists, name box and buttons keep the platform's
-// own colours. Called once the controls exist.
+// The dialogs stand on dark green, while their lists, name box and buttons keep the theme's own
+// colours. A list without the focus reads as well as one with it: Adwaita-Dark, for one, draws
+// the items of a view without the focus in its dimmed inactive text, and the file names would
+// read at 3.8 to 1 beside the folder names' 10.3 while the folders have the focus. Called once
+// the controls exist.
 void paintDialogBackground(QWidget *dialog)
 {
-    for (QWidget *control : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        control->setPalette(QApplication::palette(control));
+    for (QWidget *control : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QPalette own = QApplication::palette(control);
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+            own.setColor(QPalette::Inactive, role, own.color(QPalette::Active, role));
+        control->setPalette(own);
+    }
     QPalette palette = dialog->palette();
     palette.setColor(QPalette::Window, colours::DialogGreen);
     dialog->setPalette(palette);

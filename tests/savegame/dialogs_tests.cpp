@@ -153,6 +153,30 @@ TEST_F(SaveLoadTest, TheFolderTreeSaysWhichFoldersAreOpenAndWhichIsCurrent)
     EXPECT_TRUE(current->child(0)->data(0, Qt::AccessibleDescriptionRole).isNull());
 }
 
+// A style may draw the items of a list without the focus in its inactive text, which a dark
+// theme dims (Adwaita-Dark: #919190 for #eeeeec): both lists read in the theme's own text
+// colour whichever has the focus.
+TEST_F(SaveLoadTest, AListWithoutTheFocusReadsInTheThemesTextColour)
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Active, QPalette::Text, QColor(0xee, 0xee, 0xec));
+    dark.setColor(QPalette::Inactive, QPalette::Text, QColor(0x91, 0x91, 0x90));
+    dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    QApplication::setPalette(dark);
+    for (FileChoiceDialog *dialog : {&saveDialog(), &loadDialog()}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        for (QWidget *list : std::initializer_list<QWidget *>{dialog->directoryList(),
+                                                              dialog->fileList()}) {
+            EXPECT_EQ(list->palette().color(QPalette::Inactive, QPalette::Text).name(),
+                      QLatin1String("#eeeeec"))
+                << list->objectName().toStdString();
+            EXPECT_EQ(list->palette().color(QPalette::Base).name(), QLatin1String("#2d2d2d"));
+        }
+    }
+    QApplication::setPalette(before);
+}
+
 // Saving --------------------------------------------------------------------------------------
 
 TEST_F(SaveLoadTest, SaveThenLoadBringsTheGameBack)
