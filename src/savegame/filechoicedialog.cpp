@@ -93,22 +93,40 @@ struct Design
 
 const Design &designOf(FileChoiceDialog::Mode mode)
 {
-    static const Design Save{"saveit",   words::SaveTitle,
-                             true,       twipsRect(1440, 750, 4620, 4050),
-                             1830,       1815,
-                             "savefile", 360,
-                             "command",  words::SaveButton,
-                             3240,       1215,
-                             600,        2760,
-                             false};
-    static const Design Load{"loadit",   words::LoadTitle,
-                             false,      twipsRect(1500, 1050, 4665, 4125),
-                             2055,       2010,
-                             "loadfile", 480,
-                             "Command1", words::LoadButton,
-                             3480,       975,
-                             720,        2880,
-                             true};
+    static const Design Save{
+        .objectName = "saveit",
+        .title = words::SaveTitle,
+        .fixedToolWindow = true,
+        .geometry = twipsRect(1440, 750, 4620, 4050),
+        .directoryListHeight = 1830,
+        .fileListHeight = 1815,
+        .nameBoxObjectName = "savefile",
+        .nameBoxTop = 360,
+        .actionObjectName = "command",
+        .actionText = words::SaveButton,
+        .buttonTop = 3240,
+        .buttonWidth = 1215,
+        .actionLeft = 600,
+        .cancelLeft = 2760,
+        .ownFontsAndWhiteBox = false,
+    };
+    static const Design Load{
+        .objectName = "loadit",
+        .title = words::LoadTitle,
+        .fixedToolWindow = false,
+        .geometry = twipsRect(1500, 1050, 4665, 4125),
+        .directoryListHeight = 2055,
+        .fileListHeight = 2010,
+        .nameBoxObjectName = "loadfile",
+        .nameBoxTop = 480,
+        .actionObjectName = "Command1",
+        .actionText = words::LoadButton,
+        .buttonTop = 3480,
+        .buttonWidth = 975,
+        .actionLeft = 720,
+        .cancelLeft = 2880,
+        .ownFontsAndWhiteBox = true,
+    };
     return mode == FileChoiceDialog::Mode::Save ? Save : Load;
 }
 
@@ -152,8 +170,6 @@ FileChoiceDialog::FileChoiceDialog(Mode mode, TableWindow &table, Services &serv
     // Both keep their size: a tiling compositor would otherwise stretch Load over half the
     // screen, with its controls in one corner.
     setFixedSize(size());
-    // The close box removes the dialog, so the next opening starts afresh.
-    setAttribute(Qt::WA_DeleteOnClose);
     createControls();
     connectControls();
 }

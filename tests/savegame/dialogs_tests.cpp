@@ -3,6 +3,8 @@
 
 #include "support/accessibletree.h"
 
+#include "platform/menuwindow.h"
+
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 #include <array>
@@ -166,8 +168,8 @@ TEST_F(SaveLoadTest, AListWithoutTheFocusReadsInTheThemesTextColour)
     QApplication::setPalette(dark);
     for (FileChoiceDialog *dialog : {&saveDialog(), &loadDialog()}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
-        for (QWidget *list : std::initializer_list<QWidget *>{dialog->directoryList(),
-                                                              dialog->fileList()}) {
+        for (QWidget *list :
+             std::initializer_list<QWidget *>{dialog->directoryList(), dialog->fileList()}) {
             EXPECT_EQ(list->palette().color(QPalette::Inactive, QPalette::Text).name(),
                       QLatin1String("#eeeeec"))
                 << list->objectName().toStdString();
@@ -373,9 +375,15 @@ TEST_F(SaveLoadTest, CancelHidesAndTheCloseBoxRemovesTheDialog)
     EXPECT_EQ(load.nameBox()->text(), QLatin1String("*.txt"));
     EXPECT_EQ(load.fileList()->names(), QStringList{"new.txt"});
 
+    // The close box removes it, as the program shows it (a MenuWindow); the next opening starts
+    // afresh.
+    MenuWindow shownFromTheMenu([this] { return &loadDialog(); }, {});
+    shownFromTheMenu.show();
     load.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(loadit.isNull());
+    shownFromTheMenu.show();
+    ASSERT_NE(shownFromTheMenu.window(), nullptr);
     EXPECT_EQ(loadDialog().nameBox()->text(), QLatin1String("*.sve"));
 }
 
