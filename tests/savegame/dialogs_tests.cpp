@@ -179,6 +179,24 @@ TEST_F(SaveLoadTest, AListWithoutTheFocusReadsInTheThemesTextColour)
     QApplication::setPalette(before);
 }
 
+// A link to a folder is a folder to open; a link to a device or to nothing is none.
+TEST_F(SaveLoadTest, OnlyFoldersAndLinksToFoldersAreListedAsFolders)
+{
+    QTemporaryDir here;
+    const QDir dir(here.path());
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("games")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("games"), dir.filePath(QStringLiteral("to games"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), dir.filePath(QStringLiteral("device"))));
+    ASSERT_TRUE(
+        QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("broken"))));
+    DirectoryList &tree = *saveDialog().directoryList();
+    tree.setPath(here.path());
+    QStringList listed;
+    for (int i = 0; i < tree.currentItem()->childCount(); ++i)
+        listed << tree.currentItem()->child(i)->text(0);
+    EXPECT_EQ(listed, QStringList({"games", "to games"}));
+}
+
 // Saving --------------------------------------------------------------------------------------
 
 TEST_F(SaveLoadTest, SaveThenLoadBringsTheGameBack)
