@@ -59,6 +59,9 @@ void TableWindow::createControls()
     auto *table = new QWidget(this);
     table->setObjectName(QStringLiteral("table"));
     setOwnGround(table, Green);
+    // The ground keeps its designed size under the menu bar, so that a window the desktop does
+    // not maximize (there is no window manager, say) still holds Hold and Hit Me whole.
+    table->setMinimumSize(twipsRect(0, 0, 9210, 6330).size());
     setCentralWidget(table);
 
     const auto label = [table](const char *name, const QString &text, QRect place, QFont font,
