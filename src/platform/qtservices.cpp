@@ -46,9 +46,10 @@ int QtServices::run(QDialog &dialog)
 {
     dialog.setWindowModality(Qt::ApplicationModal);
     const QPointer<QWidget> parent = dialog.parentWidget();
-    // A compositor gives the keys to the window that maps last: the window under the dialog maps
-    // first, as the table does that shows just before the first hand's bid.
-    waitUntilMapped(parent);
+    // A compositor gives the keys to the window it shows last: the window under the dialog is
+    // shown first, as the table that shows just before the first hand's bid or a welcome.
+    waitUntilSettled(parent);
+    keepTheKeys(&dialog);
     const int result = dialog.exec();
     // The keys go back to the window the dialog was opened over. Left to itself, a desktop can
     // end with no window active when dialogs follow each other quickly, and the player's keys are

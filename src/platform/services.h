@@ -118,19 +118,27 @@ private:
 
 // Shows a window without blocking the windows already open, bringing it to the front, and back
 // from being minimized. A window shown over another (its parent, to the window manager) waits
-// for that window to be on view first, so the desktop gives the keys to the one shown last.
+// for that window to settle first (waitUntilSettled()), and keeps the keys it is given
+// (keepTheKeys()).
 void showWindow(QWidget *window);
 
-// Gives the keys to a window, where the platform lets a program do so. On Wayland only the
-// compositor moves the keys: it gives them to a window as it maps and back to a dialog's parent
-// as the dialog closes, and Qt itself asks for the activation of a window as it shows it or
-// moves the focus in it; a request of the program's own would be a second one, which some
-// compositors take for a window asking for attention.
+// Gives the keys to a window, where the platform lets a program do so. On Wayland the compositor
+// moves the keys: it gives them to a window as it maps and back to a dialog's parent as the
+// dialog closes, and Qt itself asks for the activation of a window (Qt 6.4 as its focus changes,
+// from Qt 6.8 as it shows); a request of the program's own would come on top, and sway marks a
+// window that asks while another has the keys as urgent. The one request the program makes
+// there is keepTheKeys()'s.
 void activate(QWidget *window);
 
-// Waits, serving the event loop, until a window shown on Wayland has been mapped (exposed) by
-// the compositor, so that a dialog shown over it next maps after it: a compositor gives the keys
-// to the window that maps last. Returns at once elsewhere, and for a hidden window.
-void waitUntilMapped(QWidget *window);
+// Keeps the keys at a window just shown until the player's first input: another window of the
+// program that takes them first (on Wayland, the window under a dialog, whose own activation Qt
+// asked for late) gives them back, the program asking once for this window's activation.
+void keepTheKeys(QWidget *window);
+
+// Waits, serving the event loop, until a window on Wayland has been mapped (exposed) by the
+// compositor and given the keys, so that a dialog shown over it next maps after it: a compositor
+// gives the keys to the window it shows last (mutter even to a table it shows after the dialog
+// over it). Returns at once elsewhere, for a hidden window, and once it has waited a second.
+void waitUntilSettled(QWidget *window);
 
 } // namespace tv
