@@ -2,10 +2,11 @@
 // Draws the program's application icon from the heart of the suit pictures, at every size the
 // icon theme asks for: makeappicon OUTDIR SIZE... writes OUTDIR/SIZExSIZE/tallyvine.png.
 //
-// Up to 64 pixels, each size is the largest heart of the suit pictures (16, 32 or 64 pixels) that
-// it is a whole multiple of, enlarged pixel for pixel, so the small icons keep the crisp pixel
-// art. Larger sizes would come out blocky that way, so they are drawn from an outline of the same
-// heart, smooth at their own resolution.
+// The sizes of the suit pictures' heart (16, 32 and 64 pixels) are that pixel art itself, crisp.
+// A size between them is the 64 pixel art scaled down, smoothly, so it keeps the finest drawing
+// (the 16 pixel art tripled would be a 48 pixel icon of 16 pixel steps). Larger sizes would come
+// out blocky from the art, so they are drawn from an outline of the same heart, smooth at their
+// own resolution.
 #include "suitartdata.h"
 
 #include <QDir>
@@ -29,17 +30,20 @@ QImage imageOf(const tv::suitart::Image &image)
         .copy();
 }
 
-// The largest heart image whose size divides `size`, enlarged to it without smoothing.
+// The heart at `size` pixels from the pixel art: the art of that size, or the 64 pixel art
+// scaled down to it.
 QImage pixelArtHeartAt(int size)
 {
-    const tv::suitart::Image *best = nullptr;
+    const tv::suitart::Image *largest = nullptr;
     for (const tv::suitart::Image &image : tv::suitart::pictures[0].images) {
-        if (size % image.size == 0 && (!best || image.size > best->size))
-            best = &image;
+        if (image.size == size)
+            return imageOf(image);
+        if (!largest || image.size > largest->size)
+            largest = &image;
     }
-    if (!best)
+    if (!largest || size < 1)
         return {};
-    return imageOf(*best).scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return imageOf(*largest).scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // The heart of the 64 pixel art (assets/heart.txt) as an outline in that picture's coordinates,
@@ -107,7 +111,7 @@ int main(int argc, char *argv[])
         const int size = std::atoi(argv[i]);
         const QImage icon = heartAt(size);
         if (icon.isNull()) {
-            std::fprintf(stderr, "makeappicon: no heart image divides %s\n", argv[i]);
+            std::fprintf(stderr, "makeappicon: no icon of size %s\n", argv[i]);
             return 1;
         }
         const QString folder = QStringLiteral("%1/%2x%2").arg(out).arg(size);

@@ -54,6 +54,7 @@ void Program::start(const QString &savedGame)
         return;
     m_title = std::make_unique<TitleWindow>(
         *m_services, [this]() -> TableWindow & { return table(); }, [this] { showLoadDialog(); });
+    m_services->setProgramWindows(m_title.get(), m_table.get());
     m_title->showTitle();
 }
 
@@ -76,6 +77,7 @@ TableWindow &Program::table()
                                   [this] { showAbout(); },
                                   [this] { m_services->endProgram(); },
                               });
+        m_services->setProgramWindows(m_title.get(), m_table.get());
     }
     return *m_table;
 }

@@ -29,7 +29,10 @@ QString spoken()
 
 } // namespace
 
-AboutBox::AboutBox(QWidget *parent) : QWidget(parent, Qt::Window)
+// A dialog of its window's to the window manager (on X11 only a dialog's or a tool window's
+// parent is told to it), with the buttons of an ordinary window.
+AboutBox::AboutBox(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Readme"));
     setWindowTitle(QCoreApplication::translate("AboutBox", words::Caption));

@@ -1,44 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/periodictimer.h"
 
+#include "platform/services.h"
+
 namespace tv {
 
 namespace {
 
-int g_modalDepth = 0;
 bool g_everyTickForced = false;
 
-// Tells the timers that the last open modal dialog has closed, so a held tick can come.
-class ModalNotifier : public QObject
-{
-    Q_OBJECT
-public:
-    static ModalNotifier &instance()
-    {
-        static ModalNotifier notifier;
-        return notifier;
-    }
-signals:
-    void allClosed();
-};
-
 } // namespace
-
-ModalScope::ModalScope()
-{
-    ++g_modalDepth;
-}
-
-ModalScope::~ModalScope()
-{
-    if (--g_modalDepth == 0)
-        emit ModalNotifier::instance().allClosed();
-}
-
-bool ModalScope::isOpen()
-{
-    return g_modalDepth > 0;
-}
 
 PeriodicTimer::PeriodicTimer(const QString &name, int intervalMs, QObject *parent, Pace pace)
     : QObject(parent), m_interval(intervalMs), m_pace(pace)
@@ -46,8 +17,7 @@ PeriodicTimer::PeriodicTimer(const QString &name, int intervalMs, QObject *paren
     setObjectName(name);
     m_timer.setInterval(intervalMs);
     connect(&m_timer, &QTimer::timeout, this, &PeriodicTimer::tryTick);
-    connect(&ModalNotifier::instance(), &ModalNotifier::allClosed, this,
-            &PeriodicTimer::deliverHeldTick);
+    DialogStep::whenAllEnded(this, [this] { deliverHeldTick(); });
 }
 
 bool PeriodicTimer::isPacedByChange() const
@@ -91,8 +61,8 @@ void PeriodicTimer::tryTick()
 {
     if (!m_enabled)
         return;
-    // One run at a time, and none while a message or prompt is open: the tick is held.
-    if (m_running || ModalScope::isOpen()) {
+    // One run at a time, and none while a dialog step runs: the tick is held.
+    if (m_running || DialogStep::isRunning()) {
         m_held = true;
         return;
     }
@@ -116,5 +86,3 @@ void PeriodicTimer::deliverHeldTick()
 }
 
 } // namespace tv
-
-#include "periodictimer.moc"

@@ -6,24 +6,6 @@
 
 namespace tv {
 
-// Marks the step of a modal message or prompt of the program: from its opening until the code that
-// opened it goes on, which is a little after the dialog closes. The window system hands over
-// every input queued behind the dialog's own last click within that time. While any such step
-// runs no PeriodicTimer delivers a tick; a tick that falls due meanwhile comes once the last one
-// ends, and the windows let clicks that would change the table do nothing (isOpen()). This is
-// what keeps a hand from being paid or lost twice and a hand from starting inside another.
-class ModalScope
-{
-public:
-    ModalScope();
-    ~ModalScope();
-    ModalScope(const ModalScope &) = delete;
-    ModalScope &operator=(const ModalScope &) = delete;
-
-    // Whether the step of any message or prompt is still running.
-    static bool isOpen();
-};
-
 // A named periodic timer of a window, with the two properties a window's timer has: its interval
 // and whether it is enabled.
 //

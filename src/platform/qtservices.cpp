@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qtservices.h"
 
-#include "platform/periodictimer.h"
 #include "platform/pictures.h"
 
 #include <QAbstractButton>
@@ -9,7 +8,6 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -23,30 +21,6 @@ const QString ProgramName = QStringLiteral("Tallyvine");
 bool isOnView(const QWidget *window)
 {
     return window && window->isVisible() && !window->isModal();
-}
-
-// The window a message or prompt belongs to, the table or the title: it is the dialog's parent,
-// so that the desktop keeps the dialog above it (on Wayland a dialog without one can open behind
-// the table, with the keys going to the table). It is the window the player is at, or the window
-// of the menu the player is at stands above; while the desktop has activated none, as when the
-// title has just given way to the table, it is the table on view, else the title.
-QWidget *dialogParent()
-{
-    QWidget *active = QApplication::activeWindow();
-    while (active && active->parentWidget())
-        active = active->parentWidget()->window();
-    if (isOnView(active))
-        return active;
-    QWidget *parent = nullptr;
-    for (QWidget *candidate : QApplication::topLevelWidgets()) {
-        if (!isOnView(candidate) || candidate->parentWidget() ||
-            candidate->windowType() != Qt::Window)
-            continue;
-        if (qobject_cast<QMainWindow *>(candidate))
-            return candidate;
-        parent = candidate;
-    }
-    return parent;
 }
 
 // What every message keeps to beside its text and buttons. Its width stays within the screen:
@@ -94,104 +68,100 @@ private:
     const MessageButtons m_buttons;
 };
 
-// Every message shows its text as it is, never as markup, since it may quote a name or a file
-// name: Qt reads a text that looks like rich text as HTML, and "<img width=4000 ...>" would grow
-// the box past the screen.
-void setUpMessage(QMessageBox &box, MessageButtons buttons)
-{
-    box.setTextFormat(Qt::PlainText);
-    box.installEventFilter(new MessageRules(&box, buttons));
-}
-
-// The same for a prompt, whose text shows in a label of its own.
-void setUpPrompt(QInputDialog &dialog)
-{
-    for (QLabel *label : dialog.findChildren<QLabel *>())
-        label->setTextFormat(Qt::PlainText);
-}
-
 } // namespace
 
-QWidget *QtServices::windowToReturnTo()
+QWidget *QtServices::windowOfThePlayer()
 {
-    // A dialog that opens the moment another closes can find no window active yet, while the
-    // desktop is still handing the activation back; the window active before then is meant.
+    // The active window, or the window a menu the player is in stands over. It is the dialog's
+    // parent, so that every desktop keeps the dialog above it and gives the keys back to it when
+    // the dialog closes: Save or Load for their own messages, the table or the title otherwise.
     QWidget *active = QApplication::activeWindow();
-    if (active && !active->isModal())
-        m_returnTo = active;
-    return m_returnTo;
-}
-
-void QtServices::returnActivation(QWidget *window)
-{
-    // The keys go on to the window the dialog was opened over. Left to itself, a desktop can end
-    // with no window active when dialogs follow each other quickly, and the player's keys are
-    // then lost until a click.
-    if (isEnding())
-        return;
-    if (!window || !window->isVisible()) {
-        // That window has gone meanwhile, as the title does when the first hand's bid is asked:
-        // the keys go to the program's main window, the table, when it is on view.
-        window = nullptr;
-        for (QWidget *candidate : QApplication::topLevelWidgets()) {
-            if (candidate->isVisible() && qobject_cast<QMainWindow *>(candidate))
-                window = candidate;
-        }
+    while (active && active->windowType() == Qt::Popup && active->parentWidget())
+        active = active->parentWidget()->window();
+    if (isOnView(active)) {
+        m_lastWindow = active;
+        return active;
     }
-    if (window)
-        activate(window);
+    // A dialog that opens the moment another closes can find no window active yet, while the
+    // desktop is still handing the keys back: the window the player was at is meant. When that
+    // window has gone meanwhile, as the title has by the first hand's bid, it is the table.
+    if (!isOnView(m_lastWindow))
+        m_lastWindow = programWindow();
+    return m_lastWindow;
 }
 
-MessageAnswer QtServices::message(const QString &text, MessageButtons buttons)
+int QtServices::run(QDialog &dialog)
 {
-    if (isEnding())
-        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-    QMessageBox box(QMessageBox::NoIcon, ProgramName, text,
-                    buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                     : QMessageBox::Ok,
-                    dialogParent());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    const QPointer<QWidget> parent = dialog.parentWidget();
+    // A compositor gives the keys to the window it shows last: the window under the dialog is
+    // shown first, as the table that shows just before the first hand's bid or a welcome.
+    waitUntilSettled(parent);
+    keepTheKeys(&dialog);
+    const int result = dialog.exec();
+    // The keys go back to the window the dialog was opened over. Left to itself, a desktop can
+    // end with no window active when dialogs follow each other quickly, and the player's keys are
+    // then lost until a click.
+    if (!isEnding() && isOnView(parent))
+        activate(parent);
+    return result;
+}
+
+void QtServices::setUpMessageBox(QMessageBox &box, const Message &message)
+{
     box.setObjectName(QStringLiteral("message"));
-    setUpMessage(box, buttons);
+    box.setWindowTitle(ProgramName);
+    // The text shows as it is, never as markup, since it may quote a name or a file name: Qt
+    // reads a text that looks like rich text as HTML, and "<img width=4000 ...>" would grow the
+    // box past the screen.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(message.text);
+    box.setStandardButtons(message.buttons == MessageButtons::YesNo
+                               ? QMessageBox::Yes | QMessageBox::No
+                               : QMessageBox::Ok);
+    box.installEventFilter(new MessageRules(&box, message.buttons));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // A screen reader says a message's labels as it opens, but Orca 48 leaves out one of fewer
     // than three words ("PUSH", "You Lose"), taking it for the label of a control; it says the
     // message's description in their place. Orca 43 says both, once each, so the text goes in
     // the description only where Qt is as new as Orca 48's (Debian 13's Qt 6.8).
-    box.setAccessibleDescription(text);
+    box.setAccessibleDescription(message.text);
 #endif
     // A screen reader says a button's description when the focus lands on it, after the text.
-    const QString spoken = takeSpokenWithNextDialog();
     for (QAbstractButton *button : box.buttons())
-        button->setAccessibleDescription(spoken);
-    box.setWindowModality(Qt::ApplicationModal);
-    QPointer<QWidget> returnTo = windowToReturnTo();
-    ModalScope scope;
-    const int result = box.exec();
-    returnActivation(returnTo);
-    if (buttons == MessageButtons::Ok)
+        button->setAccessibleDescription(message.spoken);
+}
+
+void QtServices::setUpPrompt(QInputDialog &dialog, const Prompt &prompt)
+{
+    dialog.setObjectName(QStringLiteral("prompt"));
+    // A screen reader says a dialog's description as it opens, before its field.
+    dialog.setAccessibleDescription(prompt.spoken);
+    dialog.setWindowTitle(prompt.title.isEmpty() ? ProgramName : prompt.title);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(prompt.text);
+    dialog.setTextValue(prompt.defaultAnswer);
+    // The prompt's text shows in a label of its own, as it is, never as markup.
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+}
+
+MessageAnswer QtServices::showMessage(const Message &message)
+{
+    // Built as a message box with its texts is, with the same window flags.
+    QMessageBox box(QMessageBox::NoIcon, {}, {}, QMessageBox::NoButton, windowOfThePlayer());
+    setUpMessageBox(box, message);
+    const int result = run(box);
+    if (message.buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
     return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-QString QtServices::prompt(const QString &text, const QString &title, const QString &defaultAnswer)
+QString QtServices::showPrompt(const Prompt &prompt)
 {
-    if (isEnding())
-        return {};
-    QInputDialog dialog(dialogParent());
-    dialog.setObjectName(QStringLiteral("prompt"));
-    // A screen reader says a dialog's description as it opens, before its field.
-    dialog.setAccessibleDescription(takeSpokenWithNextDialog());
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setWindowTitle(title.isEmpty() ? ProgramName : title);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setLabelText(text);
-    dialog.setTextValue(defaultAnswer);
-    setUpPrompt(dialog);
-    QPointer<QWidget> returnTo = windowToReturnTo();
-    ModalScope scope;
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    returnActivation(returnTo);
-    if (!accepted)
+    QInputDialog dialog(windowOfThePlayer());
+    setUpPrompt(dialog, prompt);
+    if (run(dialog) != QDialog::Accepted)
         return {};
     return dialog.textValue();
 }

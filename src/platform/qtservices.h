@@ -7,6 +7,10 @@
 #include <QPointer>
 #include <QWidget>
 
+class QDialog;
+class QInputDialog;
+class QMessageBox;
+
 namespace tv {
 
 // The services on real Qt: QMessageBox, QInputDialog, the clock-seeded random source and the
@@ -14,21 +18,27 @@ namespace tv {
 class QtServices : public Services
 {
 public:
-    MessageAnswer message(const QString &text, MessageButtons buttons) override;
-    QString prompt(const QString &text, const QString &title,
-                   const QString &defaultAnswer) override;
     void reseed() override;
     double draw() override;
     QIcon picture(const QString &fileName) override;
     void endProgram() override;
 
+protected:
+    MessageAnswer showMessage(const Message &message) override;
+    QString showPrompt(const Prompt &prompt) override;
+
 private:
-    // The window a dialog about to open gives the activation back to when it closes.
-    QWidget *windowToReturnTo();
-    void returnActivation(QWidget *window);
+    // Everything a message box and a prompt show, set up once they exist.
+    static void setUpMessageBox(QMessageBox &box, const Message &message);
+    static void setUpPrompt(QInputDialog &dialog, const Prompt &prompt);
+    // The window the player is at, which a dialog about to open belongs to.
+    QWidget *windowOfThePlayer();
+    // Runs a dialog set up over its parent until the player closes it; its result.
+    int run(QDialog &dialog);
 
     RandomSource m_random;
-    QPointer<QWidget> m_returnTo;
+    // The window the player was at when the last dialog opened.
+    QPointer<QWidget> m_lastWindow;
 };
 
 } // namespace tv

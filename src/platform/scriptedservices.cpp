@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/scriptedservices.h"
 
-#include "platform/periodictimer.h"
 #include "platform/pictures.h"
 
 namespace tv {
@@ -9,20 +8,17 @@ namespace tv {
 void ScriptedServices::open(const Dialog &dialog)
 {
     m_log.push_back(dialog);
-    ModalScope scope;
     if (whileOpen)
         whileOpen(dialog);
     if (asItCloses)
         asItCloses(dialog);
 }
 
-MessageAnswer ScriptedServices::message(const QString &text, MessageButtons buttons)
+MessageAnswer ScriptedServices::showMessage(const Message &message)
 {
-    const bool question = buttons == MessageButtons::YesNo;
-    if (isEnding())
-        return question ? MessageAnswer::No : MessageAnswer::Ok;
+    const bool question = message.buttons == MessageButtons::YesNo;
     const Dialog dialog{
-        question ? Kind::Question : Kind::Message, text, {}, {}, takeSpokenWithNextDialog()};
+        question ? Kind::Question : Kind::Message, message.text, {}, {}, message.spoken};
     open(dialog);
     if (!question)
         return MessageAnswer::Ok;
@@ -37,12 +33,10 @@ MessageAnswer ScriptedServices::message(const QString &text, MessageButtons butt
     return MessageAnswer::No;
 }
 
-QString ScriptedServices::prompt(const QString &text, const QString &title,
-                                 const QString &defaultAnswer)
+QString ScriptedServices::showPrompt(const Prompt &prompt)
 {
-    if (isEnding())
-        return {};
-    const Dialog dialog{Kind::Prompt, text, title, defaultAnswer, takeSpokenWithNextDialog()};
+    const Dialog dialog{Kind::Prompt, prompt.text, prompt.title, prompt.defaultAnswer,
+                        prompt.spoken};
     open(dialog);
     if (!m_prompts.empty()) {
         const QString answer = m_prompts.front() ? *m_prompts.front() : QString();

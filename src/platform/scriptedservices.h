@@ -14,7 +14,7 @@ namespace tv {
 
 // Services for tests and benchmarks: prompts and Yes/No questions are answered from queues,
 // every message and prompt is recorded, draws come from a script, and a hook runs while each
-// dialog is "open" (inside a ModalScope), so a test can let timers tick at that moment.
+// dialog is "open" (inside its dialog step), so a test can let timers tick at that moment.
 //
 // When a prompt or a Yes/No question finds no answer queued and no answerer set, the services
 // end the program: the chain of hands stops there, and the test looks at the table as it stood
@@ -32,9 +32,6 @@ public:
         QString spoken; // what a screen reader says with it, for the reader alone
     };
 
-    MessageAnswer message(const QString &text, MessageButtons buttons) override;
-    QString prompt(const QString &text, const QString &title,
-                   const QString &defaultAnswer) override;
     void reseed() override;
     double draw() override;
     QIcon picture(const QString &fileName) override;
@@ -71,6 +68,10 @@ public:
     // The names of the picture files asked for, in order.
     const QStringList &pictureFiles() const { return m_pictureFiles; }
     bool ended() const { return isEnding(); }
+
+protected:
+    MessageAnswer showMessage(const Message &message) override;
+    QString showPrompt(const Prompt &prompt) override;
 
 private:
     void open(const Dialog &dialog);

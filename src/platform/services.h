@@ -2,15 +2,39 @@
 #pragma once
 
 #include <QIcon>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
+#include <functional>
 #include <utility>
 
-class QWidget;
+class QObject;
 
 namespace tv {
 
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
+
+// The dialog step: a message or prompt of the program from its opening until the code that
+// opened it goes on, which is a little after the dialog closes. The window system hands over
+// every input queued behind the dialog's own last click within that time. While any step runs,
+// no PeriodicTimer delivers a tick (one that falls due comes once the last step ends), and the
+// windows let clicks that would change the table do nothing (Services::acceptsInput()). This is
+// what keeps a hand from being paid or lost twice and a hand from starting inside another.
+// Services::message() and prompt() run one around each dialog.
+class DialogStep
+{
+public:
+    DialogStep();
+    ~DialogStep();
+    DialogStep(const DialogStep &) = delete;
+    DialogStep &operator=(const DialogStep &) = delete;
+
+    // Whether the step of any message or prompt is still running.
+    static bool isRunning();
+    // Calls `ended` whenever the last running step ends, for as long as `context` lives.
+    static void whenAllEnded(QObject *context, std::function<void()> ended);
+};
 
 // What every window asks of the desktop: modal messages and prompts, the random source, the
 // suit pictures and the end of the program. The program runs on QtServices; tests run on
@@ -21,14 +45,19 @@ public:
     virtual ~Services() = default;
 
     // Modal. Returns Yes or No for MessageButtons::YesNo, Ok otherwise. A message without a
-    // title of its own is captioned with the program's name.
-    virtual MessageAnswer message(const QString &text,
-                                  MessageButtons buttons = MessageButtons::Ok) = 0;
+    // title of its own is captioned with the program's name. Once the program is ending nothing
+    // is shown, and the answer is No (or Ok).
+    MessageAnswer message(const QString &text, MessageButtons buttons = MessageButtons::Ok);
 
     // Modal. Returns the typed text, or the empty text when the player cancels. An empty title
-    // means the program's name.
-    virtual QString prompt(const QString &text, const QString &title = {},
-                           const QString &defaultAnswer = {}) = 0;
+    // means the program's name. Once the program is ending nothing is shown, and the answer is
+    // the empty text.
+    QString prompt(const QString &text, const QString &title = {},
+                   const QString &defaultAnswer = {});
+
+    // Whether a click may change what the windows show: no dialog step is running. A click the
+    // window system handed over as a message or prompt closed belongs to nothing on view.
+    bool acceptsInput() const { return !DialogStep::isRunning(); }
 
     // Reseeds the random source from the time of day.
     virtual void reseed() = 0;
@@ -52,25 +81,64 @@ public:
     // dialog looks as it would without them.
     void speakWithNextDialog(const QString &words) { m_spokenWithNextDialog = words; }
 
+    // The program's two main windows, which a message or prompt belongs to when the player is at
+    // no other window of the program: the table while it is on view, else the title. Either
+    // may be null, and a window that goes away is forgotten.
+    void setProgramWindows(QWidget *title, QWidget *table);
+
 protected:
-    // The words for the dialog about to open, once: the next dialog has none unless given.
-    QString takeSpokenWithNextDialog() { return std::exchange(m_spokenWithNextDialog, {}); }
+    struct Message
+    {
+        QString text;
+        MessageButtons buttons;
+        QString spoken; // for a screen reader alone
+    };
+    struct Prompt
+    {
+        QString text;
+        QString title; // empty: the program's name
+        QString defaultAnswer;
+        QString spoken; // for a screen reader alone
+    };
+    // Show a message or prompt and wait for the player's answer, inside its dialog step.
+    virtual MessageAnswer showMessage(const Message &message) = 0;
+    virtual QString showPrompt(const Prompt &prompt) = 0;
+
+    // The table when it is on view, else the title when it is, else null.
+    QWidget *programWindow() const;
     // What endProgram() sets; tests may take it back to play on.
     void setEnding(bool ending) { m_ending = ending; }
 
 private:
     QString m_spokenWithNextDialog;
     bool m_ending = false;
+    QPointer<QWidget> m_title;
+    QPointer<QWidget> m_table;
 };
 
 // Shows a window without blocking the windows already open, bringing it to the front, and back
-// from being minimized.
+// from being minimized. A window shown over another (its parent, to the window manager) waits
+// for that window to settle first (waitUntilSettled()), and keeps the keys it is given
+// (keepTheKeys()).
 void showWindow(QWidget *window);
 
-// Gives the keys to a window, where the platform lets a program do so. On Wayland only the
-// compositor moves the keys: it gives them to a window as it maps and back to the window below a
-// dialog as the dialog closes, and refuses a request the player did not make; Qt 6.4's request
-// there can also reach for a window whose surface is already gone, and crash.
+// Gives the keys to a window, where the platform lets a program do so. On Wayland the compositor
+// moves the keys: it gives them to a window as it maps and back to a dialog's parent as the
+// dialog closes, and Qt itself asks for the activation of a window (Qt 6.4 as its focus changes,
+// from Qt 6.8 as it shows); a request of the program's own would come on top, and sway marks a
+// window that asks while another has the keys as urgent. The one request the program makes
+// there is keepTheKeys()'s.
 void activate(QWidget *window);
+
+// Keeps the keys at a window just shown until the player's first input: another window of the
+// program that takes them first (on Wayland, the window under a dialog, whose own activation Qt
+// asked for late) gives them back, the program asking once for this window's activation.
+void keepTheKeys(QWidget *window);
+
+// Waits, serving the event loop, until a window on Wayland has been mapped (exposed) by the
+// compositor and given the keys, so that a dialog shown over it next maps after it: a compositor
+// gives the keys to the window it shows last (mutter even to a table it shows after the dialog
+// over it). Returns at once elsewhere, for a hidden window, and once it has waited a second.
+void waitUntilSettled(QWidget *window);
 
 } // namespace tv

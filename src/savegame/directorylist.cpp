@@ -83,13 +83,16 @@ void DirectoryList::fill()
                      QCoreApplication::translate("FileChoiceDialog", "current folder"));
 
     const QDir here(m_path);
-    const QStringList names =
-        here.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString &name : names) {
+    const QFileInfoList entries =
+        here.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        // QDir counts a link to a device among the folders; a link to a folder stays one.
+        if (!entry.isDir())
+            continue;
         auto *item = new QTreeWidgetItem(current);
-        item->setText(0, name);
+        item->setText(0, entry.fileName());
         item->setIcon(0, closed);
-        item->setData(0, PathRole, QDir::cleanPath(here.absoluteFilePath(name)));
+        item->setData(0, PathRole, QDir::cleanPath(here.absoluteFilePath(entry.fileName())));
     }
     // The chain down to the current folder is open; the subfolders below it are closed, as a
     // screen reader says of each (no branch marks are drawn either way).

@@ -6,7 +6,6 @@
 #include "platform/accessibility.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
-#include "platform/periodictimer.h"
 #include "platform/services.h"
 #include "savegame/directorylist.h"
 #include "savegame/filelist.h"
@@ -69,8 +68,9 @@ struct Design
 {
     const char *objectName;
     const char *title;
-    // Save is a fixed tool window: a small caption with a close box, no task-bar entry. Load is an
-    // ordinary window with a task-bar entry. Neither can be resized.
+    // Save is a fixed tool window: a small caption with a close box, no task-bar entry. Load has
+    // an ordinary frame, with minimize and maximize buttons. Neither can be resized, and both
+    // stand over the table as its dialogs, so a message over either keeps it above the table.
     bool fixedToolWindow;
     QRect geometry;
     int directoryListHeight;
@@ -90,31 +90,56 @@ struct Design
 
 const Design &designOf(FileChoiceDialog::Mode mode)
 {
-    static const Design Save{"saveit",   words::SaveTitle,
-                             true,       twipsRect(1440, 750, 4620, 4050),
-                             1830,       1815,
-                             "savefile", 360,
-                             "command",  words::SaveButton,
-                             3240,       1215,
-                             600,        2760,
-                             false};
-    static const Design Load{"loadit",   words::LoadTitle,
-                             false,      twipsRect(1500, 1050, 4665, 4125),
-                             2055,       2010,
-                             "loadfile", 480,
-                             "Command1", words::LoadButton,
-                             3480,       975,
-                             720,        2880,
-                             true};
+    static const Design Save{
+        .objectName = "saveit",
+        .title = words::SaveTitle,
+        .fixedToolWindow = true,
+        .geometry = twipsRect(1440, 750, 4620, 4050),
+        .directoryListHeight = 1830,
+        .fileListHeight = 1815,
+        .nameBoxObjectName = "savefile",
+        .nameBoxTop = 360,
+        .actionObjectName = "command",
+        .actionText = words::SaveButton,
+        .buttonTop = 3240,
+        .buttonWidth = 1215,
+        .actionLeft = 600,
+        .cancelLeft = 2760,
+        .ownFontsAndWhiteBox = false,
+    };
+    static const Design Load{
+        .objectName = "loadit",
+        .title = words::LoadTitle,
+        .fixedToolWindow = false,
+        .geometry = twipsRect(1500, 1050, 4665, 4125),
+        .directoryListHeight = 2055,
+        .fileListHeight = 2010,
+        .nameBoxObjectName = "loadfile",
+        .nameBoxTop = 480,
+        .actionObjectName = "Command1",
+        .actionText = words::LoadButton,
+        .buttonTop = 3480,
+        .buttonWidth = 975,
+        .actionLeft = 720,
+        .cancelLeft = 2880,
+        .ownFontsAndWhiteBox = true,
+    };
     return mode == FileChoiceDialog::Mode::Save ? Save : Load;
 }
 
-// The dialogs stand on dark green, while their lists, name box and buttons keep the platform's
-// own colours. Called once the controls exist.
+// The dialogs stand on dark green, while their lists, name box and buttons keep the theme's own
+// colours. A list without the focus reads as well as one with it: Adwaita-Dark, for one, draws
+// the items of a view without the focus in its dimmed inactive text, and the file names would
+// read at 3.8 to 1 beside the folder names' 10.3 while the folders have the focus. Called once
+// the controls exist.
 void paintDialogBackground(QWidget *dialog)
 {
-    for (QWidget *control : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        control->setPalette(QApplication::palette(control));
+    for (QWidget *control : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QPalette own = QApplication::palette(control);
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+            own.setColor(QPalette::Inactive, role, own.color(QPalette::Active, role));
+        control->setPalette(own);
+    }
     QPalette palette = dialog->palette();
     palette.setColor(QPalette::Window, colours::DialogGreen);
     dialog->setPalette(palette);
@@ -134,14 +159,14 @@ FileChoiceDialog::FileChoiceDialog(Mode mode, TableWindow &table, Services &serv
         setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
     } else {
-        setWindowFlags(Qt::Window);
+        // A dialog of the table's to the window manager (on X11 only a dialog's or a tool
+        // window's parent is told to it), with the buttons of an ordinary window.
+        setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     }
     setGeometry(design.geometry);
     // Both keep their size: a tiling compositor would otherwise stretch Load over half the
     // screen, with its controls in one corner.
     setFixedSize(size());
-    // The close box removes the dialog, so the next opening starts afresh.
-    setAttribute(Qt::WA_DeleteOnClose);
     createControls();
     connectControls();
 }
@@ -249,7 +274,7 @@ void FileChoiceDialog::act()
 {
     // A Load handed over behind the click that closed a message or prompt would start a hand
     // inside the step still going on; it does nothing, and the dialog stays as it is.
-    if (m_mode == Mode::Load && ModalScope::isOpen())
+    if (m_mode == Mode::Load && !m_services.acceptsInput())
         return;
     const std::optional<QString> target = checkedTarget();
     if (!target)

@@ -17,9 +17,9 @@ class Services;
 
 // The Save and Load dialogs: a folder list, a file list, a name box and two buttons on dark
 // green. Save writes the player's name and the money into a saved-game file from a small tool
-// window that stays beside the table; Load reads a saved-game file onto the table from an ordinary
-// window. The buttons only hide the dialog, so it keeps its folder, pattern and name for the next
-// time; its close box removes it.
+// window that stays beside the table; Load reads a saved-game file onto the table from a window
+// with an ordinary frame. The buttons only hide the dialog, so it keeps its folder, pattern and
+// name for the next time; its close box removes it (MenuWindow, which shows both).
 class FileChoiceDialog : public QWidget
 {
     Q_OBJECT
@@ -28,8 +28,6 @@ public:
     enum class Mode { Save, Load };
 
     FileChoiceDialog(Mode mode, TableWindow &table, Services &services, QWidget *parent = nullptr);
-
-    Mode mode() const { return m_mode; }
 
     // Saves or loads the file named in the name box: the action button, and Enter in the box.
     void act();

@@ -36,7 +36,8 @@ void FileList::refresh()
     QStringList filters;
     for (const QString &part : m_pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         filters.append(part.trimmed());
-    // Hidden files too: an empty name box saves as ".sve", which the list should show.
+    // Every file of the folder that matches, hidden ones too. (The name check refuses a name with
+    // nothing before its dot, so a hidden file is listed but cannot be saved or loaded.)
     const QStringList found = QDir(m_directory)
                                   .entryList(filters, QDir::Files | QDir::Hidden | QDir::System,
                                              QDir::Name | QDir::IgnoreCase);

@@ -53,6 +53,9 @@ void TableWindow::createControls()
     auto *table = new QWidget(this);
     table->setObjectName(QStringLiteral("table"));
     setOwnGround(table, Green);
+    // The ground keeps its designed size under the menu bar, so that a window the desktop does
+    // not maximize (there is no window manager, say) still holds Hold and Hit Me whole.
+    table->setMinimumSize(twipsRect(0, 0, 9210, 6330).size());
     setCentralWidget(table);
 
     const auto label = [table](const char *name, const QString &text, QRect place, QFont font,
@@ -499,11 +502,6 @@ void TableWindow::win()
     startHand();
 }
 
-bool TableWindow::isInsideDialogStep()
-{
-    return ModalScope::isOpen();
-}
-
 bool TableWindow::isDecided() const
 {
     return handStanding(handTotal(playerSide())) != HandStanding::Open;
@@ -515,7 +513,7 @@ void TableWindow::hit()
     // that opened it is still going on, belongs to no hand on the table. Nor does one on a hand
     // its cards have ended already, a natural or a bust the timers have not yet told: its
     // message follows, on the cards as they were dealt or drawn.
-    if (isInsideDialogStep() || isDecided())
+    if (!m_services.acceptsInput() || isDecided())
         return;
     // With all five cards on view there is none left to draw; the bust watch has been on since
     // the first of them.
@@ -546,7 +544,7 @@ void TableWindow::tellBust()
 
 void TableWindow::hold()
 {
-    if (isInsideDialogStep())
+    if (!m_services.acceptsInput())
         return;
     // The hand is judged from its cards, whatever the timers have seen of them yet: a natural
     // the refresh has not yet paid is paid, and a total over 21 the bust watch has not yet
@@ -657,7 +655,7 @@ void TableWindow::newGame(const std::function<void()> &beforeFirstHand)
 {
     // A New Game handed over behind the click that closed a message or prompt would start a
     // game inside the step still going on.
-    if (isInsideDialogStep())
+    if (!m_services.acceptsInput())
         return;
     if (!startGame(NameAnswer::MayBeEmpty))
         return;

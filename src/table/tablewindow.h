@@ -144,9 +144,6 @@ private:
     // Whether the cards on the table have ended the hand already: a natural, or a player's total
     // over 21.
     bool isDecided() const;
-    // Whether the program is still inside the step that opened a message or prompt: the dialog
-    // may have closed, but the code that opened it has not yet gone on.
-    static bool isInsideDialogStep();
 
     // What a screen reader hears, brought up to date.
     void speakChange(QWidget *control);

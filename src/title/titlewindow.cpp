@@ -289,25 +289,27 @@ void TitleWindow::mouseReleaseEvent(QMouseEvent *event)
 void TitleWindow::newGame()
 {
     m_pictureTimer->setEnabled(false);
-    // The table's own New Game; once the player is named the table is shown and the title
-    // leaves, before the first bid is asked for.
+    // The table's own New Game; once the player is named the title leaves and the table is
+    // shown, before the first bid is asked for.
     TableWindow &form = m_table();
     form.newGame([this, &form] {
-        form.showTable();
         leaveForGood();
+        form.showTable();
     });
 }
 
 void TitleWindow::loadGame()
 {
     m_pictureTimer->setEnabled(false);
-    m_table().showTable();
     leaveForGood();
+    m_table().showTable();
     m_showLoadDialog();
 }
 
 void TitleWindow::leaveForGood()
 {
+    // The title goes before the table shows: a desktop that finds two windows of the same
+    // caption at once numbers the second ("Tallyvine 1.0 <2>") for as long as it lives.
     hide();
     // Nothing shows the title again: its native window and the screen-sized buffer behind it
     // are given back, while the window itself, its controls and timers stay as they are.

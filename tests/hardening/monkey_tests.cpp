@@ -64,8 +64,10 @@ public:
             m_trail.removeFirst();
     }
 
-    MessageAnswer message(const QString &text, MessageButtons buttons) override
+protected:
+    MessageAnswer showMessage(const Message &message) override
     {
+        const QString &text = message.text;
         opened(text);
         // A result is judged from the cards on the table as it is told, and the ledger pays
         // what the cards earned, whatever the message says.
@@ -76,22 +78,24 @@ public:
                 mismatch(QStringLiteral("\"%1\" told for a hand that is \"%2\"")
                              .arg(text, judged->message));
         }
-        const MessageAnswer answer = QtServices::message(text, buttons);
+        const MessageAnswer answer = QtServices::showMessage(message);
         if (judged)
             ledger.pay(judged->pays);
         note(QStringLiteral("message \"%1\" answered %2").arg(text).arg(int(answer)));
         return answer;
     }
 
-    QString prompt(const QString &text, const QString &title, const QString &defaultAnswer) override
+    QString showPrompt(const Prompt &prompt) override
     {
+        const QString &text = prompt.text;
+        const QString &title = prompt.title;
         if (text == QLatin1String("Enter Your Name")) {
             // Every new game puts 500 on the table before it asks for the name.
             ledger.startAt(StartingBankroll);
             ledgerKnown = true;
         }
         opened(text);
-        const QString answer = QtServices::prompt(text, title, defaultAnswer);
+        const QString answer = QtServices::showPrompt(prompt);
         if (title == QLatin1String("BID") && !isEnding() && ledgerKnown) {
             TableWindow *form = table();
             double bid = answer.isEmpty() ? 10 : readAmount(answer);
@@ -106,6 +110,7 @@ public:
         return answer;
     }
 
+public:
     void check(const char *when)
     {
         // Once the program is ending, the steps after an open dialog stop where they are: a

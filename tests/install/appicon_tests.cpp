@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application icon as makeappicon draws it for the icon theme: up to 64 pixels the heart's
-// pixel art enlarged whole, above that the same heart drawn smooth at its own size, neither the
-// art made blocky nor blurred up.
+// The application icon as makeappicon draws it for the icon theme: at the art's own sizes the
+// heart's pixel art, between them the finest art scaled down, above 64 pixels the same heart drawn
+// smooth at its own size, neither the art made blocky nor blurred up.
 #include "suitartdata.h"
 
 #include <QImage>
@@ -49,28 +49,53 @@ double overlap(int size, const Region &a, const Region &b)
     return either ? double(both) / either : 0;
 }
 
-TEST(AppIcon, SmallSizesAreTheHeartsPixelArtEnlargedWhole)
+TEST(AppIcon, TheArtsOwnSizesAreTheHeartsPixelArt)
 {
-    struct Case
-    {
-        int size;
-        int artSize;
-    };
-    for (const Case c : {Case{16, 16}, Case{32, 32}, Case{48, 16}, Case{64, 64}}) {
-        SCOPED_TRACE(c.size);
-        const QImage icon = iconAt(c.size);
-        const QImage art = heartArt(c.artSize);
-        ASSERT_EQ(icon.size(), QSize(c.size, c.size));
-        const int scale = c.size / c.artSize;
+    for (const int size : {16, 32, 64}) {
+        SCOPED_TRACE(size);
+        const QImage icon = iconAt(size);
+        const QImage art = heartArt(size);
+        ASSERT_EQ(icon.size(), QSize(size, size));
         int differing = 0;
-        for (int y = 0; y < c.size; ++y) {
-            for (int x = 0; x < c.size; ++x) {
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
                 const QRgb pixel = icon.pixel(x, y);
-                differing += (qAlpha(pixel) ? pixel : 0) != art.pixel(x / scale, y / scale);
+                differing += (qAlpha(pixel) ? pixel : 0) != art.pixel(x, y);
             }
         }
         EXPECT_EQ(differing, 0);
     }
+}
+
+// 48 pixels is no whole multiple of the 32 or 64 pixel art: it is the 64 pixel drawing scaled
+// down, not the 16 pixel one tripled, whose every 3 by 3 block is one colour.
+TEST(AppIcon, ASizeBetweenTheArtsIsTheFinestArtScaledDown)
+{
+    const int size = 48;
+    const QImage icon = iconAt(size);
+    const QImage art = heartArt(64);
+    ASSERT_EQ(icon.size(), QSize(size, size));
+    int mixedBlocks = 0;
+    for (int y = 0; y < size; y += 3) {
+        for (int x = 0; x < size; x += 3) {
+            bool uniform = true;
+            for (int j = 0; j < 3; ++j) {
+                for (int i = 0; i < 3; ++i)
+                    uniform = uniform && icon.pixel(x + i, y + j) == icon.pixel(x, y);
+            }
+            mixedBlocks += !uniform;
+        }
+    }
+    EXPECT_GT(mixedBlocks, 40);
+    // The same heart in the same place as the 64 pixel art's, a pixel showing where it is at
+    // least half covered, and red where it is nearer the red than the grey.
+    const auto artAt = [&](int x, int y) { return art.pixel(x * 64 / size, y * 64 / size); };
+    const Region shown = [&](int x, int y) { return qAlpha(icon.pixel(x, y)) >= 128; };
+    const Region red = [&](int x, int y) {
+        return shown(x, y) && qRed(icon.pixel(x, y)) - qGreen(icon.pixel(x, y)) > 127;
+    };
+    EXPECT_GT(overlap(size, shown, [&](int x, int y) { return artAt(x, y) != 0; }), 0.9);
+    EXPECT_GT(overlap(size, red, [&](int x, int y) { return artAt(x, y) == Red; }), 0.9);
 }
 
 TEST(AppIcon, LargeSizesAreDrawnSmoothAtTheirOwnSize)

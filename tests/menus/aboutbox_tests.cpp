@@ -120,7 +120,8 @@ TEST_F(MenuWindowsTest, EveryWayOutHandsTheKeysBackToTheTable)
 }
 
 // The windows of the menu belong to the table: it is their parent and their transient parent,
-// so that every compositor keeps them above it, and each keeps its size, so that a tiling one
+// and each is of a kind whose parent Qt tells an X11 window manager too (a dialog or a tool
+// window), so that every desktop keeps them above it; each keeps its size, so that a tiling one
 // does not stretch it over half the screen.
 TEST_F(MenuWindowsTest, EachStandsOverTheTableAtItsOwnFixedSize)
 {
@@ -139,6 +140,8 @@ TEST_F(MenuWindowsTest, EachStandsOverTheTableAtItsOwnFixedSize)
         EXPECT_EQ(window->parentWidget(), &table());
         ASSERT_NE(window->windowHandle(), nullptr);
         EXPECT_EQ(window->windowHandle()->transientParent(), table().windowHandle());
+        EXPECT_TRUE(window->windowType() == Qt::Dialog || window->windowType() == Qt::Tool)
+            << window->windowType();
         EXPECT_EQ(window->minimumSize(), window->maximumSize());
         EXPECT_EQ(window->size(), window->minimumSize());
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/periodictimer.h"
+#include "platform/services.h"
 #include "support/tablefixture.h"
 
 namespace tv::tests {
@@ -13,7 +14,7 @@ TEST(PeriodicTimer, NoTickWhileADialogIsOpenThenTheHeldOneComes)
     QObject::connect(&timer, &PeriodicTimer::tick, [&] { ++ticks; });
     timer.setEnabled(true);
     {
-        ModalScope dialog;
+        DialogStep dialog;
         letTimersRun(30);
         // Once more after the time is up, so the tick has fallen due and been held even when a
         // loaded machine kept the test off the processor for the whole 30 ms.

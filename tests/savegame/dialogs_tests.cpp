@@ -3,6 +3,8 @@
 
 #include "support/accessibletree.h"
 
+#include "platform/menuwindow.h"
+
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 #include <array>
@@ -33,8 +35,10 @@ TEST_F(SaveLoadTest, EachDialogIsNamedAndTabbedAsDesigned)
         FileChoiceDialog::Mode mode;
         const char *objectName;
         const char *title;
-        // Save is a fixed tool window without minimize and maximize buttons; Load is an ordinary
-        // window. Both keep their size, so that a tiling desktop does not stretch them.
+        // Save is a fixed tool window without minimize and maximize buttons; Load a dialog of
+        // the table's with an ordinary window's buttons, so that the window manager knows it
+        // belongs to the table. Both keep their size, so that a tiling desktop does not stretch
+        // them.
         bool fixedToolWindow;
         // In tab order: the folders, the files, the name box, the action button, Cancel.
         std::array<const char *, 5> tabOrder;
@@ -60,12 +64,11 @@ TEST_F(SaveLoadTest, EachDialogIsNamedAndTabbedAsDesigned)
             design.mode == FileChoiceDialog::Mode::Save ? saveDialog() : loadDialog();
         EXPECT_EQ(dialog.objectName(), QLatin1String(design.objectName));
         EXPECT_EQ(dialog.windowTitle(), QLatin1String(design.title));
-        EXPECT_EQ(dialog.windowType(), design.fixedToolWindow ? Qt::Tool : Qt::Window);
+        EXPECT_EQ(dialog.windowType(), design.fixedToolWindow ? Qt::Tool : Qt::Dialog);
         EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-        if (design.fixedToolWindow) {
-            EXPECT_FALSE(dialog.windowFlags() &
-                         (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-        }
+        const Qt::WindowFlags minMax = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+        EXPECT_EQ(dialog.windowFlags() & minMax,
+                  design.fixedToolWindow ? Qt::WindowFlags() : minMax);
         std::vector<QWidget *> chain;
         for (const char *name : design.tabOrder) {
             auto *control = dialog.findChild<QWidget *>(QLatin1String(name));
@@ -122,6 +125,48 @@ TEST_F(SaveLoadTest, TheFolderTreeSaysWhichFoldersAreOpenAndWhichIsCurrent)
     EXPECT_EQ(current->child(0)->text(0), QLatin1String("games"));
     EXPECT_FALSE(current->child(0)->isExpanded());
     EXPECT_TRUE(current->child(0)->data(0, Qt::AccessibleDescriptionRole).isNull());
+}
+
+// A style may draw the items of a list without the focus in its inactive text, which a dark
+// theme dims (Adwaita-Dark: #919190 for #eeeeec): both lists read in the theme's own text
+// colour whichever has the focus.
+TEST_F(SaveLoadTest, AListWithoutTheFocusReadsInTheThemesTextColour)
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Active, QPalette::Text, QColor(0xee, 0xee, 0xec));
+    dark.setColor(QPalette::Inactive, QPalette::Text, QColor(0x91, 0x91, 0x90));
+    dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    QApplication::setPalette(dark);
+    for (FileChoiceDialog *dialog : {&saveDialog(), &loadDialog()}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        for (QWidget *list :
+             std::initializer_list<QWidget *>{dialog->directoryList(), dialog->fileList()}) {
+            EXPECT_EQ(list->palette().color(QPalette::Inactive, QPalette::Text).name(),
+                      QLatin1String("#eeeeec"))
+                << list->objectName().toStdString();
+            EXPECT_EQ(list->palette().color(QPalette::Base).name(), QLatin1String("#2d2d2d"));
+        }
+    }
+    QApplication::setPalette(before);
+}
+
+// A link to a folder is a folder to open; a link to a device or to nothing is none.
+TEST_F(SaveLoadTest, OnlyFoldersAndLinksToFoldersAreListedAsFolders)
+{
+    QTemporaryDir here;
+    const QDir dir(here.path());
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("games")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("games"), dir.filePath(QStringLiteral("to games"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), dir.filePath(QStringLiteral("device"))));
+    ASSERT_TRUE(
+        QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("broken"))));
+    DirectoryList &tree = *saveDialog().directoryList();
+    tree.setPath(here.path());
+    QStringList listed;
+    for (int i = 0; i < tree.currentItem()->childCount(); ++i)
+        listed << tree.currentItem()->child(i)->text(0);
+    EXPECT_EQ(listed, QStringList({"games", "to games"}));
 }
 
 // Saving --------------------------------------------------------------------------------------
@@ -320,9 +365,15 @@ TEST_F(SaveLoadTest, CancelHidesAndTheCloseBoxRemovesTheDialog)
     EXPECT_EQ(load.nameBox()->text(), QLatin1String("*.txt"));
     EXPECT_EQ(load.fileList()->names(), QStringList{"new.txt"});
 
+    // The close box removes it, as the program shows it (a MenuWindow); the next opening starts
+    // afresh.
+    MenuWindow shownFromTheMenu([this] { return &loadDialog(); }, {});
+    shownFromTheMenu.show();
     load.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(loadit.isNull());
+    shownFromTheMenu.show();
+    ASSERT_NE(shownFromTheMenu.window(), nullptr);
     EXPECT_EQ(loadDialog().nameBox()->text(), QLatin1String("*.sve"));
 }
 

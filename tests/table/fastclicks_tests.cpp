@@ -42,8 +42,10 @@ public:
     int nested = 0;
     QStringList faults;
 
-    MessageAnswer message(const QString &text, MessageButtons buttons) override
+protected:
+    MessageAnswer showMessage(const Message &message) override
     {
+        const QString &text = message.text;
         enter();
         lastWasBid = false;
         if (isResultMessage(text)) {
@@ -57,15 +59,15 @@ public:
             naturals += judged.message == QLatin1String("Tallyvine You Win");
             m_ledger.pay(judged.pays);
         }
-        const MessageAnswer answer = QtServices::message(text, buttons);
+        const MessageAnswer answer = QtServices::showMessage(message);
         leave();
         return answer;
     }
 
-    QString prompt(const QString &text, const QString &title, const QString &defaultAnswer) override
+    QString showPrompt(const Prompt &prompt) override
     {
         enter();
-        const bool bid = title == QLatin1String("BID");
+        const bool bid = prompt.title == QLatin1String("BID");
         if (bid) {
             if (bidsTaken > 0 && m_resultsThisHand != 1)
                 fault(
@@ -76,7 +78,7 @@ public:
                           .arg(table->moneyText(), m_ledger.text()));
             m_ledger.startAt(table->money());
         }
-        const QString answer = QtServices::prompt(text, title, defaultAnswer);
+        const QString answer = QtServices::showPrompt(prompt);
         if (bid && !isEnding()) {
             // Every answer of this test is the offered bid, which the money always covers.
             m_ledger.takeBid(readAmount(answer));
@@ -87,6 +89,7 @@ public:
         return answer;
     }
 
+public:
     void startLedger() { m_ledger.startAt(table->money()); }
 
 private:

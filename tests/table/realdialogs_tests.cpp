@@ -77,9 +77,10 @@ TEST(RealDialogs, BidPromptAndMessagesOnRealQtDialogs)
 }
 
 // Each message and prompt has the window it belongs to as its parent and, for the desktop, as
-// its transient parent, so that every compositor keeps it above that window: the window the
-// player is at, the table over a window of its menu, and the table on view while the desktop has
-// activated no window yet, as when the title has just given way to it.
+// its transient parent, so that every compositor keeps it above that window and gives the keys
+// back to it as it closes: the window the player is at, a window of the table's menu too, and
+// the table on view while the desktop has activated no window yet, as when the title has just
+// given way to it.
 TEST(RealDialogs, EachDialogStandsOverTheWindowItBelongsTo)
 {
     QtServices real;
@@ -88,6 +89,7 @@ TEST(RealDialogs, EachDialogStandsOverTheWindowItBelongsTo)
     QWidget title;
     title.setObjectName(QStringLiteral("intro"));
     FileChoiceDialog save(FileChoiceDialog::Mode::Save, table, services, &table);
+    services.setProgramWindows(&title, &table);
 
     QStringList seen;
     const auto answering = answerDialogs([&](QWidget *dialog) {
@@ -122,7 +124,8 @@ TEST(RealDialogs, EachDialogStandsOverTheWindowItBelongsTo)
     services.message(QStringLiteral("You Win"));
     const QString onTitle = QStringLiteral("intro/introWindow");
     const QString onTable = QStringLiteral("Form1/Form1Window");
-    EXPECT_EQ(seen, QStringList({onTitle, onTable, onTable}));
+    const QString onSave = QStringLiteral("saveit/saveitWindow");
+    EXPECT_EQ(seen, QStringList({onTitle, onTable, onSave}));
 }
 
 // Escape does not answer the question (Qt would take it for No, and No ends the program): the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/tablefixture.h"
 
+#include "menus/tablemenus.h"
 #include "platform/appearance.h"
 
 #include "core/amount.h"
@@ -105,6 +106,22 @@ TEST_F(TableWindowTest, LoadsWithTheDesignState)
     letTimersRunUntil([this] { return !text(table->view().dealerTotal).isEmpty(); });
     EXPECT_EQ(text(table->view().playerTotal), QLatin1String("0"));
     EXPECT_EQ(text(table->view().dealerTotal), QLatin1String("0"));
+}
+
+// A table the desktop does not maximize, as without a window manager, still holds every
+// control whole under its menu bar.
+TEST_F(TableWindowTest, UnmaximizedTheTableStillHoldsItsButtonsUnderTheMenuBar)
+{
+    createMenus(*table, MenuCommands{});
+    table->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    const QWidget *ground = table->centralWidget();
+    for (const QWidget *button : {static_cast<const QWidget *>(table->view().holdButton),
+                                  static_cast<const QWidget *>(table->view().hitButton)}) {
+        EXPECT_TRUE(ground->rect().contains(button->geometry()))
+            << button->objectName().toStdString() << " at " << button->geometry().bottom()
+            << " on a ground " << ground->height() << " high";
+    }
 }
 
 // An amount too wide for its box is shown whole: the box grows to the right within the table
