@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 
 namespace tv {
 
@@ -68,6 +69,33 @@ private:
     const MessageButtons m_buttons;
 };
 
+// A message's text as the box shows it, with a place to break a line in every long run without a
+// space. On a screen wider than 1024 pixels Qt caps a message's width and wraps its text only
+// where a line may break, so a long path or a long name with no space in it was cut off: a
+// zero-width space after a slash and after every LongestRun letters of such a run lets it wrap
+// there. Nothing else changes: the space is neither seen nor said.
+QString breakableText(const QString &text)
+{
+    constexpr int LongestRun = 30;
+    QString shown;
+    shown.reserve(text.size() + text.size() / LongestRun);
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    int run = 0;
+    for (qsizetype end = letters.toNextBoundary(); end > 0; end = letters.toNextBoundary()) {
+        const QStringView letter = QStringView(text).sliced(start, end - start);
+        shown += letter;
+        start = end;
+        if (letter.front().isSpace()) {
+            run = 0;
+        } else if (++run == LongestRun || letter == u'/') {
+            shown += QChar(0x200B);
+            run = 0;
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 QWidget *QtServices::windowOfThePlayer()
@@ -115,7 +143,7 @@ void QtServices::setUpMessageBox(QMessageBox &box, const Message &message)
     // reads a text that looks like rich text as HTML, and "<img width=4000 ...>" would grow the
     // box past the screen.
     box.setTextFormat(Qt::PlainText);
-    box.setText(message.text);
+    box.setText(breakableText(message.text));
     box.setStandardButtons(message.buttons == MessageButtons::YesNo
                                ? QMessageBox::Yes | QMessageBox::No
                                : QMessageBox::Ok);

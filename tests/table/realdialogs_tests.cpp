@@ -153,9 +153,11 @@ TEST(RealDialogs, YesNoQuestionOnARealMessageBox)
     EXPECT_EQ(escapes, 2);
 }
 
-// A name is shown as the letters it is, never as markup, and no message grows past the screen:
-// the welcome back with names that look like rich text, and the refusal of a name of thousands
-// of letters the saved game cannot keep.
+// A name is shown as the letters it is, never as markup, and no message grows past the screen or
+// cuts a letter off: the welcome back with names that look like rich text or have no space, and
+// the refusal of a name of thousands of letters the saved game cannot keep. It runs on the usual
+// small screen and again on a wide one (RealDialogs.OnAWideScreen), where Qt caps a message's
+// width and wraps its text only where a line may break.
 TEST(RealDialogs, NamesAreShownAsTheyAreAndEveryBoxFitsTheScreen)
 {
     QtServices services;
@@ -171,11 +173,19 @@ TEST(RealDialogs, NamesAreShownAsTheyAreAndEveryBoxFitsTheScreen)
     QString typed; // the answer to the next prompt; it is cancelled when there is none
     const auto answering = answerDialogs([&shown, &typed](QWidget *dialog) {
         const QRect screen = dialog->screen()->availableGeometry();
-        const bool fits = dialog->frameGeometry().width() <= screen.width() &&
-                          dialog->frameGeometry().height() <= screen.height();
+        bool fits = dialog->frameGeometry().width() <= screen.width() &&
+                    dialog->frameGeometry().height() <= screen.height();
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
             const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-            shown.push_back({label->text(), label->textFormat(), fits});
+            // Every letter is on view: the text, wrapped where its lines may break, lies
+            // within the label.
+            const QRect laidOut = label->fontMetrics().boundingRect(
+                label->contentsRect(), Qt::TextWordWrap, label->text());
+            fits = fits && laidOut.width() <= label->contentsRect().width() &&
+                   laidOut.height() <= label->contentsRect().height();
+            // A zero-width space may mark where a long run of letters breaks.
+            shown.push_back(
+                {QString(label->text()).remove(QChar(0x200B)), label->textFormat(), fits});
             box->button(QMessageBox::Ok)->click();
         } else if (auto *prompt = qobject_cast<QInputDialog *>(dialog)) {
             const auto *label = prompt->findChild<QLabel *>();
