@@ -92,6 +92,18 @@ template <typename Done> bool letTimersRunUntil(Done done, int limitMs = 5000)
     return done();
 }
 
+// Lets the timers run until the table's own have no tick still to come: every change made so far
+// has reached the totals and the bust watch. False if that takes longer than `limitMs`.
+inline bool letTableSettle(const TableWindow &table, int limitMs = 5000)
+{
+    return letTimersRunUntil(
+        [&table] {
+            return !table.view().refreshTimer->hasTickPending() &&
+                   !table.view().bustWatchTimer->hasTickPending();
+        },
+        limitMs);
+}
+
 // A table window on scripted services.
 class TableTest : public ::testing::Test
 {
