@@ -23,15 +23,18 @@ cleanup() {
 trap cleanup EXIT
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>/dev/null &
 pids+=($!)
-for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.05; done
+# A busy machine may take a while to start them; each wait is for a sign, with a bound.
+for _ in $(seq 600); do [ -s "$workdir/display" ] && break; sleep 0.05; done
 [ -s "$workdir/display" ] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$(cat "$workdir/display")"
 export QT_QPA_PLATFORM=xcb
+# The window manager and the GL drivers keep caches; theirs go with the display, not into HOME.
+export XDG_CACHE_HOME=$workdir/cache
 if [ "$window_manager" = 1 ]; then
   openbox >/dev/null 2>&1 &
   pids+=($!)
   # The window manager has taken the screen once it names its check window on the root window.
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
     sleep 0.05
   done
