@@ -5,6 +5,7 @@
 #include "core/catalogue.h"
 #include "core/handrules.h"
 #include "core/suit.h"
+#include "core/version.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -169,7 +170,7 @@ QString handSummary(const HandView &hand)
 
 QString TableText::windowTitle()
 {
-    return QStringLiteral("Tallyvine 1.0");
+    return QStringLiteral("Tallyvine " TALLYVINE_VERSION);
 }
 
 QString TableText::dealerHandCaption()

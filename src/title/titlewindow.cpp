@@ -3,6 +3,7 @@
 
 #include "core/catalogue.h"
 #include "core/suit.h"
+#include "core/version.h"
 #include "platform/accessibility.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
@@ -27,7 +28,7 @@ using namespace colours;
 // the labels; the title is drawn in coloured pieces and the credit in two faces, and each is read
 // by a screen reader as the one line it is.
 namespace words {
-constexpr const char *Caption = "Tallyvine 1.0";
+constexpr const char *Caption = "Tallyvine " TALLYVINE_VERSION;
 constexpr const char *Labels[] = {
     "ZENTROVA", QT_TRANSLATE_NOOP("TitleWindow", "Presents"),    "Tally",    "v", "i", "n",
     "e",        QT_TRANSLATE_NOOP("TitleWindow", "Created By:"), "Velloquin"};
