@@ -1,20 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the package scripts/package.sh built, and the source package, with lintian:
+# Checks what scripts/package.sh built with lintian: the .changes, which names the source package
+# (the release tarball and debian/, as an upload carries them) and the binary packages:
 #   scripts/lint-package.sh
-# The source package (.dsc and .tar.xz, in out/package/source) is made from a fresh copy of the
-# sources, as an upload would carry them. Fails on any error or warning, pedantic tags shown.
+# Fails on any error or warning, pedantic tags shown.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-out=$here/out/package
-version=$(dpkg-parsechangelog -l "$here/debian/changelog" -S Version)
-rm -rf "$out/source"
-"$here/scripts/copy-sources.sh" "$out/source/tallyvine-$version"
-(cd "$out/source" && dpkg-source -b "tallyvine-$version" >/dev/null && rm -rf "tallyvine-$version")
-# One at a time: given both, lintian takes them for one group and leaves the source's checks out.
-status=0
-for file in "$out"/tallyvine_*.changes "$out"/source/tallyvine_*.dsc; do
-  lintian --fail-on error,warning --info --pedantic "$file" || status=$?
-done
-[ "$status" -eq 0 ] || { echo "lintian found errors or warnings"; exit "$status"; }
+changes=$(ls "$here"/out/package/tallyvine_*.changes 2>/dev/null) ||
+  { echo "no .changes in out/package: build the package first (scripts/package.sh)"; exit 1; }
+lintian --fail-on error,warning --info --pedantic "$changes" ||
+  { status=$?; echo "lintian found errors or warnings"; exit "$status"; }
 echo "lintian found no error or warning"
