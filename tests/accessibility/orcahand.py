@@ -405,7 +405,8 @@ def play(talk):
 
 
 def expected(game):
-    """The judged rows: (step, what Orca says there, how often; None for at least once)."""
+    """The judged rows: (step, what Orca says there, how often: 0 for never, 1 for once, None for
+    at least once). The steps follow one another in the transcript as the game went."""
     rows = [
         ("title", r"Tallyvine 1\.0", None),
         ("title", r"^Press Escape to skip the title, Tab to reach New Game and Load Game", 1),
@@ -476,11 +477,19 @@ def judge(talk, game):
     failures = list(game.unheard)
     for step, pattern, times in expected(game):
         said = talk.of_step(step)
-        found = sum(1 for text in said if re.search(pattern, text))
-        if (times is None and found == 0) or (times is not None and found != times):
+        found = [text for text in said if re.search(pattern, text)]
+        # A row said once may come again in the same words: some Orcas say the focused control
+        # again as its window becomes active (Orca 48 after a bust). Other words matching the row
+        # (a second, different hand) are a fault of the game's; so is a row said where it must
+        # not be, or not at all. That the game tells each change once is the bus tests' to show.
+        if times is None or times == 1:
+            heard = bool(found) and (times is None or len(set(found)) == 1)
+        else:
+            heard = len(found) == times
+        if not heard:
             failures.append("%s: %r %s, heard %d times in %r" %
-                            (step, pattern, "at least once" if times is None else
-                             "%d times" % times, found, said))
+                            (step, pattern, {None: "at least once", 1: "once"}.get(
+                                times, "%d times" % times), len(found), said))
     check(not failures, "Orca's transcript misses %d rows:\n  %s" %
           (len(failures), "\n  ".join(failures)))
 
