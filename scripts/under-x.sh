@@ -33,11 +33,13 @@ for _ in $(seq 30); do
   n=$((100 + RANDOM % 900))
   [ ! -e "/tmp/.X$n-lock" ] || continue
   ! grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null || continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
+  # Xvfb writes the number to -displayfd once it takes connections.
+  rm -f "$workdir/display"
+  Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>/dev/null &
   server=$!
   # A busy machine may take a while to start them; each wait is for a sign, with a bound.
   for _ in $(seq 600); do
-    [ -S "/tmp/.X11-unix/X$n" ] && { display=$n; break; }
+    [ -s "$workdir/display" ] && { display=$n; break; }
     kill -0 "$server" 2>/dev/null || break
     sleep 0.05
   done
