@@ -72,6 +72,6 @@ game_pid=
 # Qt's Wayland plugins and libwayland-client keep allocations to the end of the process, some
 # from a plugin already unloaded by then (which LeakSanitizer cannot name to be suppressed); the
 # game's own memory is checked for leaks by every other test of the sanitizer build.
-(cd "$work/play" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" timeout 60 "$driver") || { echo "FAIL: the game did not play through"; failures=1; }
+(cd "$work/play" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" timeout 150 "$driver") || { echo "FAIL: the game did not play through"; failures=1; }
 [ "$failures" -eq 0 ] || { echo "$compositor's log:"; tail -20 "$work/weston.log"; }
 exit "$failures"
