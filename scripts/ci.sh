@@ -7,7 +7,8 @@
 #   every test under AddressSanitizer and UndefinedBehaviorSanitizer (out/asan);
 #   the fuzz targets for a bounded time (scripts/fuzz.sh);
 #   the release tarball (scripts/release-tarball.sh) built and tested with plain cmake,
-#     cmake --build and ctest, without debian/ and outside git, as a normal user;
+#     cmake --build and ctest (but the machine label), without debian/ and outside git, as a
+#     normal user;
 #   the package built as a normal user with its tests, checked, installed and put through its
 #     autopkgtests in a fresh root of Debian 13 (scripts/debian-check.sh; DEBIAN_RELEASE=sid
 #     for sid).
@@ -63,7 +64,8 @@ hardening() {
 }
 
 # The release tarball as another distribution gets it: unpacked outside any git checkout, built
-# and tested by CMake alone, by a normal user (nobody, where CI runs as root).
+# and tested by CMake alone, by a normal user (nobody, where CI runs as root). The tests bound to
+# the machine's pace (label machine) ran in the test command already.
 tarball() {
   local tarball as_user=()
   tarball=$("$here/scripts/release-tarball.sh" "$work/tarball")
@@ -73,12 +75,15 @@ tarball() {
   mkdir -m 0700 "$work/plain/runtime"
   mkdir "$work/plain/home"
   if [ "$(id -u)" -eq 0 ]; then
+    # The work folder is root's own (mode 0700); nobody may pass through it to the build.
+    chmod 0711 "$work"
     chown -R 65534:65534 "$work/plain"
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   fi
   "${as_user[@]}" env HOME="$work/plain/home" XDG_RUNTIME_DIR="$work/plain/runtime" \
     sh -c 'cd "$1"/tallyvine-* && cmake -B build >/dev/null && cmake --build build --parallel "$2" >/dev/null &&
-           { ctest --test-dir build -j "$2" --output-on-failure >../ctest.log; status=$?; tail -n 25 ../ctest.log;
+           { ctest --test-dir build -j "$2" -LE machine --output-on-failure >../ctest.log; status=$?;
+             if [ "$status" -eq 0 ]; then tail -n 12 ../ctest.log; else cat ../ctest.log; fi;
              exit $status; }' sh "$work/plain" "$jobs"
 }
 
