@@ -26,7 +26,7 @@ idle=${IDLE:-10}
 settle=${SETTLE:-1}
 starts=${STARTS:-5}
 
-"$here/scripts/install-deps.sh" tests
+"$here/scripts/install-deps.sh" ci
 if [ ! -x "$build/tallyvine" ] || [ ! -x "$build/bench/tallyvine_reference" ] ||
    [ ! -x "$build/bench/tallyvine_bench" ]; then
   echo "building in $build" >&2

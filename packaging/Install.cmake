@@ -10,18 +10,18 @@
 #                                                       (these three in every language of the game)
 #   share/icons/hicolor/SIZExSIZE/apps/tallyvine.png   the heart, at every size the theme asks for
 #   share/man/man6/tallyvine.6.gz                      the manual page
-#   share/doc/tallyvine/copyright, changelog.gz        the licence terms and the release history
-#                                                       (TALLYVINE_INSTALL_DOCS, on by default)
+#   share/doc/tallyvine/LICENSE                        the licence (TALLYVINE_INSTALL_DOCS, on by
+#                                                       default)
 #
 # Every file is installed by install(FILES) or install(TARGETS), so all of them are listed in
 # install_manifest.txt. The menu entry and the manual page name the folders of the prefix given
-# when configuring. debian/ builds the Debian package from this install.
+# when configuring. The build needs nothing outside the release tarball (scripts/release-tarball.sh):
+# debian/ builds the Debian package from this install, but the install does not read debian/.
 
 include(GNUInstallDirs)
 set(TALLYVINE_INSTALL_GAMESDIR games CACHE STRING
     "Folder of the program, under the prefix (Debian keeps games in games; bin is the usual elsewhere)")
 set(TALLYVINE_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
-set(TALLYVINE_DEBIAN_DIR ${CMAKE_CURRENT_LIST_DIR}/../debian)
 set(TALLYVINE_ICON_SIZES 16 32 48 64 128 256)
 
 # The full paths the installed files name.
@@ -94,39 +94,19 @@ add_custom_command(
   VERBATIM)
 add_custom_target(packaging_entries ALL DEPENDS ${packaging_entries} ${TALLYVINE_DESKTOP_ENTRY})
 
-# The manual page names the folders of this prefix. It and the changelog go compressed, without
-# a name or time stamp in the gzip header, so that two builds of the same sources give the same
-# package.
+# The manual page names the folders of this prefix. It goes compressed, without a name or time
+# stamp in the gzip header, so that two builds of the same sources give the same package.
 configure_file(${TALLYVINE_PACKAGING_DIR}/tallyvine.6.in ${CMAKE_BINARY_DIR}/packaging/tallyvine.6
                @ONLY)
 set(TALLYVINE_MAN_PAGE ${CMAKE_BINARY_DIR}/packaging/tallyvine.6.gz)
-set(TALLYVINE_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
-foreach(pair "${CMAKE_BINARY_DIR}/packaging/tallyvine.6|${TALLYVINE_MAN_PAGE}|manual page"
-             "${TALLYVINE_DEBIAN_DIR}/changelog|${TALLYVINE_CHANGELOG}|changelog")
-  string(REPLACE "|" ";" pair "${pair}")
-  list(GET pair 0 input)
-  list(GET pair 1 output)
-  list(GET pair 2 what)
-  add_custom_command(
-    OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -P ${TALLYVINE_PACKAGING_DIR}/Gzip.cmake
-    DEPENDS ${input} ${TALLYVINE_PACKAGING_DIR}/Gzip.cmake
-    COMMENT "Compressing the ${what}"
-    VERBATIM)
-endforeach()
-add_custom_target(packaging_docs ALL DEPENDS ${TALLYVINE_MAN_PAGE} ${TALLYVINE_CHANGELOG})
-
-# The newest changelog entry is for the version being built: a package whose changelog stops at
-# an older release would tell its users the wrong history. Its Debian version may add to the
-# release an epoch, a Debian revision (1.0-1), a non-maintainer upload (1.0+nmu1, 1.0-1.1) or a
-# rebuild for a library transition (1.0+b1), or stand before it (1.0~rc1); another release
-# (1.0.1, 1.01) is refused.
-file(STRINGS ${TALLYVINE_DEBIAN_DIR}/changelog changelog_head LIMIT_COUNT 1)
-string(REPLACE "." "\\." version_pattern "${PROJECT_VERSION}")
-if(NOT changelog_head MATCHES "^tallyvine \\(([0-9]+:)?${version_pattern}([-+~][^) ]*)?\\) ")
-  message(FATAL_ERROR "debian/changelog starts with '${changelog_head}', "
-                      "not with an entry for version ${PROJECT_VERSION}")
-endif()
+add_custom_command(
+  OUTPUT ${TALLYVINE_MAN_PAGE}
+  COMMAND ${CMAKE_COMMAND} -DINPUT=${CMAKE_BINARY_DIR}/packaging/tallyvine.6
+          -DOUTPUT=${TALLYVINE_MAN_PAGE} -P ${TALLYVINE_PACKAGING_DIR}/Gzip.cmake
+  DEPENDS ${CMAKE_BINARY_DIR}/packaging/tallyvine.6 ${TALLYVINE_PACKAGING_DIR}/Gzip.cmake
+  COMMENT "Compressing the manual page"
+  VERBATIM)
+add_custom_target(packaging_docs ALL DEPENDS ${TALLYVINE_MAN_PAGE})
 
 install(TARGETS tallyvine RUNTIME DESTINATION ${TALLYVINE_INSTALL_GAMESDIR})
 # A stripped install (cmake --install --strip) also drops the compiler's version strings that
@@ -150,11 +130,9 @@ foreach(size IN LISTS TALLYVINE_ICON_SIZES)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${TALLYVINE_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-# The licence terms and the release history, for an install of its own (cmake --install). A
-# package build turns this off and leaves them to the packaging tools, which name the changelog
-# as the package's version asks (changelog.gz, or changelog.Debian.gz beside a Debian revision).
-option(TALLYVINE_INSTALL_DOCS "Install the copyright file and the changelog in the doc folder" ON)
+# The licence, for an install of its own (cmake --install). A package build may turn this off and
+# leave the licence terms to its own tools (Debian's copyright file).
+option(TALLYVINE_INSTALL_DOCS "Install the licence in the doc folder" ON)
 if(TALLYVINE_INSTALL_DOCS)
-  install(FILES ${TALLYVINE_DEBIAN_DIR}/copyright ${TALLYVINE_CHANGELOG}
-          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()

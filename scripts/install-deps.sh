@@ -2,12 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of one set that are not installed yet:
 #   scripts/install-deps.sh game     what building and running the game needs (scripts/play.sh)
-#   scripts/install-deps.sh package  the game's set and what dpkg-buildpackage needs for the .deb:
-#                                    debian/control's Build-Depends (scripts/package.sh)
-#   scripts/install-deps.sh tests    all of the above and the tools of the tests, the fuzzing, the
-#                                    package check and the benchmarks (scripts/test.sh)
-# Without an argument it installs the tests' set, the widest. Says what it will install before
-# it asks apt, and shows apt's own summary of the cost.
+#   scripts/install-deps.sh package  the game's set and debian/control's Build-Depends, with the
+#                                    tools of the tests the package build runs (scripts/package.sh)
+#   scripts/install-deps.sh tests    the package's set and the tools of every test: the display,
+#                                    the window managers, the screen reader, the compositors and
+#                                    clang-format (scripts/test.sh)
+#   scripts/install-deps.sh ci       the tests' set and what CI adds: clang for the sanitizers and
+#                                    the fuzzing, lintian and hardening-check, debootstrap and git
+#                                    for the Debian root and the release tarball, Google Benchmark
+#                                    (scripts/ci.sh, bench/measure.sh)
+# Without an argument it installs the tests' set. Says what it will install before it asks apt
+# (with sudo where this is not root), and shows apt's own summary of the cost.
 set -euo pipefail
 set_name=${1:-tests}
 
@@ -23,44 +28,34 @@ set_name=${1:-tests}
 game=(cmake g++ ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
       libicu-dev fonts-liberation2 fonts-dejavu-core fonts-kaushanscript fonts-vlgothic)
 # debian/control's Build-Depends beyond the game's set: debhelper (which brings dpkg-dev and
-# file) and GoogleTest for the tests the package build runs, and build-essential, which
-# dpkg-buildpackage requires of every build though no package names it.
-package=("${game[@]}" build-essential dpkg-dev debhelper file libgtest-dev libgmock-dev)
-# GoogleTest; Xvfb, openbox, xdotool and ImageMagick's import for the real window; the release's
-# own clang (14 on Debian 12, 19 on Debian 13) with its runtime, which holds libFuzzer and the
-# sanitizers, for the fuzz targets, and its clang-format; the validators of the menu entry and
-# the metainfo; lintian to check the package and hardening-check (devscripts) for its program;
-# gio (libglib2.0-bin) starts the menu entry from odd paths; file, of the package set, also reads
-# the icons' sizes; Orca, speech-dispatcher, at-spi and pyatspi with a private D-Bus for the
-# screen-reader tests; Google Benchmark and xev for bench/measure.sh; GIO's tools and the
-# databases of file types and menu entries for the saved-game type, weston, mutter (GNOME's
-# compositor) and Qt's Wayland platform for the game on Wayland; Qt's private GUI headers, with
-# which a test queues clicks in the window system's queue; debootstrap for the package's check on
-# Debian 13.
-tests=("${package[@]}" libgtest-dev libgmock-dev
-       xvfb openbox xdotool imagemagick clang libclang-rt-dev clang-format
-       desktop-file-utils appstream lintian devscripts libglib2.0-bin
+# file), GoogleTest and the validators of the menu entry and the metainfo (desktop-file-utils,
+# appstream) and gio (libglib2.0-bin), which starts the menu entry from odd paths, for the tests
+# the package build runs; build-essential, which dpkg-buildpackage requires of every build though
+# no package names it; xz-utils for the release tarball.
+package=("${game[@]}" build-essential dpkg-dev debhelper file libgtest-dev libgmock-dev
+         desktop-file-utils appstream libglib2.0-bin xz-utils)
+# Xvfb, openbox, xdotool, xprop (x11-utils) and ImageMagick's import for the real window;
+# clang-format for the formatting check; Orca, speech-dispatcher, at-spi and pyatspi with a
+# private D-Bus for the screen-reader tests; the databases of file types and menu entries for the
+# saved-game type; weston, mutter (GNOME's compositor) and Qt's Wayland platform for the game on
+# Wayland; Qt's private GUI headers, with which a test queues clicks in the window system's queue.
+tests=("${package[@]}"
+       xvfb openbox xdotool x11-utils imagemagick clang-format
        orca speech-dispatcher speech-dispatcher-audio-plugins libao4 at-spi2-core python3-pyatspi
-       dbus libbenchmark-dev x11-utils
-       libglib2.0-bin shared-mime-info weston mutter qt6-wayland qt6-base-private-dev debootstrap)
+       dbus shared-mime-info weston mutter qt6-wayland qt6-base-private-dev)
+# The release's own clang (14 on Debian 12, 19 on Debian 13) with its runtime, which holds
+# libFuzzer and the sanitizers; lintian to check the package and hardening-check (devscripts)
+# for its program; debootstrap for the package's check in a fresh Debian root; git for the
+# release tarball; Google Benchmark for bench/measure.sh.
+ci=("${tests[@]}" clang libclang-rt-dev lintian devscripts debootstrap git libbenchmark-dev)
 
-# Rough cost on a fresh minimal root of this release (debootstrap --variant=minbase), counting
-# what each set pulls in with it; apt's summary below gives the figures for this machine.
-release=$(. /etc/os-release && echo "${VERSION_ID:-}")
-case $release in
-  12) costs=("230 packages, 220 MB to download, 920 MB" "270 packages, 235 MB to download, 970 MB"
-             "770 packages, 480 MB to download, 2.0 GB") ;;
-  *) # Debian 13, and about as much on a newer release
-     [ "$release" = 13 ] || release="13 (the nearest measured)"
-     costs=("235 packages, 237 MB to download, 990 MB" "280 packages, 259 MB to download, 1.1 GB"
-            "805 packages, 452 MB to download, 1.9 GB") ;;
-esac
 case $set_name in
-  game) pkgs=("${game[@]}") rough=${costs[0]} ;;
-  package) pkgs=("${package[@]}") rough=${costs[1]} ;;
-  tests) pkgs=("${tests[@]}") rough=${costs[2]} ;;
+  game) pkgs=("${game[@]}") ;;
+  package) pkgs=("${package[@]}") ;;
+  tests) pkgs=("${tests[@]}") ;;
+  ci) pkgs=("${ci[@]}") ;;
   *)
-    echo "usage: $0 game|package|tests" >&2
+    echo "usage: $0 game|package|tests|ci" >&2
     exit 2
     ;;
 esac
@@ -73,7 +68,6 @@ done
 
 echo "Installing ${#missing[@]} Debian packages for the $set_name set, with what they need:"
 echo "${missing[*]}" | fold -s -w 94 | sed 's/ *$//; s/^/  /'
-echo "On a fresh Debian $release the $set_name set is about $rough on disk."
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "run this as root, or install sudo" >&2; exit 1; }

@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the package scripts/package.sh built, and the source package, with lintian:
+# Checks what scripts/package.sh built with lintian: the .changes, which names the source package
+# (the release tarball and debian/, as an upload carries them) and the binary packages:
 #   scripts/lint-package.sh
-# The source package (.dsc and .tar.xz, in out/package/source) is made from a fresh copy of the
-# sources, as an upload would carry them. Fails on any error or warning, pedantic tags shown.
+# Fails on any error or warning, pedantic tags shown. One remark is let pass, and only where it
+# is the lintian's own gap: a lintian that does not know a tag the package's overrides name
+# (Debian 12's knows no appstream-metadata-validation-failed) calls that override alien-tag.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-out=$here/out/package
-version=$(dpkg-parsechangelog -l "$here/debian/changelog" -S Version)
-rm -rf "$out/source"
-"$here/scripts/copy-sources.sh" "$out/source/tallyvine-$version"
-(cd "$out/source" && dpkg-source -b "tallyvine-$version" >/dev/null && rm -rf "tallyvine-$version")
-# One at a time: given both, lintian takes them for one group and leaves the source's checks out.
-status=0
-for file in "$out"/tallyvine_*.changes "$out"/source/tallyvine_*.dsc; do
-  lintian --fail-on error,warning --info --pedantic "$file" || status=$?
+changes=$(ls "$here"/out/package/tallyvine_*.changes 2>/dev/null) ||
+  { echo "no .changes in out/package: build the package first (scripts/package.sh)"; exit 1; }
+report=$(lintian --fail-on none --info --pedantic "$changes" 2>&1)
+printf '%s\n' "$report"
+unknown=()
+for tag in $(sed -n 's/^tallyvine: \([a-z0-9-]*\) .*/\1/p' "$here/debian/tallyvine.lintian-overrides"); do
+  lintian-explain-tags "$tag" >/dev/null 2>&1 || unknown+=("$tag")
 done
-[ "$status" -eq 0 ] || { echo "lintian found errors or warnings"; exit "$status"; }
+faults=$(grep -E '^[EW]: ' <<<"$report" || true)
+for tag in "${unknown[@]}"; do
+  echo "this lintian does not know $tag, named by an override"
+  faults=$(grep -vE "^E: tallyvine: alien-tag $tag \[usr/share/lintian/overrides/tallyvine:[0-9]+\]\$" <<<"$faults" || true)
+done
+[ -z "$faults" ] || { echo "lintian found errors or warnings"; exit 1; }
 echo "lintian found no error or warning"

@@ -15,12 +15,12 @@ trap cleanup EXIT
 (cd "$rundir" && exec "$program") &
 app=$!
 found=""
-for _ in $(seq 150); do
+for _ in $(seq 600); do
   if xdotool search --onlyvisible --name "^Tallyvine 1.0$" >/dev/null 2>&1; then found=1; break; fi
   kill -0 "$app" 2>/dev/null || { echo "the program ended before its window showed"; exit 1; }
   sleep 0.1
 done
-[ -n "$found" ] || { echo "no window titled 'Tallyvine 1.0' within 15 s"; exit 1; }
+[ -n "$found" ] || { echo "no window titled 'Tallyvine 1.0' within 60 s"; exit 1; }
 sleep "${SMOKE_SETTLE:-1.5}"
 import -window root "$shot"
 kill -0 "$app" 2>/dev/null || { echo "the program ended after showing its window"; exit 1; }

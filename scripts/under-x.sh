@@ -21,17 +21,44 @@ cleanup() {
   rm -rf "$workdir"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.05; done
-[ -s "$workdir/display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$workdir/display")"
+# The display's number is one no X server uses, here or in another root. A server listens on a
+# file socket in /tmp/.X11-unix, seen only in its own root, and on an abstract socket, which
+# every root sharing this network namespace shares; clients try the abstract one first. Xvfb's
+# own choice (-displayfd) looks at the files alone, so in a chroot it can take a number a server
+# outside uses, and the programs here would then reach that server in place of this one. The
+# number is drawn at random, so that tests starting at once rarely try the same; one that
+# another server takes first is given up for the next.
+display=
+for _ in $(seq 30); do
+  n=$((100 + RANDOM % 900))
+  [ ! -e "/tmp/.X$n-lock" ] || continue
+  ! grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null || continue
+  # Xvfb writes the number to -displayfd once it takes connections.
+  rm -f "$workdir/display"
+  Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>/dev/null &
+  server=$!
+  # A busy machine may take a while to start them; each wait is for a sign, with a bound.
+  for _ in $(seq 600); do
+    [ -s "$workdir/display" ] && { display=$n; break; }
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ -n "$display" ]; then
+    pids+=("$server")
+    break
+  fi
+  kill "$server" 2>/dev/null || true
+done
+[ -n "$display" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
+# The window manager and the GL drivers keep caches; theirs go with the display, not into HOME.
+export XDG_CACHE_HOME=$workdir/cache
 if [ "$window_manager" = 1 ]; then
   openbox >/dev/null 2>&1 &
   pids+=($!)
   # The window manager has taken the screen once it names its check window on the root window.
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
     sleep 0.05
   done

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/commandline.h"
+#include "core/version.h"
 #include "platform/translations.h"
 #include "program.h"
 

@@ -8,8 +8,9 @@
         <translation>À propos de Tallyvine</translation>
     </message>
     <message>
-        <source>Ver 1.0</source>
-        <translation>V. 1.0</translation>
+        <source>Ver %1</source>
+        <extracomment>%1 the game&apos;s version (&quot;1.0&quot;), after an abbreviation of &quot;version&quot;.</extracomment>
+        <translation>V. %1</translation>
     </message>
     <message>
         <source>Close</source>

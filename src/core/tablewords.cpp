@@ -4,6 +4,7 @@
 #include "core/amount.h"
 #include "core/handrules.h"
 #include "core/suit.h"
+#include "core/version.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -217,7 +218,7 @@ QString handSummary(const HandView &hand)
 
 QString TableText::windowTitle()
 {
-    return QStringLiteral("Tallyvine 1.0");
+    return QStringLiteral("Tallyvine " TALLYVINE_VERSION);
 }
 
 QString TableText::dealerHandCaption()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menus/aboutbox.h"
 
+#include "core/version.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
 
@@ -16,14 +17,19 @@ namespace {
 namespace words {
 constexpr const char *Caption = QT_TRANSLATE_NOOP("AboutBox", "About...");
 constexpr const char *Title = "Tallyvine";
-constexpr const char *Version = QT_TRANSLATE_NOOP("AboutBox", "Ver 1.0");
+//: %1 the game's version ("1.0"), after an abbreviation of "version".
+constexpr const char *Version = QT_TRANSLATE_NOOP("AboutBox", "Ver %1");
 constexpr const char *Close = QT_TRANSLATE_NOOP("AboutBox", "Close");
+// The version as the box shows it: "Ver 1.0".
+QString version()
+{
+    return QCoreApplication::translate("AboutBox", Version).arg(QLatin1String(TALLYVINE_VERSION));
+}
 // What a screen reader says as the box opens, for the reader alone: its title and version.
 QString spoken()
 {
     //: %1 the game's name, %2 its version as the box shows it ("Ver 1.0").
-    return QCoreApplication::translate("AboutBox", "%1, %2.")
-        .arg(QLatin1String(Title), QCoreApplication::translate("AboutBox", Version));
+    return QCoreApplication::translate("AboutBox", "%1, %2.").arg(QLatin1String(Title), version());
 }
 } // namespace words
 
@@ -45,10 +51,9 @@ AboutBox::AboutBox(QWidget *parent)
     m_titleLabel = makeLabel(this, QStringLiteral("Label1"), QLatin1String(words::Title),
                              twipsRect(1440, 120, 2175, 1095), windowFont(Playbill, 48),
                              Qt::AlignLeft | Qt::AlignTop);
-    m_versionLabel = makeLabel(this, QStringLiteral("Label2"),
-                               QCoreApplication::translate("AboutBox", words::Version),
-                               twipsRect(2160, 1080, 735, 255), windowFont(MsSansSerif, 9.75),
-                               Qt::AlignLeft | Qt::AlignTop);
+    m_versionLabel =
+        makeLabel(this, QStringLiteral("Label2"), words::version(), twipsRect(2160, 1080, 735, 255),
+                  windowFont(MsSansSerif, 9.75), Qt::AlignLeft | Qt::AlignTop);
     setTextColour(m_versionLabel, colours::White);
 
     m_closeButton = makeButton(this, QStringLiteral("Command1"),

@@ -42,6 +42,11 @@ public:
     // How many ticks this timer has delivered; for tests and measurements.
     quint64 ticksDelivered() const { return m_delivered; }
 
+    // Whether a tick is still to come: an enabled plain timer always has one; a timer paced by
+    // change has one while a wake() or a held tick waits for it. Tests wait for a window to
+    // have none before they read it.
+    bool hasTickPending() const { return m_enabled && (m_timer.isActive() || m_held); }
+
 signals:
     void tick();
 

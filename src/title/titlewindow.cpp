@@ -2,6 +2,7 @@
 #include "title/titlewindow.h"
 
 #include "core/suit.h"
+#include "core/version.h"
 #include "platform/accessibility.h"
 #include "platform/appearance.h"
 #include "platform/controls.h"
@@ -28,7 +29,7 @@ using namespace colours;
 // The studio's and the game's names, the title's letters and the maker's name are not in the
 // catalogues: translated, they come back as they are.
 namespace words {
-constexpr const char *Caption = "Tallyvine 1.0";
+constexpr const char *Caption = "Tallyvine " TALLYVINE_VERSION;
 constexpr const char *Labels[] = {
     "ZENTROVA", QT_TRANSLATE_NOOP("TitleWindow", "Presents"),    "Tally",    "v", "i", "n",
     "e",        QT_TRANSLATE_NOOP("TitleWindow", "Created By:"), "Velloquin"};

@@ -404,8 +404,14 @@ def play(talk):
     return game
 
 
+# How often a row may be heard, beside 0, 1 and None (at least once).
+AT_MOST_ONCE = "at most once"
+
+
 def expected(game):
-    """The judged rows: (step, what Orca says there, how often; None for at least once)."""
+    """The judged rows: (step, what Orca says there, how often: 0 for never, 1 for once, None for
+    at least once, AT_MOST_ONCE). The steps follow one another in the transcript as the game
+    went."""
     rows = [
         ("title", r"Tallyvine 1\.0", None),
         ("title", r"^Press Escape to skip the title, Tab to reach New Game and Load Game", 1),
@@ -439,7 +445,10 @@ def expected(game):
             rows += [(name, r"^Hold " + BUTTON + r"\.$", 1),
                      (name, "^" + re.escape(facts["hand"]) + "$", 1)]
             if not facts["named"]:
-                rows.append((name, "^" + TABLE + r"\.?$", 0))
+                # Back from a prompt the table keeps the activation; whether Orca names the
+                # window again as the prompt goes depends on when the window manager and Orca
+                # see it: once is a repeat a player can bear, more is not.
+                rows.append((name, "^" + TABLE + r"\.?$", AT_MOST_ONCE))
         elif kind == "natural":
             rows.append((name, re.escape(facts["hand"]), 1))
         elif kind == "hit":
@@ -476,11 +485,25 @@ def judge(talk, game):
     failures = list(game.unheard)
     for step, pattern, times in expected(game):
         said = talk.of_step(step)
-        found = sum(1 for text in said if re.search(pattern, text))
-        if (times is None and found == 0) or (times is not None and found != times):
+        # The words of each utterance that match the row.
+        found = [match.group(0) for match in (re.search(pattern, text) for text in said) if match]
+        # A row said once may come again in the same words: some Orcas say the focused control
+        # again as its window becomes active (Orca 48 after a bust), or a prompt's description
+        # again as the prompt comes back from a glimpse of the table. Other words matching the
+        # row (a second, different hand) are a fault of the game's; so is a row said where it
+        # must not be, or not at all. That the game tells each change once is the bus tests'
+        # to show.
+        if times is None or times == 1:
+            heard = bool(found) and (times is None or len(set(found)) == 1)
+        elif times == AT_MOST_ONCE:
+            heard = len(found) <= 1
+        else:
+            heard = len(found) == times
+        if not heard:
             failures.append("%s: %r %s, heard %d times in %r" %
-                            (step, pattern, "at least once" if times is None else
-                             "%d times" % times, found, said))
+                            (step, pattern, {None: "at least once", 1: "once",
+                                             AT_MOST_ONCE: AT_MOST_ONCE}.get(
+                                times, "%s times" % times), len(found), said))
     check(not failures, "Orca's transcript misses %d rows:\n  %s" %
           (len(failures), "\n  ".join(failures)))
 

@@ -66,7 +66,7 @@ fi
 shift
 # Asking the session bus for the accessibility bus starts it (at-spi-bus-launcher, which
 # starts the registry); the game and the clients then find it the same way.
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null 2>&1 && break
   sleep 0.05

@@ -311,7 +311,10 @@ TEST_F(SavedGameFileWrite, AReadOnlyFileOrFolderIsRefusedAndKeptAsItWas)
     for (const Operation &op : Operations) {
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(op.what) + " on " + c.what);
+            // The case before left the file or its folder read-only, which binds its owner
+            // as well when the tests do not run as root.
             QFile::setPermissions(folder, folderRw);
+            QFile::setPermissions(game, rw);
             put(game, Old);
             giveAway(game);
             ASSERT_TRUE(QFile::setPermissions(game, c.file));

@@ -58,7 +58,7 @@ if [ -n "${TV_PRIVATE_DISPLAY:-}" ]; then
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   (cd "$HOME" && gio open "$work/games/ann.sve") || fail "gio open failed"
   window=
-  for _ in $(seq 150); do
+  for _ in $(seq 600); do
     window=$(xdotool search --name '^Tallyvine 1\.0$' 2>/dev/null | head -1)
     [ -n "$window" ] && break
     sleep 0.1

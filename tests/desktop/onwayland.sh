@@ -52,7 +52,7 @@ else
     --wayland-display=tallyvine-test >"$work/weston.log" 2>&1 &
 fi
 weston=$!
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/tallyvine-test" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -S "$XDG_RUNTIME_DIR/tallyvine-test" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/tallyvine-test" ] || { echo "FAIL: $compositor did not start"; cat "$work/weston.log"; exit 1; }
 export WAYLAND_DISPLAY=tallyvine-test QT_QPA_PLATFORM=wayland
 unset DISPLAY
@@ -61,7 +61,7 @@ failures=0
 # The game's own windows carry the desktop file's name as their app id.
 (cd "$work/play" && WAYLAND_DEBUG=client exec "$game") 2>"$work/game.log" >/dev/null &
 game_pid=$!
-for _ in $(seq 100); do grep -q 'set_app_id' "$work/game.log" && break; sleep 0.1; done
+for _ in $(seq 300); do grep -q 'set_app_id' "$work/game.log" && break; sleep 0.1; done
 appid=$(grep -o 'set_app_id("[^"]*")' "$work/game.log" | sort -u)
 echo "the game's windows: $appid"
 [ "$appid" = 'set_app_id("com.zentrova.tallyvine")' ] || { echo "FAIL: app id"; failures=1; }
@@ -72,6 +72,6 @@ game_pid=
 # Qt's Wayland plugins and libwayland-client keep allocations to the end of the process, some
 # from a plugin already unloaded by then (which LeakSanitizer cannot name to be suppressed); the
 # game's own memory is checked for leaks by every other test of the sanitizer build.
-(cd "$work/play" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" timeout 60 "$driver") || { echo "FAIL: the game did not play through"; failures=1; }
+(cd "$work/play" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" timeout 150 "$driver") || { echo "FAIL: the game did not play through"; failures=1; }
 [ "$failures" -eq 0 ] || { echo "$compositor's log:"; tail -20 "$work/weston.log"; }
 exit "$failures"

@@ -31,11 +31,9 @@ need "$entry"
 need share/metainfo/com.zentrova.tallyvine.metainfo.xml
 need share/man/man6/tallyvine.6.gz
 compressed=(share/man/man6/tallyvine.6.gz)
-# A package build leaves the copyright file and the changelog to the packaging tools.
+# A package build may leave the licence terms to the packaging tools.
 if [ "$docs" != OFF ]; then
-  need share/doc/tallyvine/copyright
-  need share/doc/tallyvine/changelog.gz
-  compressed+=(share/doc/tallyvine/changelog.gz)
+  need share/doc/tallyvine/LICENSE
 elif [ -e "$prefix/share/doc/tallyvine" ]; then
   echo "share/doc/tallyvine is installed though TALLYVINE_INSTALL_DOCS is off"
   missing=1

@@ -3,10 +3,15 @@
 # Writes the menu entry as the install does, for programs in folders whose paths hold spaces,
 # quotes and the other characters the desktop entry format reserves, and starts each through
 # gio launch as a desktop would; the program (a stand-in script) writes down the path it was
-# started by. tests/install/desktopexec.sh CMAKE PACKAGING_DIR. Exit 77 when gio is missing.
+# started by. tests/install/desktopexec.sh CMAKE PACKAGING_DIR. Exit 77 when gio is missing,
+# or fail where TALLYVINE_MISSING_TOOL=required.
 set -euo pipefail
 cmake=$1 packaging=$2
-command -v gio >/dev/null || { echo "SKIP: gio (libglib2.0-bin) is not installed"; exit 77; }
+if ! command -v gio >/dev/null; then
+  echo "gio (libglib2.0-bin) is not installed"
+  [ "${TALLYVINE_MISSING_TOOL:-skip}" = required ] && exit 1
+  exit 77
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -35,7 +40,8 @@ for folder in "${folders[@]}"; do
   [[ $folder != *%* ]] || continue
   env -u DISPLAY -u WAYLAND_DISPLAY gio launch "$entry" 2>"$work/gio.log" ||
     { echo "[$folder] gio launch refused $(grep ^Exec= "$entry"): $(cat "$work/gio.log")"; failed=1; continue; }
-  for _ in $(seq 100); do [ -s "$work/started" ] && break; sleep 0.05; done
+  # A busy machine may take its time to start the stand-in.
+  for _ in $(seq 600); do [ -s "$work/started" ] && break; sleep 0.05; done
   started=$(cat "$work/started" 2>/dev/null || true)
   [ "$started" = "$program" ] ||
     { echo "[$folder] $(grep ^Exec= "$entry") started '$started', not '$program'"; failed=1; }

@@ -100,11 +100,24 @@ Play playSeededGame(std::uint64_t seed, int steps, bool everyTick)
     services.whileOpen = [](const ScriptedServices::Dialog &) { letTimersRun(6); };
 
     TableWindow table(services);
-    const auto settle = [&table] {
-        // Still for about five intervals of the timers.
+    const auto settle = [&table, everyTick] {
+        if (!everyTick) {
+            EXPECT_TRUE(letTableSettle(table));
+            return;
+        }
+        // Every tick forced, a tick is always due: the table has settled once it stayed the
+        // same over three ticks of each timer that runs.
+        const PeriodicTimer *timers[] = {table.view().bustWatchTimer, table.view().refreshTimer};
         QStringList before = viewOf(table);
         for (int still = 0, rounds = 0; still < 3 && rounds < 200; ++rounds) {
-            letTimersRun(8);
+            const quint64 delivered[] = {timers[0]->ticksDelivered(), timers[1]->ticksDelivered()};
+            EXPECT_TRUE(letTimersRunUntil([&] {
+                for (int i = 0; i < 2; ++i) {
+                    if (timers[i]->isEnabled() && timers[i]->ticksDelivered() == delivered[i])
+                        return false;
+                }
+                return true;
+            }));
             const QStringList now = viewOf(table);
             still = now == before ? still + 1 : 0;
             before = now;
@@ -166,41 +179,45 @@ TEST(EveryTick, SkippingIdleTicksShowsTheSameTableAfterEveryStep)
     }
 }
 
-// Ticks of both table timers over `ms` of a player thinking at a dealt hand after one Hit.
-quint64 idleTicks(bool everyTick, int ms)
-{
-    const EveryTickForced pace(everyTick);
-    ScriptedServices services;
-    services.answerPrompt(QStringLiteral("10"));
-    services.queueDraws(dealOf({9, 8, 2, 3, 4}, {9, 5, 2, 3, 4}));
-    TableWindow table(services);
-    table.setMoney(500);
-    table.startHand();
-    table.hit();
-    letTimersRun(40);
-    EXPECT_TRUE(table.view().bustWatchTimer->isEnabled());
-    EXPECT_TRUE(table.view().refreshTimer->isEnabled());
-    EXPECT_EQ(table.view().playerTotal->text(), QLatin1String("16"));
-    const auto ticks = [&table] {
-        return table.view().bustWatchTimer->ticksDelivered() +
-               table.view().refreshTimer->ticksDelivered();
-    };
-    const quint64 before = ticks();
-    letTimersRun(ms);
-    const quint64 idle = ticks() - before;
-
-    // A real change is still seen within an interval or two.
-    table.writeText(table.view().playerRank[2], QStringLiteral("7"));
-    letTimersRun(30);
-    EXPECT_EQ(table.view().playerTotal->text(), QLatin1String("18"));
-    return idle;
-}
-
+// A player thinking at a dealt hand after one Hit: the table's timers deliver no tick at all,
+// and as many as they like when every tick is forced. Either way a real change is seen.
 TEST(EveryTick, IdleTableRunsNoTickUnlessEveryTickIsForced)
 {
-    EXPECT_EQ(idleTicks(false, 100), 0u);
-    // Two 5 ms timers over 100 ms, allowing for a slow machine.
-    EXPECT_GT(idleTicks(true, 100), 10u);
+    for (const bool everyTick : {false, true}) {
+        SCOPED_TRACE(everyTick ? "every tick forced" : "idle ticks skipped");
+        const EveryTickForced pace(everyTick);
+        ScriptedServices services;
+        services.answerPrompt(QStringLiteral("10"));
+        services.queueDraws(dealOf({9, 8, 2, 3, 4}, {9, 5, 2, 3, 4}));
+        TableWindow table(services);
+        table.setMoney(500);
+        table.startHand();
+        table.hit();
+        const auto ticks = [&table] {
+            return table.view().bustWatchTimer->ticksDelivered() +
+                   table.view().refreshTimer->ticksDelivered();
+        };
+        if (everyTick) {
+            // Ticks keep coming while nothing changes.
+            const quint64 before = ticks();
+            EXPECT_TRUE(letTimersRunUntil([&] { return ticks() > before + 10; }))
+                << ticks() - before;
+        } else {
+            // Once the hit has been taken in, nothing is due; a while later still nothing ran.
+            ASSERT_TRUE(letTableSettle(table));
+            const quint64 before = ticks();
+            letTimersRun(100);
+            EXPECT_EQ(ticks() - before, 0u);
+        }
+        EXPECT_TRUE(table.view().bustWatchTimer->isEnabled());
+        EXPECT_TRUE(table.view().refreshTimer->isEnabled());
+        EXPECT_EQ(table.view().playerTotal->text(), QLatin1String("16"));
+
+        // A real change is still seen.
+        table.writeText(table.view().playerRank[2], QStringLiteral("7"));
+        EXPECT_TRUE(letTimersRunUntil(
+            [&] { return table.view().playerTotal->text() == QLatin1String("18"); }));
+    }
 }
 
 } // namespace

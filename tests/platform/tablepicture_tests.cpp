@@ -39,7 +39,8 @@ TEST(TablePicture, HandInPlayIsDrawnAsLaidOut)
     // below the menu bar.
     table.resize(table.width(), table.height() + table.menuBar()->sizeHint().height());
     table.show();
-    letTimersRun(40);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    ASSERT_TRUE(letTableSettle(table));
     ASSERT_EQ(table.view().playerTotal->text(), QLatin1String("18"));
     ASSERT_EQ(services.log().size(), 1u) << "only the bid prompt";
 

@@ -216,7 +216,7 @@ TEST_F(HighDpiTest, CardPicturesAreDrawnFromTheFineArt)
     // The player's ace of hearts and five of spades.
     startHand(*table, dealDraws({{{K, 1}, {9, 1}, {5, 1}, {4, 1}, {3, 1}}},
                                 {{{A, 1}, {5, 3}, {2, 1}, {10, 1}, {6, 1}}}));
-    letTimersRun(20);
+    ASSERT_TRUE(letTableSettle(*table));
     ASSERT_EQ(table->view().playerRank[2]->text(), QLatin1String("5"));
     const QImage grab = grabWindow(table.get());
     expectDrawnFromTheFineArt(pictureIn(grab, table.get(), table->view().playerPicture[1]),
@@ -238,7 +238,7 @@ TEST_F(HighDpiTest, TheGamesOwnPictureFilesAreAsSharpAsTheBuiltInAndThePlayersOw
     const auto dealAceOfHeartsAndFiveOfSpades = [this](TableWindow &table) {
         startHand(table, dealDraws({{{K, 1}, {9, 1}, {5, 1}, {4, 1}, {3, 1}}},
                                    {{{A, 1}, {5, 3}, {2, 1}, {10, 1}, {6, 1}}}));
-        letTimersRun(20);
+        ASSERT_TRUE(letTableSettle(table));
     };
     {
         auto table = makeTable();
@@ -276,7 +276,7 @@ TEST_F(HighDpiTest, TitlePicturesAreDrawnFromTheFineArt)
     intro.show();
     intro.skip();
     intro.pictureTimer()->setEnabled(false);
-    letTimersRun(10);
+    ASSERT_TRUE(shownInFull(intro));
     const QImage grab = grabWindow(&intro);
     const Suit suits[] = {Suit::Heart, Suit::Club, Suit::Spade, Suit::Diamond};
     for (int i = 0; i < 4; ++i) {

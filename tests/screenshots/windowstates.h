@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <functional>
+#include <unistd.h>
 #include <vector>
 
 namespace tv::tests {
@@ -114,9 +115,22 @@ inline Shot shotOf(const QString &name, QWidget *window)
     return shot;
 }
 
+// Waits until a window just shown is on the screen and has laid itself out, as it is when a
+// player first sees it.
+inline bool shownInFull(QWidget &window)
+{
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return true;
+}
+
 // The windows are grabbed in a folder of a fixed path with fixed contents, so that the Save and
 // Load windows list the same folders and files on every machine, and with no suit picture files
-// within reach, so that the program's built-in pictures are drawn.
+// within reach, so that the program's built-in pictures are drawn. Each user has a folder of
+// their own: one left by another user's run could not be written to. The Save and Load windows
+// show its name cut short after "tallyvine-sc", whatever the user.
 class WindowStates : public ::testing::Test
 {
 protected:
@@ -125,7 +139,9 @@ protected:
     void SetUp() override
     {
         m_previousDirectory = QDir::currentPath();
-        const QString games = QStringLiteral("/tmp/tallyvine-screenshots/games");
+        const QString folder = QStringLiteral("/tmp/tallyvine-screenshots-%1")
+                                   .arg(static_cast<qulonglong>(::getuid()));
+        const QString games = folder + QStringLiteral("/games");
         ASSERT_TRUE(QDir().mkpath(games + QStringLiteral("/old")));
         for (const char *name : {"ann.sve", "bob.sve"}) {
             QFile file(QDir(games).filePath(QLatin1String(name)));
@@ -152,7 +168,7 @@ protected:
         const QSize designed = table.size();
         table.showTable();
         ASSERT_TRUE(QTest::qWaitFor([&] { return table.size() != designed; }, 2000));
-        letTimersRun(10);
+        ASSERT_TRUE(letTableSettle(table));
     }
 
     // Ann's hand of a bid of 10 out of 500, on the given draws.
@@ -188,7 +204,7 @@ protected:
         // The reveal is stepped by hand; the timers would step it at their own moments.
         intro.letterTimer()->setEnabled(false);
         intro.creditTimer()->setEnabled(false);
-        letTimersRun(10);
+        EXPECT_TRUE(shownInFull(intro));
         shots.push_back(grab(QStringLiteral("title-start"), &intro));
         intro.revealNextLabel();
         intro.revealNextLabel();
@@ -218,10 +234,10 @@ protected:
         std::vector<Shot> shots;
         auto table = makeTable();
         startHand(*table, dealOf({K, 9, 5, 4, 3}, {A, 5, 2, 10, 6}));
-        letTimersRun(20);
+        EXPECT_TRUE(letTableSettle(*table));
         shots.push_back(grab(QStringLiteral("table-dealt"), table.get()));
         table->hit();
-        letTimersRun(20);
+        EXPECT_TRUE(letTableSettle(*table));
         EXPECT_EQ(table->view().playerTotal->text(), QLatin1String("18"));
         shots.push_back(grab(QStringLiteral("table-hit"), table.get()));
         return shots;
@@ -232,7 +248,7 @@ protected:
     {
         auto table = makeTable();
         startHand(*table, dealOf({5, 6, 9, 4, 3}, {10, 8, 2, 3, 4}));
-        letTimersRun(20);
+        EXPECT_TRUE(letTableSettle(*table));
         Shot shot;
         grabAtFirstMessage(*table, QStringLiteral("table-hold"), shot);
         table->hold();
@@ -248,7 +264,7 @@ protected:
         Shot shot;
         grabAtFirstMessage(*table, QStringLiteral("table-natural"), shot);
         startHand(*table, dealOf({5, 6, 9, 4, 3}, {A, K, 2, 3, 4}));
-        letTimersRun(40);
+        EXPECT_TRUE(letTimersRunUntil([&] { return services.texts().size() > 1; }));
         EXPECT_EQ(services.texts().value(1), TableText::naturalMessage());
         services.whileOpen = nullptr;
         return {shot};
@@ -262,13 +278,13 @@ protected:
         {
             FileChoiceDialog save(FileChoiceDialog::Mode::Save, *table, services);
             save.show();
-            letTimersRun(20);
+            EXPECT_TRUE(shownInFull(save));
             shots.push_back(grab(QStringLiteral("save"), &save));
         }
         {
             FileChoiceDialog load(FileChoiceDialog::Mode::Load, *table, services);
             load.show();
-            letTimersRun(20);
+            EXPECT_TRUE(shownInFull(load));
             shots.push_back(grab(QStringLiteral("load"), &load));
         }
         return shots;
@@ -280,7 +296,7 @@ protected:
         showTable(*table);
         AboutBox about;
         about.show();
-        letTimersRun(20);
+        EXPECT_TRUE(shownInFull(about));
         return {grab(QStringLiteral("about"), &about)};
     }
 

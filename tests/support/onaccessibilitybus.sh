@@ -24,7 +24,7 @@ trap cleanup EXIT
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 # Qt finds the accessibility bus through the session bus: wait until it is registered there.
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true; then
     break

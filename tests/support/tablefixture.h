@@ -92,6 +92,19 @@ template <typename Done> bool letTimersRunUntil(Done done, int limitMs = 5000)
     return done();
 }
 
+// Lets the timers run until the table's own have no tick still to come: every change made so far
+// has reached the totals and the bust watch. While a message or prompt is open the ticks wait
+// for it, so there is nothing to wait for. False if that takes longer than `limitMs`.
+inline bool letTableSettle(const TableWindow &table, int limitMs = 5000)
+{
+    return letTimersRunUntil(
+        [&table] {
+            return DialogStep::isRunning() || (!table.view().refreshTimer->hasTickPending() &&
+                                            !table.view().bustWatchTimer->hasTickPending());
+        },
+        limitMs);
+}
+
 // A table window on scripted services.
 class TableTest : public ::testing::Test
 {

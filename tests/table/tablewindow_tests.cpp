@@ -762,7 +762,8 @@ TEST_F(TableWindowTest, ALoadedGameWelcomesThePlayerBack)
 TEST_F(TableWindowTest, IdleTableRunsNoTicks)
 {
     startHand(500, "10", {9, 8, 2, 3, 4}, {10, 6, 2, 3, 4});
-    letTimersRun(30);
+    // Once the deal has been taken in nothing is due, and a while later still nothing ran.
+    ASSERT_TRUE(letTableSettle(*table));
     const quint64 before = table->view().refreshTimer->ticksDelivered();
     letTimersRun(60);
     EXPECT_EQ(table->view().refreshTimer->ticksDelivered(), before);

@@ -191,7 +191,7 @@ void showDialogs(const std::vector<ScriptedServices::Dialog> &dialogs,
             prompt.setLabelText(dialog.text);
             prompt.setTextValue(dialog.defaultAnswer);
             prompt.show();
-            letTimersRun(5);
+            EXPECT_TRUE(shownInFull(prompt));
             see(QStringLiteral("prompt"), &prompt);
         } else {
             QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tallyvine"), dialog.text,
@@ -199,7 +199,7 @@ void showDialogs(const std::vector<ScriptedServices::Dialog> &dialogs,
                                 ? QMessageBox::Yes | QMessageBox::No
                                 : QMessageBox::Ok);
             box.show();
-            letTimersRun(5);
+            EXPECT_TRUE(shownInFull(box));
             see(QStringLiteral("message"), &box);
         }
     }

@@ -154,8 +154,11 @@ TEST_F(Loading, AnUnreadableCatalogueLeavesTheGameInEnglish)
 TEST_F(Loading, QtsOwnButtonsSpeakTheGamesLanguage)
 {
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                       QStringLiteral("/qtbase_de.qm")))
+                       QStringLiteral("/qtbase_de.qm"))) {
+        if (qEnvironmentVariable("TALLYVINE_MISSING_TOOL") == QLatin1String("required"))
+            FAIL() << "Qt's catalogues (qt6-translations-l10n) are not installed";
         GTEST_SKIP() << "Qt's catalogues (qt6-translations-l10n) are not installed";
+    }
     // Korean has a Qt catalogue but no catalogue of the game's: Qt's buttons follow the game, in
     // German.
     EXPECT_EQ(installTranslations({QStringLiteral("ko"), QStringLiteral("de")}),
