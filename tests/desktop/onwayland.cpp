@@ -193,13 +193,17 @@ int main(int argc, char *argv[])
          }},
         {"Load Game",
          [&] {
+             if (QApplication::activeModalWidget())
+                 return false;
              menuItem("load");
              return true;
          }},
         {"the Load dialog loads",
          [&] {
+             // A click while a message or prompt of the table's is open does nothing, so Load
+             // waits for the one a natural dealt before it may bring.
              QWidget *dialog = shown("loadit");
-             if (!dialog)
+             if (!dialog || QApplication::activeModalWidget())
                  return false;
              requireParent(dialog);
              say(QStringLiteral("  Load over %1").arg(standsOver(dialog)));

@@ -100,7 +100,7 @@ inline bool letTableSettle(const TableWindow &table, int limitMs = 5000)
     return letTimersRunUntil(
         [&table] {
             return DialogStep::isRunning() || (!table.view().refreshTimer->hasTickPending() &&
-                                            !table.view().bustWatchTimer->hasTickPending());
+                                               !table.view().bustWatchTimer->hasTickPending());
         },
         limitMs);
 }
