@@ -323,30 +323,34 @@ TEST_F(KeyboardTest, AMinimizedWindowComesBackWhenItsMenuItemIsChosen)
         Qt::KeyboardModifiers modifiers;
     } cases[] = {{"Readme", Qt::Key_A, Qt::AltModifier},
                  {"loadit", Qt::Key_L, Qt::ControlModifier}};
+    // How long the window manager may take to move the keys on a busy machine.
+    constexpr int WindowManagerMs = 15000;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.window);
         // The table counts as active for Qt while the focus is still in a window of its own,
         // the box hidden a moment ago; the keys go to the table once the desktop has moved it.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &table; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &table; },
+                                    WindowManagerMs));
         QTest::keyClick(&table, c.key, c.modifiers);
         QWidget *window = shown<QWidget>(c.window);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         window->showMinimized();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMinimized(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMinimized(); }, WindowManagerMs));
         // The window manager hands the activation to the table, where the player's keys go.
         table.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
 
         QTest::keyClick(&table, c.key, c.modifiers);
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return !window->isMinimized() && QApplication::activeWindow() == window; }, 3000))
+            [&] { return !window->isMinimized() && QApplication::activeWindow() == window; },
+            WindowManagerMs))
             << (window->isMinimized() ? "still minimized" : "not active");
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(shown<QWidget>(c.window), window) << "the same window again";
         window->hide();
         table.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&table, WindowManagerMs));
     }
 }
 
