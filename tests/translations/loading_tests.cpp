@@ -337,8 +337,11 @@ TEST_F(Loading, ARefusalListsTheLettersAsTheLanguageDoes)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.letters);
         installTranslations({QLatin1String(c.language)});
-        const QString refusal = TableText::nameLettersRefused(
+        QString refusal = TableText::nameLettersRefused(
             QString::fromUtf8(c.letters), TableText::NameOffer::None, installedLanguage());
+        // Which spaces a list takes is the locale data's (Qt 6.8's Czech keeps "a" with the next
+        // item by a no-break space); the letters and words are the test's.
+        refusal.replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ');
         EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.listed))) << refusal.toStdString();
     }
 }
