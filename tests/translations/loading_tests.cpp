@@ -337,8 +337,12 @@ TEST_F(Loading, ARefusalListsTheLettersAsTheLanguageDoes)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.letters);
         installTranslations({QLatin1String(c.language)});
-        const QString refusal = TableText::nameLettersRefused(
-            QString::fromUtf8(c.letters), TableText::NameOffer::None, installedLanguage());
+        // Newer locale data (Qt 6.8's) binds a one-letter conjunction to the word after it with
+        // a no-break space, Czech "a\u00a04"; either space is right.
+        const QString refusal =
+            TableText::nameLettersRefused(QString::fromUtf8(c.letters), TableText::NameOffer::None,
+                                          installedLanguage())
+                .replace(QChar(0x00a0), QLatin1Char(' '));
         EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.listed))) << refusal.toStdString();
     }
 }
