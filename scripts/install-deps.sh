@@ -34,8 +34,8 @@ game=(cmake g++ ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-transl
 # no package names it; xz-utils for the release tarball.
 package=("${game[@]}" build-essential dpkg-dev debhelper file libgtest-dev libgmock-dev
          desktop-file-utils appstream libglib2.0-bin xz-utils)
-# Xvfb, openbox, xdotool, xprop (x11-utils) and ImageMagick's import for the real window;
-# clang-format for the formatting check; Orca, speech-dispatcher, at-spi and pyatspi with a
+# Xvfb, openbox, xdotool, xprop and xev (x11-utils) and ImageMagick's import for the real
+# window; clang-format for the formatting check; Orca, speech-dispatcher, at-spi and pyatspi with a
 # private D-Bus for the screen-reader tests; the databases of file types and menu entries for the
 # saved-game type; weston, mutter (GNOME's compositor) and Qt's Wayland platform for the game on
 # Wayland; Qt's private GUI headers, with which a test queues clicks in the window system's queue.

@@ -62,5 +62,30 @@ if [ "$window_manager" = 1 ]; then
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
     sleep 0.05
   done
+  # It names it early in its start-up, though, and a window mapped before it runs its event loop
+  # stays unmapped until some other event comes: openbox reads the request into a queue of its
+  # own as it starts, then sleeps on the connection, and on a private display no other event may
+  # ever come. It is ready once it has managed a window mapped after that sign (a probe window,
+  # gone before the command starts) and let it go again; a property set on the root window while
+  # this waits wakes it each time.
+  until_openbox() { # CONDITION...: waits, waking openbox, until CONDITION holds
+    for _ in $(seq 600); do
+      "$@" && return 0
+      xprop -root -f _UNDER_X_WAKE 8s -set _UNDER_X_WAKE 1 2>/dev/null || true
+      sleep 0.05
+    done
+    echo "openbox did not take a window within 30 s"
+    return 1
+  }
+  managed() { xprop -name under-x-probe WM_STATE 2>/dev/null | grep -q "window state"; }
+  no_clients() { ! xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "0x"; }
+  xev -name under-x-probe -geometry 1x1+0+0 >/dev/null 2>&1 &
+  probe=$!
+  pids+=("$probe")
+  until_openbox managed
+  kill "$probe"
+  wait "$probe" 2>/dev/null || true
+  until_openbox no_clients
+  xprop -root -remove _UNDER_X_WAKE 2>/dev/null || true
 fi
 "$@"
