@@ -260,11 +260,15 @@ class Game:
         next deal then comes to it from that window still."""
         self.hands += 1
         name = "deal %d" % self.hands
-        facts = self.step(name, "Return", r"Hold " + BUTTON + r"|Tallyvine You Win",
+        # A natural's message opens as the prompt closes. Orca says its text, or, when it gets
+        # there only as the focus lands (as Orca 43 can on a busy machine), just its OK button
+        # with the hand's summary: no other message opens at a deal.
+        ok = r"(^| )OK " + BUTTON
+        facts = self.step(name, "Return", r"Hold " + BUTTON + r"|Tallyvine You Win|" + ok,
                           "the focus on the table")
         facts.update(kind="deal", named=self.from_window)
         said = " ".join(self.talk.of_step(name))
-        if "Tallyvine You Win" in said:
+        if "Tallyvine You Win" in said or re.search(ok, said):
             cards, amounts = table_truth()
             facts.update(kind="natural", hand=hand_words(cards, amounts, True), named=True)
             if re.search(r"(^| )" + TABLE + r"\.?( |$)", said):
